@@ -1,0 +1,51 @@
+// Alle Meldungen und Dialoge laufen ueber diese Schnittstelle: das Programm nutzt die
+// Qt-Umsetzung, Tests eine gescriptete, die jede Meldung aufzeichnet.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QPrinter;
+
+enum class MeldungsArt {
+  Einfach,       // schlichte Meldung mit OK
+  Information,   // Informationsmeldung mit OK
+  Warnung,       // Warnung mit OK
+  Bestaetigung,  // Bestaetigungsart, nur OK
+  Fehler,        // Fehlerbericht der Plattform (Dateifehler u. ae.)
+};
+
+struct DateiDialog {
+  std::string Titel;
+  std::string Startordner;
+  std::string Dateiname;  // Vorschlag
+  // Filter als Paare (Beschreibung, Muster wie "*.txt"); FilterIndex zaehlt ab 1.
+  std::vector<std::pair<std::string, std::string>> Filter;
+  int FilterIndex = 1;
+  std::string Standarderweiterung;  // ohne Punkt, z. B. "txt"
+};
+
+struct DateiAuswahl {
+  std::string Pfad;
+  int FilterIndex = 1;
+};
+
+class Dialoge {
+ public:
+  virtual ~Dialoge() = default;
+
+  virtual void Meldung(MeldungsArt art, const std::string& text) = 0;
+  // Ja/Nein-Frage; true fuer Ja.
+  virtual bool Frage(const std::string& text) = 0;
+  virtual std::optional<DateiAuswahl> DateiOeffnen(const DateiDialog& d) = 0;
+  virtual std::optional<DateiAuswahl> DateiSpeichern(const DateiDialog& d) = 0;
+  virtual std::optional<std::string> OrdnerWaehlen(const std::string& titel,
+                                                   const std::string& startordner) = 0;
+  // Druckerauswahl; false bei Abbruch.
+  virtual bool DruckerWaehlen(QPrinter& drucker) = 0;
+
+  void Zeige(const std::string& text) { Meldung(MeldungsArt::Einfach, text); }
+  void Fehlerbericht(const std::string& text) { Meldung(MeldungsArt::Fehler, text); }
+};

@@ -1,0 +1,73 @@
+#include "app/Geometrie.h"
+
+#include "app/Einstellungen.h"
+
+#include <algorithm>
+
+namespace {
+const char* const kAbschnitt = "Dimension";
+}
+
+const char* FensterName(FensterArt art) {
+  switch (art) {
+    case FensterArt::Konkordanz: return "Konkordanz";
+    case FensterArt::Bibeltext: return "Bibeltext";
+    case FensterArt::BuStatForm: return "BuStatForm";
+    case FensterArt::DrBild: return "DrBild";
+    case FensterArt::ProjHilfe: return "ProjHilfe";
+  }
+  return "";
+}
+
+Geometrie GeometrieVorgabe(FensterArt art) {
+  switch (art) {
+    case FensterArt::Konkordanz: return {50, 50, 1100, 1250};
+    case FensterArt::Bibeltext: return {50, 50, 578, 1028};
+    case FensterArt::BuStatForm: return {50, 50, 578, 1028};
+    case FensterArt::DrBild: return {50, 50, 578, 810};
+    case FensterArt::ProjHilfe: return {50, 50, 578, 833};
+  }
+  return {};
+}
+
+Fenstergeometrie::Fenstergeometrie() {
+  for (int i = 0; i < 5; ++i) Werte[i] = GeometrieVorgabe(static_cast<FensterArt>(i));
+}
+
+Geometrie GeometrieLesen(const Einstellungen& ini, FensterArt art) {
+  const std::string n = FensterName(art);
+  const Geometrie v = GeometrieVorgabe(art);
+  Geometrie g;
+  g.Top = ini.LeseZahl(kAbschnitt, n + ".Top", v.Top);
+  g.Left = ini.LeseZahl(kAbschnitt, n + ".Left", v.Left);
+  g.Height = ini.LeseZahl(kAbschnitt, n + ".Height", v.Height);
+  g.Width = ini.LeseZahl(kAbschnitt, n + ".Width", v.Width);
+  return g;
+}
+
+void GeometrieSchreiben(Einstellungen& ini, FensterArt art, const Geometrie& g) {
+  const std::string n = FensterName(art);
+  ini.SchreibeZahl(kAbschnitt, n + ".Top", g.Top);
+  ini.SchreibeZahl(kAbschnitt, n + ".Left", g.Left);
+  ini.SchreibeZahl(kAbschnitt, n + ".Height", g.Height);
+  ini.SchreibeZahl(kAbschnitt, n + ".Width", g.Width);
+}
+
+void AlleGeometrienLesen(const Einstellungen& ini, Fenstergeometrie& geo) {
+  for (FensterArt a : {FensterArt::Bibeltext, FensterArt::BuStatForm, FensterArt::DrBild,
+                       FensterArt::ProjHilfe, FensterArt::Konkordanz})
+    geo[a] = GeometrieLesen(ini, a);
+}
+
+Geometrie Einpassen(Geometrie g, int32_t hoehe, int32_t breite, Fensterrand rand) {
+  // In 64 Bit rechnen: Werte aus der Datei koennen beliebig gross sein.
+  if (g.Top < rand.Oben || int64_t{g.Top} + g.Height > hoehe) {
+    g.Top = rand.Oben;
+    g.Height = static_cast<int32_t>(std::min<int64_t>(g.Height, int64_t{hoehe} - 2 * rand.Oben));
+  }
+  if (g.Left < rand.Links || int64_t{g.Left} + g.Width > breite) {
+    g.Left = rand.Links;
+    g.Width = static_cast<int32_t>(std::min<int64_t>(g.Width, int64_t{breite} - 2 * rand.Links));
+  }
+  return g;
+}

@@ -1,0 +1,54 @@
+// Gemeinsamer Laufzustand des Programms. Gehoert dem Hauptfenster; die Kernfunktionen
+// bekommen ihn als Referenz, die anderen Fenster erreichen ihn ueber das Hauptfenster.
+#pragma once
+
+#include "app/Einstellungen.h"
+#include "app/Geometrie.h"
+#include "corpus/Bibeldaten.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Zustand {
+  // Verzeichnisse
+  std::string Programmverzeichnis;
+  std::string Bibelverzeichnis;
+  std::string Projektverzeichnis;
+  std::string Projektname;
+  std::string Projektordner() const;
+  std::string Hilfeverzeichnis() const;
+
+  // Einstellungsdatei und Fenster
+  Einstellungen Einstellungsdatei;
+  Fenstergeometrie Geometrien;
+  Fensterrand Rand;
+
+  // Bibeltext
+  Bibeldaten Bibel;
+
+  // Ergebnis und Historie
+  std::vector<std::string> Fundliste;
+  bool ErgebnisGeaendert = true;
+  std::vector<std::vector<std::string>> Historie;
+  int32_t HistorieAnzahl = 0;
+  std::vector<std::string> Ausgabe;  // gemeinsame Ausgabeliste der Export- und Importbefehle
+
+  // Hilfe
+  std::string HilfeThema;
+  bool HilfeAdminModus = false;
+
+  // Bibelkapitel-Fenster
+  int32_t BibKapVers = 0;
+  bool Direkteinstieg = false;
+  bool NeuesKapitel = false;
+
+  // Versteckte Protokolle: Ladeprotokoll (Eintraege von "Dateien") und Laufzeitinformation.
+  std::vector<std::string> Ladeprotokoll;
+  std::vector<std::string> Laufzeitinformation;
+};
+
+// Liest die drei Verzeichnisschluessel mit ihren Vorgaben aus der Einstellungsdatei.
+void VerzeichnisseLesen(Zustand& z);
+// Schreibt die drei Verzeichnisschluessel in das Einstellungsobjekt (nicht auf die Platte).
+void VerzeichnisseSchreiben(Zustand& z);

@@ -1,0 +1,7 @@
+// Tessaril: Programmstart.
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  return 0;
+}

@@ -1,0 +1,57 @@
+// Der geladene Bibeltext im Speicher, zeilenparallel zu den Dateien des Bibelverzeichnisses.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Reihenfolge der Buchnamenvarianten.
+enum Buchnamenvariante { BnOriginal = 0, BnKurz = 1, BnKurzMPkt = 2, BnLang = 3, BnGehoben = 4 };
+
+// Indizes von VerslisteI und VerslisteS.
+enum { ViNummer = 0, ViKapitel = 1, ViVers = 2, ViWoerter = 3, ViTreffer = 4 };
+enum { VsBuch = 0, VsText = 1 };
+
+struct Bibeldaten {
+  std::vector<std::string> Originaltext;
+  int32_t LetzterVersIndex = -1;
+
+  std::array<std::vector<std::string>, 5> Buchnamen;
+  int32_t AnzBuchnamen = 0;
+
+  std::array<std::vector<int32_t>, 5> VerslisteI;
+  std::array<std::vector<std::string>, 2> VerslisteS;
+
+  int32_t AnzBuecher = 0;
+  std::vector<int32_t> AnzBuchKapitel;
+  std::vector<int32_t> AnzBuchVerse;
+  std::vector<int32_t> AnzBuchWoerter;
+  std::vector<int32_t> AnzBuchTreffer;
+  std::vector<int32_t> BuchAnfang;
+  std::vector<std::vector<int32_t>> AnzVerse;
+  std::vector<std::vector<int32_t>> AnzKapWoerter;
+  std::vector<std::vector<int32_t>> AnzKapTreffer;
+  std::vector<std::vector<int32_t>> KapAnfang;
+
+  std::vector<std::string> AdrZeileVon;
+  std::vector<std::string> AdrZeileBis;
+  std::vector<std::string> AdrBuch;
+  std::vector<std::string> AdrKapitel;
+  std::vector<std::string> AdrVers;
+  std::vector<std::string> AdrText;
+
+  std::vector<std::string> Wortliste;
+  std::vector<std::string> GrWortliste;
+  int32_t AnzWoerter = 0;
+  int32_t AnzGrWoerter = 0;
+
+  bool BuchnamenOK = false;
+  bool VerslistenOK = false;
+  bool TextMitAdressenOK = false;
+};
+
+// Versteil einer Zeile von Originaltext.txt: alles nach dem zweiten Leerzeichen.
+std::string BibelVers(const std::string& zeile);
+// Adressteil derselben Zeile: alles vor dem zweiten Leerzeichen.
+std::string BibelStelle(const std::string& zeile);

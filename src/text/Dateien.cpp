@@ -1,0 +1,166 @@
+#include "text/Dateien.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+DateiErgebnis Fehlschlag(const std::string& was, const std::string& pfad, int fehlernummer) {
+  DateiErgebnis e;
+  e.Ok = false;
+  e.Fehler = was + " \"" + pfad + "\" ist nicht möglich: " + std::strerror(fehlernummer);
+  return e;
+}
+
+// Schreibt alles oder meldet den Fehler; wiederholt bei unterbrochenen Aufrufen.
+bool AllesSchreiben(int fd, const char* daten, size_t laenge) {
+  while (laenge > 0) {
+    ssize_t n = ::write(fd, daten, laenge);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    daten += n;
+    laenge -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+DateiErgebnis DateiLesen(const std::string& pfad, std::string& inhalt) {
+  inhalt.clear();
+  int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Fehlschlag("Das Lesen der Datei", pfad, errno);
+  struct stat st{};
+  if (::fstat(fd, &st) == 0) {
+    if (S_ISDIR(st.st_mode)) {
+      ::close(fd);
+      return Fehlschlag("Das Lesen der Datei", pfad, EISDIR);
+    }
+    if (st.st_size > 0) inhalt.reserve(static_cast<size_t>(st.st_size));
+  }
+  char puffer[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd, puffer, sizeof puffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int fehler = errno;
+      ::close(fd);
+      inhalt.clear();
+      return Fehlschlag("Das Lesen der Datei", pfad, fehler);
+    }
+    inhalt.append(puffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return {};
+}
+
+std::vector<std::string> ZeilenTeilen(const std::string& inhalt) {
+  std::vector<std::string> zeilen;
+  const size_t n = inhalt.size();
+  size_t anfang = 0;
+  size_t i = 0;
+  while (i < n) {
+    char c = inhalt[i];
+    if (c == '\r' || c == '\n') {
+      zeilen.emplace_back(inhalt, anfang, i - anfang);
+      if (c == '\r' && i + 1 < n && inhalt[i + 1] == '\n') ++i;
+      ++i;
+      anfang = i;
+    } else {
+      ++i;
+    }
+  }
+  if (anfang < n) zeilen.emplace_back(inhalt, anfang, n - anfang);
+  return zeilen;
+}
+
+DateiErgebnis ZeilenLesen(const std::string& pfad, std::vector<std::string>& zeilen) {
+  std::string inhalt;
+  DateiErgebnis e = DateiLesen(pfad, inhalt);
+  zeilen = e ? ZeilenTeilen(inhalt) : std::vector<std::string>{};
+  return e;
+}
+
+DateiErgebnis DateiSchreiben(const std::string& pfad, const std::string& inhalt) {
+  // Zuerst eine Nachbardatei schreiben, dann umbenennen: nie eine halbe Datei.
+  std::string vorlage = pfad + ".tmp-XXXXXX";
+  std::vector<char> name(vorlage.begin(), vorlage.end());
+  name.push_back('\0');
+  int fd = ::mkstemp(name.data());
+  if (fd < 0) return Fehlschlag("Das Schreiben der Datei", pfad, errno);
+  // mkstemp legt 0600 an; eine neue Datei bekommt die ueblichen Rechte, eine alte behaelt ihre.
+  struct stat alt{};
+  if (::stat(pfad.c_str(), &alt) == 0) {
+    ::fchmod(fd, alt.st_mode & 07777);
+  } else {
+    mode_t maske = ::umask(0);
+    ::umask(maske);
+    ::fchmod(fd, 0666 & ~maske);
+  }
+  bool ok = AllesSchreiben(fd, inhalt.data(), inhalt.size()) && ::fsync(fd) == 0;
+  int fehler = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    fehler = errno;
+  }
+  if (ok && ::rename(name.data(), pfad.c_str()) != 0) {
+    ok = false;
+    fehler = errno;
+  }
+  if (!ok) {
+    ::unlink(name.data());
+    return Fehlschlag("Das Schreiben der Datei", pfad, fehler);
+  }
+  return {};
+}
+
+DateiErgebnis ZeilenSchreiben(const std::string& pfad, const std::vector<std::string>& zeilen) {
+  size_t groesse = 0;
+  for (const auto& z : zeilen) groesse += z.size() + 2;
+  std::string inhalt;
+  inhalt.reserve(groesse);
+  for (const auto& z : zeilen) {
+    inhalt += z;
+    inhalt += "\r\n";
+  }
+  return DateiSchreiben(pfad, inhalt);
+}
+
+std::string PfadVerbinden(const std::string& ordner, const std::string& name) {
+  if (!ordner.empty() && ordner.back() == '/') return ordner + name;
+  return ordner + "/" + name;
+}
+
+bool DateiExistiert(const std::string& pfad) {
+  struct stat st{};
+  return ::stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool OrdnerExistiert(const std::string& pfad) {
+  struct stat st{};
+  return ::stat(pfad.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+DateiErgebnis DateiLoeschen(const std::string& pfad) {
+  if (::unlink(pfad.c_str()) != 0) return Fehlschlag("Das Löschen der Datei", pfad, errno);
+  return {};
+}
+
+DateiErgebnis DateiUmbenennen(const std::string& alt, const std::string& neu) {
+  if (::rename(alt.c_str(), neu.c_str()) != 0) return Fehlschlag("Das Umbenennen der Datei", alt, errno);
+  return {};
+}
+
+std::string MitErweiterung(const std::string& name, const std::string& erweiterung) {
+  if (name.size() >= erweiterung.size() &&
+      name.compare(name.size() - erweiterung.size(), erweiterung.size(), erweiterung) == 0)
+    return name;
+  return name + erweiterung;
+}

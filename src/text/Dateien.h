@@ -1,0 +1,40 @@
+// Dateiregeln des Programms: ganze Dateien lesen, Zeilen an CR LF, LF oder CR trennen,
+// mit CR LF ohne BOM schreiben, und Dateien atomar ersetzen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Ergebnis eines Dateizugriffs; bei Fehler steht in Fehler der Text fuer den Fehlerbericht.
+struct DateiErgebnis {
+  bool Ok = true;
+  std::string Fehler;
+  explicit operator bool() const { return Ok; }
+};
+
+// Liest die ganze Datei in inhalt. Fehler: fehlende oder unlesbare Datei, Ordner.
+DateiErgebnis DateiLesen(const std::string& pfad, std::string& inhalt);
+
+// Zerlegt einen Dateiinhalt in Zeilen; CR LF, LF und CR beenden eine Zeile, eine leere
+// letzte Zeile ist kein Eintrag. Ein BOM bleibt Teil der ersten Zeile.
+std::vector<std::string> ZeilenTeilen(const std::string& inhalt);
+
+// Liest eine Datei als Zeilenliste.
+DateiErgebnis ZeilenLesen(const std::string& pfad, std::vector<std::string>& zeilen);
+
+// Ersetzt die Datei atomar durch inhalt (Bytes unveraendert). Bei Fehler bleibt die alte Datei.
+DateiErgebnis DateiSchreiben(const std::string& pfad, const std::string& inhalt);
+
+// Schreibt jede Zeile mit CR LF, ohne BOM, atomar.
+DateiErgebnis ZeilenSchreiben(const std::string& pfad, const std::vector<std::string>& zeilen);
+
+// Verbindet Ordner und Name mit dem Trennzeichen der Plattform.
+std::string PfadVerbinden(const std::string& ordner, const std::string& name);
+
+bool DateiExistiert(const std::string& pfad);   // gewoehnliche Datei
+bool OrdnerExistiert(const std::string& pfad);
+DateiErgebnis DateiLoeschen(const std::string& pfad);
+DateiErgebnis DateiUmbenennen(const std::string& alt, const std::string& neu);
+
+// Haengt die Erweiterung an, ausser die letzten Zeichen des Namens sind schon genau diese.
+std::string MitErweiterung(const std::string& name, const std::string& erweiterung);
