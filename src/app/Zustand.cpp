@@ -20,3 +20,16 @@ void VerzeichnisseSchreiben(Zustand& z) {
   z.Einstellungsdatei.SchreibeText("Verzeichnisse", "Projekt-Verzeichnis", z.Projektverzeichnis);
   z.Einstellungsdatei.SchreibeText("Projekt", "Projekt-Name", z.Projektname);
 }
+
+void ProjektordnerZerlegen(const std::string& ordner, std::string& verzeichnis, std::string& name) {
+  std::string f = ordner;
+  while (f.size() > 1 && f.back() == '/') f.pop_back();
+  const size_t p = f.rfind('/');
+  if (p == std::string::npos) {
+    verzeichnis = std::string();
+    name = f;
+    return;
+  }
+  verzeichnis = p == 0 ? std::string("/") : f.substr(0, p);
+  name = f.substr(p + 1);
+}

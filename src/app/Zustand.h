@@ -48,6 +48,10 @@ struct Zustand {
   std::vector<std::string> Laufzeitinformation;
 };
 
+// Zerlegt einen gewaehlten Projektordner in Projektverzeichnis (Elternordner, ohne
+// abschliessendes "/" ausser bei der Wurzel) und Projektname (letzter Bestandteil).
+void ProjektordnerZerlegen(const std::string& ordner, std::string& verzeichnis, std::string& name);
+
 // Liest die drei Verzeichnisschluessel mit ihren Vorgaben aus der Einstellungsdatei.
 void VerzeichnisseLesen(Zustand& z);
 // Schreibt die drei Verzeichnisschluessel in das Einstellungsobjekt (nicht auf die Platte).

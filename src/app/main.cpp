@@ -1,7 +1,25 @@
-// Tessaril: Programmstart.
+// Tessaril: Programmstart. Das Arbeitsverzeichnis des Prozesses ist das Programmverzeichnis.
+#include "app/Fenster.h"
+#include "app/Konkor.h"
+#include "app/QtDialoge.h"
+#include "app/starthinweis.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  QApplication::setApplicationName(QStringLiteral("Tessaril"));
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(EingangsbildZeichnen())));
+  // Das Programm endet mit dem Hauptfenster, nicht mit dem letzten Fenster.
+  app.setQuitOnLastWindowClosed(false);
+
+  QtDialoge dialoge;
+  FensterErzeugen(dialoge, QDir::currentPath().toUtf8().toStdString());
+  Fenster().Konkordanz->show();
+  int rc = app.exec();
+  FensterFreigeben();
+  return rc;
 }

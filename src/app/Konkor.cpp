@@ -1,0 +1,454 @@
+#include "app/Konkor.h"
+
+#include "app/Dialoge.h"
+#include "app/Fenster.h"
+#include "app/Listenfeld.h"
+#include "app/Nebenfenster.h"
+#include "app/Rechte.h"
+#include "app/Texte.h"
+#include "help/Projekthilfe.h"
+#include "stats/BuchStatistik.h"
+#include "app/starthinweis.h"
+#include "text/Dateien.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string S(const QString& s) { return s.toUtf8().toStdString(); }
+
+template <class T>
+T* Neu(QWidget* eltern, const char* name) {
+  T* w = new T(eltern);
+  w->setObjectName(QString::fromLatin1(name));
+  return w;
+}
+
+QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, int x, int y, int b, int h = 26) {
+  QPushButton* k = Neu<QPushButton>(eltern, name);
+  k->setText(QString::fromUtf8(text));
+  k->setGeometry(x, y, b, h);
+  return k;
+}
+
+QLabel* Beschriftung(QWidget* eltern, const char* name, const char* text, int x, int y, int b = 200,
+                     int h = 18) {
+  QLabel* l = Neu<QLabel>(eltern, name);
+  l->setText(QString::fromUtf8(text));
+  l->setGeometry(x, y, b, h);
+  return l;
+}
+
+QLabel* Ueberschrift(QWidget* eltern, const char* name, const char* text, int x, int y, int b) {
+  QLabel* l = Beschriftung(eltern, name, text, x, y, b, 20);
+  QFont f = l->font();
+  f.setBold(true);
+  l->setFont(f);
+  return l;
+}
+
+}  // namespace
+
+TKonkordanz::TKonkordanz(Dialoge& dialoge, const std::string& programmverzeichnis)
+    : QWidget(nullptr), dialoge_(dialoge) {
+  setObjectName(QStringLiteral("Konkordanz"));
+  setWindowTitle(QStringLiteral("Konkordanz"));
+  z_.Programmverzeichnis = programmverzeichnis;
+  RahmenAufbauen();
+  ArbeitsflaecheAufbauen();
+  InfoPanelAufbauen();
+  KorpusAufbauen();
+  WortfeldAufbauen();
+  SucheAufbauen();
+  FormCreate();
+}
+
+TKonkordanz::~TKonkordanz() = default;
+
+void TKonkordanz::RahmenAufbauen() {
+  resize(1269, 980);
+  Steuerung = Neu<QTabWidget>(this, "Steuerung");
+  Steuerung->setGeometry(0, 0, 1269, 121);
+
+  TabInformation = Neu<QWidget>(nullptr, "TabInformation");
+  TabEingabe = Neu<QWidget>(nullptr, "TabEingabe");
+  ArbBlatt = Neu<QWidget>(nullptr, "ArbBlatt");
+  TabSonstiges = Neu<QWidget>(nullptr, "TabSonstiges");
+  Steuerung->addTab(TabInformation, QStringLiteral("Information"));
+  Steuerung->addTab(TabEingabe, QStringLiteral("Eingabe"));
+  Steuerung->addTab(ArbBlatt, QStringLiteral("Arbeit"));
+  Steuerung->addTab(TabSonstiges, QStringLiteral("Sonstiges"));
+
+  // Information
+  Beschriftung(TabInformation, "Label1", kEinfuehrung1, 8, 6, 1100);
+  Beschriftung(TabInformation, "Label2", kEinfuehrung2, 8, 28, 1100);
+  Beschriftung(TabInformation, "Label3", kEinfuehrung3, 8, 50, 1100);
+  MehrInformation = Knopf(TabInformation, "MehrInformation", "...", 1120, 44, 60);
+  MehrInformation->setToolTip(QStringLiteral("Weitere Informationen ein- und ausblenden"));
+
+  // Eingabe
+  NeuProj = Knopf(TabEingabe, "NeuProj", "Neues Projekt definieren", 8, 6, 200);
+  QPushButton* prHilfe = Knopf(TabEingabe, "PrEinlHilfe", "Hilfe", 212, 6, 56);
+  NeuBibTxt = Knopf(TabEingabe, "NeuBibTxt", "Neuen Bibeltext einlesen", 8, 36, 200);
+  QPushButton* bibHilfe = Knopf(TabEingabe, "BibTEinlHilfe", "Hilfe", 212, 36, 56);
+  Button1 = Knopf(TabEingabe, "Button1", "Information zu den Bibeldateien", 8, 66, 260);
+  WLEinl2 = Knopf(TabEingabe, "WLEinl2", "Wortliste einlesen", 290, 6, 160);
+  WLErz2 = Knopf(TabEingabe, "WLErz2", "Wortliste erzeugen", 290, 36, 160);
+  WLSp2 = Knopf(TabEingabe, "WLSp2", "Wortliste speichern", 290, 66, 160);
+  RechteBtn = Knopf(TabEingabe, "RechteBtn", "Rechte", 470, 6, 100);
+  QPushButton* eingHilfe = Knopf(TabEingabe, "EingabeHilfe", "Hilfe", 470, 36, 100);
+  EndeBtnB = Knopf(TabEingabe, "EndeBtnB", "Ende", 470, 66, 100);
+  Label35 = Beschriftung(TabEingabe, "Label35", "", 600, 4, 660);
+  Label36 = Beschriftung(TabEingabe, "Label36", "", 600, 24, 660);
+  Label37 = Beschriftung(TabEingabe, "Label37", "", 600, 44, 660);
+  Label38 = Beschriftung(TabEingabe, "Label38", "", 600, 64, 660);
+
+  // Arbeit: links die Bereichswahl (Korpus), rechts die Befehle
+  HistWFsp = Knopf(ArbBlatt, "HistWFsp", "Historie der Wortfelder speichern", 860, 6, 260);
+  BuchStat = Knopf(ArbBlatt, "BuchStat", "Buchstatistik", 1130, 6, 120);
+  WLEinl = Knopf(ArbBlatt, "WLEinl", "Wortliste einlesen", 860, 36, 126);
+  WLErz = Knopf(ArbBlatt, "WLErz", "Wortliste erzeugen", 992, 36, 128);
+  WLSp = Knopf(ArbBlatt, "WLSp", "Wortliste speichern", 1126, 36, 124);
+  QPushButton* arbHilfe = Knopf(ArbBlatt, "ArbeitHilfe", "Hilfe", 860, 66, 80);
+  EndeBtnA = Knopf(ArbBlatt, "EndeBtnA", "Ende", 1170, 66, 80);
+
+  // Sonstiges
+  SpeichernGruppe = Neu<QGroupBox>(TabSonstiges, "SpeichernGruppe");
+  SpeichernGruppe->setTitle(QStringLiteral("Wortfeld und Ergebnisliste speichern und laden"));
+  SpeichernGruppe->setGeometry(4, 0, 600, 92);
+  DirektGruppe = Neu<QGroupBox>(TabSonstiges, "DirektGruppe");
+  DirektGruppe->setTitle(QStringLiteral("Direkteinstieg Bibeltext"));
+  DirektGruppe->setGeometry(612, 0, 430, 92);
+  BuchStat2 = Knopf(TabSonstiges, "BuchStat2", "Buchstatistik", 1054, 6, 120);
+  EingBild = Knopf(TabSonstiges, "EingBild", "Eingangsbild", 1054, 36, 120);
+  QPushButton* sonstHilfe = Knopf(TabSonstiges, "SonstigesHilfe", "Hilfe", 1054, 66, 80);
+  EndeBtn = Knopf(TabSonstiges, "EndeBtn", "Ende", 1180, 66, 70);
+  QPushButton* hilfeErz = Knopf(TabSonstiges, "HilfeTxtErzBtn", "Hilfetext erzeugen", 1180, 6, 70);
+  hilfeErz->setVisible(false);
+
+  // Verbindungen
+  connect(Steuerung, &QTabWidget::currentChanged, this, [this](int i) {
+    switch (i) {
+      case 0: TabInformationShow(); break;
+      case 1: TabEingabeShow(); break;
+      case 2: ArbBlattShow(); break;
+      case 3: TabSonstigesShow(); break;
+    }
+  });
+  Steuerung->setCurrentWidget(ArbBlatt);
+  connect(MehrInformation, &QPushButton::clicked, this, &TKonkordanz::MehrInformationClick);
+  connect(NeuProj, &QPushButton::clicked, this, &TKonkordanz::NeuProjClick);
+  connect(Button1, &QPushButton::clicked, this, &TKonkordanz::Button1Click);
+  connect(RechteBtn, &QPushButton::clicked, this, &TKonkordanz::RechteBtnClick);
+  connect(EingBild, &QPushButton::clicked, this, &TKonkordanz::EingBildClick);
+  connect(BuchStat, &QPushButton::clicked, this, &TKonkordanz::BuchStatClick);
+  connect(BuchStat2, &QPushButton::clicked, this, &TKonkordanz::BuchStatClick);
+  for (QPushButton* e : {EndeBtn, EndeBtnA, EndeBtnB})
+    connect(e, &QPushButton::clicked, this, &TKonkordanz::EndeBtnClick);
+  const std::pair<QPushButton*, const char*> hilfen[] = {
+      {prHilfe, "ProjDefHilfe"},    {bibHilfe, "NeuBibTxt"},        {eingHilfe, "EingabeHilfe"},
+      {arbHilfe, "ArbeitHilfe"},    {sonstHilfe, "SonstigesHilfe"}, {hilfeErz, "&"},
+  };
+  for (const auto& [knopf, thema] : hilfen) {
+    std::string t = thema;
+    connect(knopf, &QPushButton::clicked, this, [this, t] { HilfeZeigen(t); });
+  }
+}
+
+void TKonkordanz::ArbeitsflaecheAufbauen() {
+  HauptPanel = Neu<QWidget>(this, "HauptPanel");
+  HauptPanel->setGeometry(6, 121, 1218, 850);
+  QWidget* p = HauptPanel;
+
+  Ueberschrift(p, "WortlisteUeberschrift", "Wortliste der Bibel", 30, 6, 150);
+  Label14 = Beschriftung(p, "Label14", "", 30, 28, 200);
+  NurHW = Neu<QCheckBox>(p, "NurHW");
+  NurHW->setText(QStringLiteral("Nur Hauptwörter"));
+  NurHW->setGeometry(30, 64, 200, 22);
+  WortListBox = new Listenfeld(p, true);
+  WortListBox->setObjectName(QStringLiteral("WortListBox"));
+  WortListBox->setGeometry(30, 90, 200, 711);
+
+  Ueberschrift(p, "TeilwortfeldUeberschrift", "Teilwortfeldliste", 310, 6, 150);
+  Label13 = Beschriftung(p, "Label13", "", 310, 28, 200);
+  SuchBox = Neu<QComboBox>(p, "SuchBox");
+  SuchBox->setEditable(true);
+  SuchBox->setInsertPolicy(QComboBox::NoInsert);
+  SuchBox->setGeometry(310, 100, 200, 26);
+  GrKl = Neu<QCheckBox>(p, "GrKl");
+  GrKl->setText(QStringLiteral("Großbuchstaben beachten"));
+  GrKl->setGeometry(310, 132, 200, 22);
+  Teilwortfeldliste = new Listenfeld(p, true);
+  Teilwortfeldliste->setObjectName(QStringLiteral("Teilwortfeldliste"));
+  Teilwortfeldliste->setGeometry(310, 171, 200, 629);
+
+  Ueberschrift(p, "WortfeldUeberschrift", "Wortfeld", 590, 6, 150);
+  Label21 = Beschriftung(p, "Label21", "", 590, 28, 200);
+  WFName = Neu<QLineEdit>(p, "WFName");
+  WFName->setGeometry(590, 50, 200, 26);
+  WFNameAuto = Neu<QCheckBox>(p, "WFNameAuto");
+  WFNameAuto->setText(QStringLiteral("Name automatisch erzeugen"));
+  WFNameAuto->setGeometry(590, 80, 200, 22);
+  Wortfeldliste = new Listenfeld(p, true);
+  Wortfeldliste->setObjectName(QStringLiteral("Wortfeldliste"));
+  Wortfeldliste->setGeometry(590, 108, 200, 692);
+
+  Ueberschrift(p, "ErgebnisUeberschrift", "Ergebnisliste", 874, 6, 150);
+  Label26 = Beschriftung(p, "Label26", "", 874, 28, 295);
+  SuchErgeb = new Listenfeld(p, false);
+  SuchErgeb->setObjectName(QStringLiteral("SuchErgeb"));
+  SuchErgeb->setGeometry(874, 70, 295, 730);
+
+  SuchErgebnisse = Beschriftung(p, "SuchErgebnisse", "Informationstext", 30, 811, 1170, 22);
+
+  const std::tuple<const char*, int, const char*> hilfen[] = {
+      {"WortlisteHilfe", 180, "WortlisteHilfeTxt"},
+      {"TWFHilfe", 460, "TeilwortfeldHilfe"},
+      {"WFHilfe", 740, "WortfeldHilfe"},
+      {"SuchErgebHilfe", 1119, "SuchErgebnisHilfe"},
+  };
+  for (const auto& [name, x, thema] : hilfen) {
+    QPushButton* k = Knopf(p, name, "Hilfe", x, 4, 50, 22);
+    std::string t = thema;
+    connect(k, &QPushButton::clicked, this, [this, t] { HilfeZeigen(t); });
+  }
+}
+
+void TKonkordanz::InfoPanelAufbauen() {
+  InfoPanel = Neu<QWidget>(this, "InfoPanel");
+  InfoPanel->setGeometry(6, 121, 1218, 850);
+  InfoPanel->setAutoFillBackground(true);
+  MehrInfoMemo1 = Neu<QPlainTextEdit>(InfoPanel, "MehrInfoMemo1");
+  MehrInfoMemo2 = Neu<QPlainTextEdit>(InfoPanel, "MehrInfoMemo2");
+  MehrInfoMemo3 = Neu<QPlainTextEdit>(InfoPanel, "MehrInfoMemo3");
+  MehrInfoMemo1->setGeometry(8, 8, 396, 834);
+  MehrInfoMemo2->setGeometry(412, 8, 396, 834);
+  MehrInfoMemo3->setGeometry(816, 8, 394, 834);
+  MehrInfoMemo1->setReadOnly(true);
+  MehrInfoMemo2->setReadOnly(true);
+  MehrInfoMemo1->setPlainText(QString::fromUtf8(kMehrInfo1));
+  MehrInfoMemo2->setPlainText(QString::fromUtf8(kMehrInfo2));
+  MehrInfoMemo3->setPlainText(QString::fromUtf8(kMehrInfo3));
+  InfoPanel->hide();
+  connect(MehrInfoMemo3, &QPlainTextEdit::textChanged, this, &TKonkordanz::MehrInfoMemo3Change);
+  MehrInfoMemo3->installEventFilter(this);
+}
+
+// Erweiterungspunkte der Teilsysteme, die noch fehlen, stehen in deren Ordnern.
+
+void TKonkordanz::FormCreate() {
+  Erstaktivierung = true;
+  z_.HilfeAdminModus = false;
+  z_.HistorieAnzahl = 0;
+  z_.Ausgabe.clear();
+  z_.ErgebnisGeaendert = true;
+  MehrInfoGeaendert = false;
+  z_.Rand = Fensterrand{50, 50};
+  z_.Einstellungsdatei.Oeffnen(PfadVerbinden(z_.Programmverzeichnis, "Tessaril.ini"));
+  VerzeichnisseLesen(z_);
+}
+
+void TKonkordanz::FormActivate() {
+  // Meldungen waehrend des Ladens aktivieren das Fenster erneut: nur ein Durchlauf.
+  if (!Erstaktivierung || aktivierungLaeuft_) return;
+  aktivierungLaeuft_ = true;
+  z_.HilfeAdminModus = false;
+
+  std::vector<std::string> suchwoerter;
+  const std::string suchdatei = PfadVerbinden(z_.Programmverzeichnis, "Suchwoerter.txt");
+  if (DateiExistiert(suchdatei) && ZeilenLesen(suchdatei, suchwoerter)) {
+    SuchBox->clear();
+    for (const auto& w : suchwoerter) SuchBox->addItem(Q(w));
+    SuchBox->setEditText(QString());
+  }
+
+  // Einstellungen: fehlt die Datei, entsteht sie unten mit allen Werten.
+  if (!DateiExistiert(z_.Einstellungsdatei.Dateiname()))
+    z_.Einstellungsdatei.SchreibeText("Verzeichnisse", "Bibel-Verzeichnis",
+                                      PfadVerbinden(z_.Programmverzeichnis, "Bibeltext"));
+  AlleGeometrienLesen(z_.Einstellungsdatei, z_.Geometrien);
+  int hoehe = 0, breite = 0;
+  Bildschirmgroesse(this, hoehe, breite);
+  Geometrie g = Einpassen(z_.Geometrien[FensterArt::Konkordanz], hoehe, breite, z_.Rand);
+  FensterSetzen(this, g);
+  z_.Geometrien[FensterArt::Konkordanz] = FensterLesen(this);
+  VerzeichnisseSchreiben(z_);
+  GeometrieSchreiben(z_.Einstellungsdatei, FensterArt::Konkordanz, z_.Geometrien[FensterArt::Konkordanz]);
+  EinstellungenZurueckschreiben();
+
+  VerzeichnisLabelsSetzen();
+  KorpusLaden();
+  Erstaktivierung = false;
+  aktivierungLaeuft_ = false;
+}
+
+void TKonkordanz::EinstellungenZurueckschreiben() {
+  if (DateiErgebnis e = z_.Einstellungsdatei.Zurueckschreiben(); !e) dialoge_.Fehlerbericht(e.Fehler);
+}
+
+void TKonkordanz::VerzeichnisLabelsSetzen() {
+  Label35->setText(Q("Projektverzeichnis   " + z_.Projektverzeichnis));
+  Label36->setText(Q("Projekt   " + z_.Projektname));
+  Label37->setText(Q("Programmverzeichnis   " + z_.Programmverzeichnis));
+  Label38->setText(Q("Bibelverzeichnis   " + z_.Bibelverzeichnis));
+}
+
+void TKonkordanz::SuchwoerterRotieren() {
+  const std::string alt = PfadVerbinden(z_.Programmverzeichnis, "Suchwoerter.alt");
+  const std::string neu = PfadVerbinden(z_.Programmverzeichnis, "Suchwoerter.txt");
+  if (DateiExistiert(alt)) {
+    if (DateiErgebnis e = DateiLoeschen(alt); !e) {
+      // Ohne Platz fuer die alte Fassung bleibt die jetzige Datei unangetastet.
+      dialoge_.Fehlerbericht(e.Fehler);
+      return;
+    }
+  }
+  if (DateiExistiert(neu)) {
+    if (DateiErgebnis e = DateiUmbenennen(neu, alt); !e) {
+      dialoge_.Fehlerbericht(e.Fehler);
+      return;
+    }
+  }
+  std::vector<std::string> eintraege;
+  for (int i = 0; i < SuchBox->count(); ++i) eintraege.push_back(S(SuchBox->itemText(i)));
+  if (DateiErgebnis e = ZeilenSchreiben(neu, eintraege); !e) dialoge_.Fehlerbericht(e.Fehler);
+}
+
+void TKonkordanz::EndeBtnClick() {
+  SuchwoerterRotieren();
+  VerzeichnisseSchreiben(z_);
+  z_.Geometrien[FensterArt::Konkordanz] = FensterLesen(this);
+  GeometrieSchreiben(z_.Einstellungsdatei, FensterArt::Konkordanz, z_.Geometrien[FensterArt::Konkordanz]);
+  EinstellungenZurueckschreiben();
+  close();
+}
+
+void TKonkordanz::MehrInfoSpeichern() {
+  if (!MehrInfoGeaendert) return;
+  const std::string pfad = PfadVerbinden(z_.Hilfeverzeichnis(), "MI3.txt");
+  std::vector<std::string> zeilen;
+  const QStringList teile = MehrInfoMemo3->toPlainText().split(QChar('\n'));
+  for (const QString& t : teile) zeilen.push_back(S(t));
+  if (DateiErgebnis e = ZeilenSchreiben(pfad, zeilen); !e) {
+    // Die Notizen bleiben im Memo und gelten weiter als ungesichert.
+    dialoge_.Fehlerbericht(e.Fehler);
+    return;
+  }
+  MehrInfoGeaendert = false;
+}
+
+void TKonkordanz::FormClose() { MehrInfoSpeichern(); }
+
+void TKonkordanz::MehrInformationClick() {
+  if (MehrInformation->text() == QStringLiteral("...")) {
+    InfoPanel->show();
+    InfoPanel->raise();
+    MehrInformation->setText(QStringLiteral("weg"));
+    std::vector<std::string> zeilen;
+    DateiErgebnis e = ZeilenLesen(PfadVerbinden(z_.Hilfeverzeichnis(), "MI3.txt"), zeilen);
+    if (!e) {
+      dialoge_.Fehlerbericht(e.Fehler);
+      return;
+    }
+    QStringList teile;
+    for (const auto& z : zeilen) teile << Q(z);
+    const bool geaendert = MehrInfoGeaendert;
+    MehrInfoMemo3->setPlainText(teile.join(QChar('\n')));
+    MehrInfoGeaendert = geaendert;  // Laden ist keine Bearbeitung
+  } else {
+    InfoPanel->hide();
+    MehrInformation->setText(QStringLiteral("..."));
+    MehrInfoSpeichern();
+  }
+}
+
+void TKonkordanz::MehrInfoMemo3Change() { MehrInfoGeaendert = true; }
+
+void TKonkordanz::MehrInfoMemo3Exit() { MehrInfoSpeichern(); }
+
+void TKonkordanz::TabEingabeShow() {
+  InfoPanel->hide();
+  MehrInformation->setText(QStringLiteral("..."));
+  MehrInfoSpeichern();
+}
+
+void TKonkordanz::ArbBlattShow() { TabEingabeShow(); }
+
+void TKonkordanz::TabSonstigesShow() { TabEingabeShow(); }
+
+void TKonkordanz::TabInformationShow() { MehrInfoSpeichern(); }
+
+void TKonkordanz::RechteBtnClick() { RechtetextZeigen(z_, dialoge_); }
+
+void TKonkordanz::EingBildClick() {
+  TEingangsbild* b = Fenster().Eingangsbild;
+  b->show();
+  b->raise();
+  b->activateWindow();
+}
+
+void TKonkordanz::BuchStatClick() { Fenster().BuStatForm->Zeigen(); }
+
+void TKonkordanz::Button1Click() { HilfeZeigen("BibelDateienHilfe"); }
+
+void TKonkordanz::HilfeZeigen(const std::string& thema) {
+  z_.HilfeThema = thema;
+  Fenster().ProjHilfe->Zeigen();
+}
+
+void TKonkordanz::NeuProjClick() {
+  std::optional<std::string> f = dialoge_.OrdnerWaehlen("Neues Projekt auswählen", z_.Projektverzeichnis);
+  if (f) {
+    z_.Ladeprotokoll.push_back("fn=" + *f);
+    ProjektordnerZerlegen(*f, z_.Projektverzeichnis, z_.Projektname);
+    z_.Einstellungsdatei.SchreibeText("Verzeichnisse", "Projekt-Verzeichnis", z_.Projektverzeichnis);
+    z_.Einstellungsdatei.SchreibeText("Projekt", "Projekt-Name", z_.Projektname);
+    EinstellungenZurueckschreiben();
+    z_.Ladeprotokoll.push_back("Projektverzeichnis " + z_.Projektverzeichnis);
+    z_.Ladeprotokoll.push_back("Projekt " + z_.Projektname);
+    VerzeichnisLabelsSetzen();
+    dialoge_.Meldung(MeldungsArt::Bestaetigung, "Es wurde ein neues Projekt definiert.\rProjektverzeichnis ist " +
+                                                    z_.Projektverzeichnis + "\rProjekt ist " + z_.Projektname);
+  } else {
+    dialoge_.Meldung(MeldungsArt::Bestaetigung, "Es wurde kein neues Projekt definiert.\rProjektverzeichnis ist " +
+                                                    z_.Projektverzeichnis + "\rProjekt ist " + z_.Projektname);
+  }
+}
+
+void TKonkordanz::InfozeileSetzen(const std::string& text, bool sofortZeichnen) {
+  SuchErgebnisse->setText(Q(text));
+  if (!sofortZeichnen) return;
+  const qint64 jetzt = QDateTime::currentMSecsSinceEpoch();
+  if (jetzt - letztesZeichnen_ < 50) return;
+  letztesZeichnen_ = jetzt;
+  SuchErgebnisse->repaint();
+}
+
+bool TKonkordanz::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) FormActivate();
+  return QWidget::event(e);
+}
+
+void TKonkordanz::closeEvent(QCloseEvent* e) {
+  FormClose();
+  e->accept();
+  // Das Programm endet mit dem Hauptfenster.
+  QApplication::quit();
+}
+
+bool TKonkordanz::eventFilter(QObject* o, QEvent* e) {
+  if (o == MehrInfoMemo3 && e->type() == QEvent::FocusOut) MehrInfoMemo3Exit();
+  return QWidget::eventFilter(o, e);
+}

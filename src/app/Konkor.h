@@ -1,0 +1,140 @@
+// Das Hauptfenster Konkordanz. Die Klasse ist hier einmal erklaert; ihre Handler stehen bei
+// ihrem Teilsystem (corpus/KonkorKorpus.cpp, wordfield/KonkorWortfeld.cpp, search/KonkorSuche.cpp).
+#pragma once
+
+#include "app/Zustand.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+class Dialoge;
+class Listenfeld;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+class TKonkordanz : public QWidget {
+ public:
+  TKonkordanz(Dialoge& dialoge, const std::string& programmverzeichnis);
+  ~TKonkordanz() override;
+
+  Zustand& Z() { return z_; }
+  Dialoge& Dlg() { return dialoge_; }
+
+  // --- Rahmen: Start, Ende, Informationstafel, Rechte, Projekte
+  void FormCreate();
+  void FormActivate();
+  void EndeBtnClick();
+  void FormClose();
+  void MehrInformationClick();
+  void MehrInfoMemo3Change();
+  void MehrInfoMemo3Exit();
+  void TabEingabeShow();
+  void ArbBlattShow();
+  void TabSonstigesShow();
+  void TabInformationShow();
+  void RechteBtnClick();
+  void EingBildClick();
+  void BuchStatClick();
+  void Button1Click();
+  void NeuProjClick();
+  // Setzt HilfeThema und zeigt das Hilfefenster.
+  void HilfeZeigen(const std::string& thema);
+  // Setzt die vier Verzeichnisbeschriftungen Label35 bis Label38.
+  void VerzeichnisLabelsSetzen();
+  // Schreibt die Einstellungsdatei zurueck; ein Fehler geht an den Fehlerbericht.
+  void EinstellungenZurueckschreiben();
+  // Informationszeile setzen und sofort neu zeichnen (hoechstens alle ~50 ms).
+  void InfozeileSetzen(const std::string& text, bool sofortZeichnen = false);
+
+  bool Erstaktivierung = true;
+  bool MehrInfoGeaendert = false;
+
+  // Steuerelemente des Rahmens
+  QTabWidget* Steuerung = nullptr;
+  QWidget* TabInformation = nullptr;
+  QWidget* TabEingabe = nullptr;
+  QWidget* ArbBlatt = nullptr;
+  QWidget* TabSonstiges = nullptr;
+  QPushButton* MehrInformation = nullptr;
+  QPushButton* NeuProj = nullptr;
+  QPushButton* NeuBibTxt = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* RechteBtn = nullptr;
+  QPushButton* WLEinl = nullptr;
+  QPushButton* WLErz = nullptr;
+  QPushButton* WLSp = nullptr;
+  QPushButton* WLEinl2 = nullptr;
+  QPushButton* WLErz2 = nullptr;
+  QPushButton* WLSp2 = nullptr;
+  QPushButton* EndeBtn = nullptr;
+  QPushButton* EndeBtnA = nullptr;
+  QPushButton* EndeBtnB = nullptr;
+  QPushButton* HistWFsp = nullptr;
+  QPushButton* BuchStat = nullptr;
+  QPushButton* BuchStat2 = nullptr;
+  QPushButton* EingBild = nullptr;
+  QLabel* Label35 = nullptr;
+  QLabel* Label36 = nullptr;
+  QLabel* Label37 = nullptr;
+  QLabel* Label38 = nullptr;
+  QGroupBox* DirektGruppe = nullptr;  // "Direkteinstieg Bibeltext" auf "Sonstiges"
+  QGroupBox* SpeichernGruppe = nullptr;  // Speichern und Laden auf "Sonstiges"
+
+  // Arbeitsflaeche mit vier Spalten
+  QWidget* HauptPanel = nullptr;
+  QLabel* SuchErgebnisse = nullptr;  // Informationszeile
+  QCheckBox* NurHW = nullptr;
+  Listenfeld* WortListBox = nullptr;
+  QLabel* Label14 = nullptr;
+  QComboBox* SuchBox = nullptr;
+  QCheckBox* GrKl = nullptr;
+  Listenfeld* Teilwortfeldliste = nullptr;
+  QLabel* Label13 = nullptr;
+  QLineEdit* WFName = nullptr;
+  QCheckBox* WFNameAuto = nullptr;
+  Listenfeld* Wortfeldliste = nullptr;
+  QLabel* Label21 = nullptr;
+  Listenfeld* SuchErgeb = nullptr;
+  QLabel* Label26 = nullptr;
+
+  // Informationstafel
+  QWidget* InfoPanel = nullptr;
+  QPlainTextEdit* MehrInfoMemo1 = nullptr;
+  QPlainTextEdit* MehrInfoMemo2 = nullptr;
+  QPlainTextEdit* MehrInfoMemo3 = nullptr;
+
+  // --- Korpus (corpus/KonkorKorpus.cpp)
+  void KorpusAufbauen();
+  void KorpusLaden();
+
+  // --- Wortliste und Wortfeld (wordfield/KonkorWortfeld.cpp)
+  void WortfeldAufbauen();
+
+  // --- Suche und Ergebnis (search/KonkorSuche.cpp)
+  void SucheAufbauen();
+
+ protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void RahmenAufbauen();
+  void ArbeitsflaecheAufbauen();
+  void InfoPanelAufbauen();
+  void MehrInfoSpeichern();
+  void SuchwoerterRotieren();
+
+  Dialoge& dialoge_;
+  Zustand z_;
+  qint64 letztesZeichnen_ = 0;
+  bool aktivierungLaeuft_ = false;
+};

@@ -1,0 +1,100 @@
+#include "app/Nebenfenster.h"
+
+#include "app/Dialoge.h"
+#include "app/Fenster.h"
+#include "app/Konkor.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+Geometrie FensterLesen(const QWidget* w) {
+  Geometrie g;
+  g.Top = w->y();
+  g.Left = w->x();
+  g.Height = w->height();
+  g.Width = w->width();
+  return g;
+}
+
+void FensterSetzen(QWidget* w, const Geometrie& g) {
+  w->move(g.Left, g.Top);
+  w->resize(std::max(g.Width, 1), std::max(g.Height, 1));
+}
+
+void Bildschirmgroesse(const QWidget* w, int& hoehe, int& breite) {
+  QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  QRect r = s ? s->geometry() : QRect(0, 0, 1024, 768);
+  hoehe = r.height();
+  breite = r.width();
+}
+
+Nebenfenster::Nebenfenster(FensterArt art, QWidget* eltern) : QWidget(eltern, Qt::Window), art_(art) {}
+
+void Nebenfenster::Zeigen() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void Nebenfenster::GeometrieAnwenden(const Geometrie& g) { FensterSetzen(this, g); }
+
+Geometrie Nebenfenster::AktuelleGeometrie() const { return FensterLesen(this); }
+
+void Nebenfenster::GeometrieAktivierung() {
+  TKonkordanz* k = Fenster().Konkordanz;
+  if (!k) return;
+  Zustand& z = k->Z();
+  if (!erstaktivierung_) {
+    GeometrieAnwenden(z.Geometrien[art_]);
+    return;
+  }
+  erstaktivierung_ = false;
+  int hoehe = 0, breite = 0;
+  Bildschirmgroesse(this, hoehe, breite);
+  Geometrie g = Einpassen(z.Geometrien[art_], hoehe, breite, z.Rand);
+  GeometrieAnwenden(g);
+  z.Geometrien[art_] = AktuelleGeometrie();
+  GeometrieSchreiben(z.Einstellungsdatei, art_, z.Geometrien[art_]);
+  if (DateiErgebnis e = z.Einstellungsdatei.Zurueckschreiben(); !e) k->Dlg().Fehlerbericht(e.Fehler);
+  geometrieBereit_ = true;
+}
+
+void Nebenfenster::GeometrieMerken() {
+  TKonkordanz* k = Fenster().Konkordanz;
+  if (!k || !geometrieBereit_) return;
+  k->Z().Geometrien[art_] = AktuelleGeometrie();
+}
+
+void Nebenfenster::GeometrieSchliessen() {
+  TKonkordanz* k = Fenster().Konkordanz;
+  if (!k) return;
+  Zustand& z = k->Z();
+  z.Geometrien[art_] = AktuelleGeometrie();
+  GeometrieSchreiben(z.Einstellungsdatei, art_, z.Geometrien[art_]);
+  if (DateiErgebnis e = z.Einstellungsdatei.Zurueckschreiben(); !e) k->Dlg().Fehlerbericht(e.Fehler);
+}
+
+bool Nebenfenster::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) {
+    GeometrieAktivierung();
+    FormActivate();
+  } else if (e->type() == QEvent::WindowDeactivate) {
+    GeometrieMerken();
+    FormDeactivate();
+  }
+  return QWidget::event(e);
+}
+
+void Nebenfenster::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  GeometrieMerken();
+  FormResize();
+}
+
+void Nebenfenster::closeEvent(QCloseEvent* e) {
+  GeometrieSchliessen();
+  FormClose();
+  e->accept();
+}
