@@ -110,19 +110,19 @@ void TKonkordanz::RahmenAufbauen() {
   RechteBtn = Knopf(TabEingabe, "RechteBtn", "Rechte", 470, 6, 100);
   QPushButton* eingHilfe = Knopf(TabEingabe, "EingabeHilfe", "Hilfe", 470, 36, 100);
   EndeBtnB = Knopf(TabEingabe, "EndeBtnB", "Ende", 470, 66, 100);
-  Label35 = Beschriftung(TabEingabe, "Label35", "", 600, 4, 660);
-  Label36 = Beschriftung(TabEingabe, "Label36", "", 600, 24, 660);
-  Label37 = Beschriftung(TabEingabe, "Label37", "", 600, 44, 660);
-  Label38 = Beschriftung(TabEingabe, "Label38", "", 600, 64, 660);
+  Label35 = Beschriftung(TabEingabe, "Label35", "", 600, 4, 630);
+  Label36 = Beschriftung(TabEingabe, "Label36", "", 600, 24, 630);
+  Label37 = Beschriftung(TabEingabe, "Label37", "", 600, 44, 630);
+  Label38 = Beschriftung(TabEingabe, "Label38", "", 600, 64, 630);
 
   // Arbeit: links die Bereichswahl (Korpus), rechts die Befehle
-  HistWFsp = Knopf(ArbBlatt, "HistWFsp", "Historie der Wortfelder speichern", 860, 6, 260);
-  BuchStat = Knopf(ArbBlatt, "BuchStat", "Buchstatistik", 1130, 6, 120);
-  WLEinl = Knopf(ArbBlatt, "WLEinl", "Wortliste einlesen", 860, 36, 126);
-  WLErz = Knopf(ArbBlatt, "WLErz", "Wortliste erzeugen", 992, 36, 128);
-  WLSp = Knopf(ArbBlatt, "WLSp", "Wortliste speichern", 1126, 36, 124);
-  QPushButton* arbHilfe = Knopf(ArbBlatt, "ArbeitHilfe", "Hilfe", 860, 66, 80);
-  EndeBtnA = Knopf(ArbBlatt, "EndeBtnA", "Ende", 1170, 66, 80);
+  HistWFsp = Knopf(ArbBlatt, "HistWFsp", "Historie der Wortfelder speichern", 830, 6, 260);
+  BuchStat = Knopf(ArbBlatt, "BuchStat", "Buchstatistik", 1100, 6, 120);
+  WLEinl = Knopf(ArbBlatt, "WLEinl", "Wortliste einlesen", 830, 36, 126);
+  WLErz = Knopf(ArbBlatt, "WLErz", "Wortliste erzeugen", 962, 36, 128);
+  WLSp = Knopf(ArbBlatt, "WLSp", "Wortliste speichern", 1096, 36, 124);
+  QPushButton* arbHilfe = Knopf(ArbBlatt, "ArbeitHilfe", "Hilfe", 830, 66, 80);
+  EndeBtnA = Knopf(ArbBlatt, "EndeBtnA", "Ende", 1140, 66, 80);
 
   // Sonstiges
   SpeichernGruppe = Neu<QGroupBox>(TabSonstiges, "SpeichernGruppe");
@@ -130,15 +130,16 @@ void TKonkordanz::RahmenAufbauen() {
   SpeichernGruppe->setGeometry(4, 0, 600, 92);
   DirektGruppe = Neu<QGroupBox>(TabSonstiges, "DirektGruppe");
   DirektGruppe->setTitle(QStringLiteral("Direkteinstieg Bibeltext"));
-  DirektGruppe->setGeometry(612, 0, 430, 92);
-  BuchStat2 = Knopf(TabSonstiges, "BuchStat2", "Buchstatistik", 1054, 6, 120);
-  EingBild = Knopf(TabSonstiges, "EingBild", "Eingangsbild", 1054, 36, 120);
-  QPushButton* sonstHilfe = Knopf(TabSonstiges, "SonstigesHilfe", "Hilfe", 1054, 66, 80);
-  EndeBtn = Knopf(TabSonstiges, "EndeBtn", "Ende", 1180, 66, 70);
-  QPushButton* hilfeErz = Knopf(TabSonstiges, "HilfeTxtErzBtn", "Hilfetext erzeugen", 1180, 6, 70);
+  DirektGruppe->setGeometry(612, 0, 400, 92);
+  BuchStat2 = Knopf(TabSonstiges, "BuchStat2", "Buchstatistik", 1024, 6, 120);
+  EingBild = Knopf(TabSonstiges, "EingBild", "Eingangsbild", 1024, 36, 120);
+  QPushButton* sonstHilfe = Knopf(TabSonstiges, "SonstigesHilfe", "Hilfe", 1024, 66, 80);
+  EndeBtn = Knopf(TabSonstiges, "EndeBtn", "Ende", 1150, 66, 70);
+  QPushButton* hilfeErz = Knopf(TabSonstiges, "HilfeTxtErzBtn", "Hilfetext erzeugen", 1150, 6, 70);
   hilfeErz->setVisible(false);
 
-  // Verbindungen
+  // Verbindungen (erst nach der Wahl des Startreiters, die Tafel fehlt noch)
+  Steuerung->setCurrentWidget(ArbBlatt);
   connect(Steuerung, &QTabWidget::currentChanged, this, [this](int i) {
     switch (i) {
       case 0: TabInformationShow(); break;
@@ -147,7 +148,6 @@ void TKonkordanz::RahmenAufbauen() {
       case 3: TabSonstigesShow(); break;
     }
   });
-  Steuerung->setCurrentWidget(ArbBlatt);
   connect(MehrInformation, &QPushButton::clicked, this, &TKonkordanz::MehrInformationClick);
   connect(NeuProj, &QPushButton::clicked, this, &TKonkordanz::NeuProjClick);
   connect(Button1, &QPushButton::clicked, this, &TKonkordanz::Button1Click);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QPixmap>
+#include <QTimer>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -18,7 +19,13 @@ int main(int argc, char** argv) {
 
   QtDialoge dialoge;
   FensterErzeugen(dialoge, QDir::currentPath().toUtf8().toStdString());
-  Fenster().Konkordanz->show();
+  TKonkordanz* k = Fenster().Konkordanz;
+  k->show();
+  // Ohne Fensterverwaltung kommt keine Aktivierung: dann beginnt der Start hier.
+  QTimer::singleShot(0, k, [k] {
+    k->activateWindow();
+    k->FormActivate();
+  });
   int rc = app.exec();
   FensterFreigeben();
   return rc;
