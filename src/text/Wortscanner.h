@@ -112,6 +112,7 @@ class Wortscanner {
     satzanfang_ = false;
     p += laenge;
     std::size_t ende = p;  // hinter dem letzten Buchstaben
+    bool luecke = false;   // verworfene Bytes seit dem letzten Buchstaben
     bool unterbrochen = false;
     for (;;) {
       const std::size_t lauf = p;
@@ -119,16 +120,20 @@ class Wortscanner {
       if (p > lauf) {
         zeichen_ += static_cast<int>(p - lauf);
         ende = p;
+        unterbrochen = unterbrochen || luecke;
+        luecke = false;
       }
       if (p >= n || s[p] < 0x80) break;
       laenge = kTabelle.art[s[p]] >> 4;
-      if (laenge == 0) { ++p; unterbrochen = true; continue; }
+      if (laenge == 0) { ++p; luecke = true; continue; }
       if (laenge > n - p) break;
-      if (!FolgebytesOk(s, p, laenge)) { p += laenge; unterbrochen = true; continue; }
+      if (!FolgebytesOk(s, p, laenge)) { p += laenge; luecke = true; continue; }
       if (laenge != 2 || s[p] != 0xC3 || UmlautKlasse(s[p + 1]) == 0) break;
       p += 2;
       ++zeichen_;
       ende = p;
+      unterbrochen = unterbrochen || luecke;
+      luecke = false;
     }
     pos_ = p;
     fund.Laenge = zeichen_ - fund.Anfang + 1;

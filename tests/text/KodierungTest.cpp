@@ -1,0 +1,92 @@
+#include "text/Kodierung.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Die veroeffentlichte Zuordnung von Windows-1252, unabhaengig von der Tabelle im Programm
+// aufgeschrieben; leer: unbelegtes Byte.
+const char* const kBereich80[32] = {
+    "€", "",  "‚", "ƒ", "„", "…", "†", "‡", "ˆ", "‰", "Š", "‹", "Œ", "",  "Ž", "",
+    "",  "‘", "’", "“", "”", "•", "–", "—", "˜", "™", "š", "›", "œ", "",  "ž", "Ÿ"};
+
+// UTF-8 des Zeichens, fuer das das Byte in Windows-1252 steht; leer fuer unbelegte Bytes.
+std::string Veroeffentlicht(int byte) {
+  if (byte < 0x80) return std::string(1, static_cast<char>(byte));
+  if (byte < 0xA0) return kBereich80[byte - 0x80];
+  return {static_cast<char>(0xC0 | (byte >> 6)), static_cast<char>(0x80 | (byte & 0x3F))};
+}
+
+}  // namespace
+
+TEST(Kodierung, JedesDefinierteZeichenHinUndZurueck) {
+  std::string utf8, ansi;
+  int definiert = 0;
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string zeichen = Veroeffentlicht(byte);
+    if (zeichen.empty()) continue;
+    ++definiert;
+    const std::string einzeln(1, static_cast<char>(byte));
+    EXPECT_EQ(Utf8NachAnsi(zeichen), einzeln) << byte;
+    EXPECT_EQ(AnsiNachUtf8(einzeln), zeichen) << byte;
+    utf8 += zeichen;
+    ansi += einzeln;
+  }
+  EXPECT_EQ(definiert, 251);
+  EXPECT_EQ(Utf8NachAnsi(utf8), ansi);
+  EXPECT_EQ(AnsiNachUtf8(Utf8NachAnsi(utf8)), utf8);
+}
+
+TEST(Kodierung, UnbelegteBytesBleibenErhalten) {
+  for (int byte : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+    const std::string einzeln(1, static_cast<char>(byte));
+    const std::string codepunkt = {static_cast<char>(0xC2), static_cast<char>(byte)};
+    EXPECT_EQ(AnsiNachUtf8(einzeln), codepunkt);
+    EXPECT_EQ(Utf8NachAnsi(codepunkt), einzeln);
+  }
+  std::string alle;
+  for (int byte = 0; byte < 256; ++byte) alle += static_cast<char>(byte);
+  EXPECT_EQ(Utf8NachAnsi(AnsiNachUtf8(alle)), alle);
+}
+
+TEST(Kodierung, NichtDarstellbarUndFehlgeformt) {
+  const std::pair<std::string, std::string> faelle[] = {
+      {"", ""},
+      {"Łódź", "?\xF3" "d?"},      // keine Ersatzbuchstaben
+      {"λόγος", "?????"},
+      {"a😀b", "a?b"},
+      {"\xC2\x80", "?"},           // U+0080 ist nicht das Byte 0x80
+      {"a\x80" "b", "a?b"},        // Folgebyte allein
+      {"a\xC3" "Xb", "a?Xb"},      // das folgende Zeichen bleibt
+      {"a\xE2\x82", "a?"},         // abgeschnitten
+      {"\xF8\x80\x80\x80\x80!", "?!"},
+      {"\xFF", "?"},
+      {"\xC0\xAF", "?"},           // ueberlange Form von "/"
+      {"\xED\xA0\x80", "?"},       // Ersatzzeichen-Hälfte
+      {"\xF4\x90\x80\x80", "?"},   // jenseits von U+10FFFF
+  };
+  for (const auto& [utf8, ansi] : faelle) EXPECT_EQ(Utf8NachAnsi(utf8), ansi) << utf8;
+}
+
+TEST(Kodierung, Html) {
+  const std::pair<std::string, std::string> faelle[] = {
+      {"Größe", "Gr&ouml;&szlig;e"},
+      {"Café", "Caf&#233;"},
+      {"a < b", "a < b"},
+      {"\"Tom & Jerry\" <b>", "\"Tom & Jerry\" <b>"},
+      {"ÄÖÜäöüß", "&Auml;&Ouml;&Uuml;&auml;&ouml;&uuml;&szlig;"},
+      {"€ 5", "&#128; 5"},
+      {"„Noë…“", "&#132;No&#235;&#133;&#147;"},
+      {"Ωmega", "?mega"},
+      {"a\x80" "b\xC3", "ab"},     // fehlgeformte Bytes fallen weg
+      {"", ""},
+  };
+  for (const auto& [utf8, html] : faelle) EXPECT_EQ(Utf8NachHtml(utf8), html) << utf8;
+}
+
+TEST(Kodierung, KleinSchreiben) {
+  const std::pair<std::string, std::string> faelle[] = {
+      {"ÄRGER", "Ärger"}, {"Gott", "gott"}, {"AZ@[`az", "az@[`az"}, {"", ""}, {"ÖL\x80X", "Öl\x80x"}};
+  for (const auto& [text, klein] : faelle) EXPECT_EQ(KleinSchreiben(text), klein) << text;
+  EXPECT_NE(KleinSchreiben("Ärger"), KleinSchreiben("ärger"));
+}
