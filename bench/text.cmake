@@ -1,0 +1,1 @@
+tessaril_bench(bench_text TextBench.cpp)
