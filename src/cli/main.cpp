@@ -13,7 +13,7 @@ struct Befehl {
 // Befehle, die noch nicht gebaut sind, stehen hier mit nullptr.
 const Befehl kBefehle[] = {
     {"pruefen", nullptr},
-    {"vorbereiten", nullptr},
+    {"vorbereiten", BefehlVorbereiten},
     {"wortliste", nullptr},
     {"suche", nullptr},
 };

@@ -1,0 +1,47 @@
+// Neutrales Modell eines eingelesenen Bibeltextes: Buecher mit Kapiteln mit Versen. Alle drei
+// Leser (SWORD, Zefania, Textordner) liefern es, ein Schreiber macht daraus das
+// Bibelverzeichnis.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ImportVers {
+  int Vers = 0;
+  // Die Zeilen des Verses, wie die Quelle sie umbricht (Poesie); ohne Zeilenende-Zeichen.
+  std::vector<std::string> Zeilen;
+};
+
+struct ImportKapitel {
+  int Kapitel = 0;
+  std::vector<ImportVers> Verse;  // in der Folge der Quelle
+};
+
+struct ImportBuch {
+  int Buch = -1;           // Index in der Buchtabelle (import/Buchtabelle.h)
+  std::string QuellName;   // Name, den die Quelle benutzt; leer, wenn sie keinen hat
+  std::vector<ImportKapitel> Kapitel;
+};
+
+struct ImportBibel {
+  std::string Titel;                  // Name der Uebersetzung
+  std::vector<std::string> Rechte;    // Lizenz- oder Urheberrechtstext, zeilenweise
+  std::vector<ImportBuch> Buecher;    // in der Folge der Quelle; der Schreiber ordnet kanonisch
+  std::vector<std::string> Hinweise;  // Uebergangenes mit Grund, fuer den Bericht
+};
+
+// Ergebnis eines Lesers oder Schreibers; Fehler ist eine deutsche Meldung fuer den Anwender.
+struct ImportErgebnis {
+  bool Ok = true;
+  std::string Fehler;
+  explicit operator bool() const { return Ok; }
+  static ImportErgebnis Fehlschlag(std::string text) { return {false, std::move(text)}; }
+};
+
+// Bereinigt eine Textzeile: Tabulatoren und Zeilenenden werden Leerzeichen, Folgen von
+// Leerzeichen eines, vorn und hinten keins.
+std::string ZeileBereinigen(const std::string& zeile);
+
+// Haengt text an die Zeilen eines Verses an; '\n' im Text beginnt eine neue Zeile. Leere
+// Zeilen entstehen so nicht.
+void VersTextAnhaengen(ImportVers& vers, const std::string& text);

@@ -1,0 +1,329 @@
+#include "import/Bibelschreiber.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include "import/Buchtabelle.h"
+#include "text/Dateien.h"
+#include "wordfield/Wortliste.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Zeichen(std::string_view s) {
+  int n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// Byteanzahl der ersten n Zeichen.
+std::size_t BytesFuer(std::string_view s, int n) {
+  std::size_t i = 0;
+  int z = 0;
+  while (i < s.size()) {
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+      if (z == n) break;
+      ++z;
+    }
+    ++i;
+  }
+  return i;
+}
+
+std::string Verstext(const ImportVers& v) {
+  std::string t;
+  for (const std::string& z : v.Zeilen) {
+    if (!t.empty()) t += ' ';
+    t += z;
+  }
+  return t;
+}
+
+std::string Anfuehrung(const std::string& s) { return "„" + s + "“"; }
+
+}  // namespace
+
+const std::vector<std::string>* VerzeichnisInhalt::Datei(const std::string& name) const {
+  for (const auto& [n, z] : Dateien)
+    if (n == name) return &z;
+  return nullptr;
+}
+
+std::vector<std::string> AnzeigeUmbrechen(const std::string& zeile, int breite) {
+  std::vector<std::string> aus;
+  std::string aktuell;
+  int laenge = 0;
+  std::size_t p = 0;
+  while (p < zeile.size()) {
+    if (zeile[p] == ' ') {
+      ++p;
+      continue;
+    }
+    std::size_t e = zeile.find(' ', p);
+    if (e == std::string::npos) e = zeile.size();
+    std::string_view wort(zeile.data() + p, e - p);
+    p = e;
+    int n = Zeichen(wort);
+    if (laenge > 0 && laenge + 1 + n <= breite) {
+      aktuell += ' ';
+      aktuell += wort;
+      laenge += 1 + n;
+      continue;
+    }
+    if (laenge > 0) {
+      aus.push_back(aktuell);
+      aktuell.clear();
+      laenge = 0;
+    }
+    while (n > breite) {  // ein Wort laenger als die Zeile
+      const std::size_t b = BytesFuer(wort, breite);
+      aus.emplace_back(wort.substr(0, b));
+      wort.remove_prefix(b);
+      n -= breite;
+    }
+    aktuell.assign(wort);
+    laenge = n;
+  }
+  if (laenge > 0 || aus.empty()) aus.push_back(aktuell);
+  return aus;
+}
+
+ImportErgebnis VerzeichnisBauen(const ImportBibel& bibel, bool mitApokryphen,
+                                VerzeichnisInhalt& inhalt) {
+  const auto& tabelle = BuchTabelle();
+  std::vector<std::string> hinweise = bibel.Hinweise;
+
+  // Buecher kanonisch ordnen; ein Buch, das die Quelle zweimal hat, wird zusammengefuegt.
+  std::vector<ImportBuch> buecher;
+  for (const ImportBuch& b : bibel.Buecher) {
+    if (b.Buch < 0 || b.Buch >= static_cast<int>(tabelle.size())) continue;
+    const BuchEintrag& e = tabelle[b.Buch];
+    if (e.Deuterokanonisch && !mitApokryphen) {
+      hinweise.push_back("Buch " + Anfuehrung(e.Lang) +
+                         " übergangen: deuterokanonisch (aufnehmen mit --mit-apokryphen).");
+      continue;
+    }
+    auto it = std::find_if(buecher.begin(), buecher.end(),
+                           [&](const ImportBuch& x) { return x.Buch == b.Buch; });
+    if (it != buecher.end()) {
+      hinweise.push_back("Buch " + Anfuehrung(e.Lang) +
+                         " steht in der Quelle mehrmals; die Teile wurden aneinandergehängt.");
+      it->Kapitel.insert(it->Kapitel.end(), b.Kapitel.begin(), b.Kapitel.end());
+      continue;
+    }
+    buecher.push_back(b);
+  }
+  std::stable_sort(buecher.begin(), buecher.end(),
+                   [](const ImportBuch& a, const ImportBuch& b) { return a.Buch < b.Buch; });
+  buecher.erase(std::remove_if(buecher.begin(), buecher.end(),
+                               [&](const ImportBuch& b) {
+                                 for (const auto& k : b.Kapitel)
+                                   if (!k.Verse.empty()) return false;
+                                 hinweise.push_back("Buch " + Anfuehrung(tabelle[b.Buch].Lang) +
+                                                    " übergangen: es enthält keine Verse.");
+                                 return true;
+                               }),
+                buecher.end());
+  if (buecher.empty())
+    return ImportErgebnis::Fehlschlag("Die Quelle enthält keine Verse eines Bibelbuches.");
+
+  std::vector<std::string> original, kurz, kurzMPkt, lang, gehoben;
+  std::vector<std::string> originaltext, nummer, kapitelListe, versListe, buchListe, textListe;
+  std::vector<std::string> zeileVon, zeileBis, adrBuch, adrKapitel, adrVers, adrText;
+  std::set<std::string> vergeben;  // Originalnamen, normalisiert
+  std::vector<std::string> bericht;
+  int gesamtKapitel = 0;
+  long gesamtVerse = 0;
+
+  for (const ImportBuch& b : buecher) {
+    const BuchEintrag& e = tabelle[b.Buch];
+    // Original: der Name der Quelle, solange er kein anderes Buch bezeichnet.
+    std::string orig = ZeileBereinigen(b.QuellName);
+    if (!orig.empty()) {
+      const int anderes = BuchSuchen(orig);
+      if ((anderes >= 0 && anderes != b.Buch) || vergeben.count(BuchnameNormalisiert(orig))) {
+        hinweise.push_back("Buchname der Quelle " + Anfuehrung(orig) + " bezeichnet schon ein anderes Buch; für " +
+                           Anfuehrung(e.Lang) + " gilt " + Anfuehrung(e.Lang) + ".");
+        orig.clear();
+      }
+    }
+    if (orig.empty()) orig = e.Lang;
+    vergeben.insert(BuchnameNormalisiert(orig));
+    original.push_back(orig);
+    kurz.push_back(e.Kurz);
+    kurzMPkt.push_back(e.KurzMPkt);
+    lang.push_back(e.Lang);
+    gehoben.push_back(e.Gehoben);
+
+    int kapitelZahl = 0, versZahl = 0, vorigesKapitel = 0;
+    std::string luecken;
+    for (const ImportKapitel& k : b.Kapitel) {
+      if (k.Verse.empty()) {
+        hinweise.push_back(std::string(e.KurzMPkt) + " " + std::to_string(k.Kapitel) +
+                           ": Kapitel ohne Verse übergangen.");
+        continue;
+      }
+      if (k.Kapitel != vorigesKapitel + 1)
+        luecken += (luecken.empty() ? "" : ", ") + std::to_string(vorigesKapitel) + " → " +
+                   std::to_string(k.Kapitel);
+      vorigesKapitel = k.Kapitel;
+      ++kapitelZahl;
+      const std::string kap = std::to_string(k.Kapitel);
+      for (const ImportVers& v : k.Verse) {
+        ++versZahl;
+        const std::string vers = std::to_string(v.Vers);
+        const std::string text = Verstext(v);
+        originaltext.push_back(std::string(e.Kurz) + " " + kap + "," + vers + " " + text);
+        nummer.push_back(std::to_string(originaltext.size()));
+        kapitelListe.push_back(kap);
+        versListe.push_back(vers);
+        buchListe.push_back(e.Lang);
+        textListe.push_back(text);
+        zeileVon.push_back(std::to_string(adrText.size()));
+        const std::vector<std::string> zeilen =
+            v.Zeilen.empty() ? std::vector<std::string>{""} : v.Zeilen;
+        for (const std::string& z : zeilen) {
+          for (std::string& teil : AnzeigeUmbrechen(z)) {
+            adrBuch.push_back(e.KurzMPkt);
+            adrKapitel.push_back(kap);
+            adrVers.push_back(vers);
+            adrText.push_back(std::move(teil));
+          }
+        }
+        zeileBis.push_back(std::to_string(adrText.size() - 1));
+      }
+    }
+    if (!luecken.empty())
+      hinweise.push_back(std::string(e.Lang) +
+                         ": Kapitelfolge der Quelle nicht lückenlos oder nicht steigend (" +
+                         luecken + "); so übernommen.");
+    gesamtKapitel += kapitelZahl;
+    gesamtVerse += versZahl;
+    bericht.push_back("  " + std::string(e.Lang) + ": " + std::to_string(kapitelZahl) +
+                      " Kapitel, " + std::to_string(versZahl) + " Verse");
+  }
+
+  const WortlistenErgebnis wl =
+      WortlisteBerechnen(originaltext, 0, static_cast<std::int32_t>(originaltext.size()) - 1);
+  std::vector<std::string> wortliste{"Wortliste von " + bibel.Titel + ", erzeugt mit tessaril-cli vorbereiten: " + wl.Abschluss};
+  wortliste.insert(wortliste.end(), wl.Wortliste.begin(), wl.Wortliste.end());
+  std::vector<std::string> grWortliste{"Hauptwörter von " + bibel.Titel + ", erzeugt mit tessaril-cli vorbereiten: " + wl.Abschluss};
+  grWortliste.insert(grWortliste.end(), wl.GrWortliste.begin(), wl.GrWortliste.end());
+
+  std::vector<std::string> rechte{bibel.Titel.empty() ? std::string("Bibeltext") : bibel.Titel};
+  for (const std::string& z : bibel.Rechte) rechte.push_back(ZeileBereinigen(z));
+
+  inhalt.Dateien = {
+      {"Originaltext.txt", std::move(originaltext)},
+      {"Buchnamen_Original.txt", std::move(original)},
+      {"Buchnamen_kurz.txt", std::move(kurz)},
+      {"Buchnamen_kurzmPkt.txt", std::move(kurzMPkt)},
+      {"Buchnamen_lang.txt", std::move(lang)},
+      {"Buchnamen_gehoben.txt", std::move(gehoben)},
+      {"VersListe_Nummer.txt", std::move(nummer)},
+      {"VersListe_Kapitel.txt", std::move(kapitelListe)},
+      {"VersListe_Vers.txt", std::move(versListe)},
+      {"VersListe_Buch.txt", std::move(buchListe)},
+      {"VersListe_Text.txt", std::move(textListe)},
+      {"TextMitAdressen_ZeileVon.txt", std::move(zeileVon)},
+      {"TextMitAdressen_ZeileBis.txt", std::move(zeileBis)},
+      {"TextMitAdressen_Buch.txt", std::move(adrBuch)},
+      {"TextMitAdressen_Kapitel.txt", std::move(adrKapitel)},
+      {"TextMitAdressen_Vers.txt", std::move(adrVers)},
+      {"TextMitAdressen_Text.txt", std::move(adrText)},
+      {"Wortliste.txt", std::move(wortliste)},
+      {"GrWortliste.txt", std::move(grWortliste)},
+      {"Rechte.txt", std::move(rechte)},
+  };
+
+  inhalt.Bericht.clear();
+  inhalt.Bericht.push_back("Bibeltext: " + bibel.Titel);
+  inhalt.Bericht.push_back("Geschrieben: " + std::to_string(buecher.size()) + " Bücher, " +
+                           std::to_string(gesamtKapitel) + " Kapitel, " +
+                           std::to_string(gesamtVerse) + " Verse, " +
+                           std::to_string(wl.Wortliste.size()) + " Wörter, " +
+                           std::to_string(wl.GrWortliste.size()) + " Hauptwörter");
+  inhalt.Bericht.insert(inhalt.Bericht.end(), bericht.begin(), bericht.end());
+  if (hinweise.empty()) {
+    inhalt.Bericht.push_back("Nichts übergangen.");
+  } else {
+    inhalt.Bericht.push_back("Übergangen oder angepasst:");
+    for (const std::string& h : hinweise) inhalt.Bericht.push_back("  " + h);
+  }
+  return {};
+}
+
+ImportErgebnis ZielPruefen(const std::string& ziel, bool ersetzen) {
+  std::error_code f;
+  const fs::path z(ziel);
+  if (ziel.empty()) return ImportErgebnis::Fehlschlag("Es ist kein Zielordner angegeben.");
+  if (fs::exists(z, f)) {
+    if (!fs::is_directory(z, f))
+      return ImportErgebnis::Fehlschlag("Das Ziel " + Anfuehrung(ziel) +
+                                        " ist eine Datei, kein Ordner.");
+    if (!fs::is_empty(z, f) && !ersetzen)
+      return ImportErgebnis::Fehlschlag(
+          "Der Zielordner " + Anfuehrung(ziel) +
+          " ist nicht leer. Mit --ersetzen wird er durch den neuen Bibeltext ersetzt.");
+  }
+  return {};
+}
+
+ImportErgebnis VerzeichnisSchreiben(const VerzeichnisInhalt& inhalt, const std::string& ziel,
+                                    bool ersetzen) {
+  if (ImportErgebnis e = ZielPruefen(ziel, ersetzen); !e) return e;
+  std::error_code f;
+  fs::path z = fs::path(ziel).lexically_normal();
+  if (z.filename().empty()) z = z.parent_path();
+  fs::path eltern = z.parent_path();
+  if (eltern.empty()) eltern = ".";
+  fs::create_directories(eltern, f);
+  if (f || !fs::is_directory(eltern))
+    return ImportErgebnis::Fehlschlag("Der Ordner " + Anfuehrung(eltern.string()) +
+                                      " kann nicht angelegt werden" +
+                                      (f ? ": " + f.message() : std::string(".")));
+
+  // Ein temporaerer Ordner neben dem Ziel, damit das Umbenennen am Ende atomar ist.
+  std::string vorlage = (eltern / ("." + z.filename().string() + ".neu-XXXXXX")).string();
+  std::vector<char> puffer(vorlage.begin(), vorlage.end());
+  puffer.push_back('\0');
+  if (!::mkdtemp(puffer.data()))
+    return ImportErgebnis::Fehlschlag("In den Ordner " + Anfuehrung(eltern.string()) +
+                                      " kann nicht geschrieben werden: " + std::strerror(errno));
+  const fs::path temp(puffer.data());
+  auto aufraeumen = [&] { fs::remove_all(temp, f); };
+
+  for (const auto& [name, zeilen] : inhalt.Dateien) {
+    if (const DateiErgebnis e = ZeilenSchreiben((temp / name).string(), zeilen); !e) {
+      aufraeumen();
+      return ImportErgebnis::Fehlschlag("Die Datei " + Anfuehrung(name) +
+                                        " kann nicht geschrieben werden: " + e.Fehler);
+    }
+  }
+
+  fs::path alt;
+  if (fs::exists(z, f)) {
+    alt = eltern / ("." + z.filename().string() + ".alt-" + temp.filename().string().substr(temp.filename().string().size() - 6));
+    fs::rename(z, alt, f);
+    if (f) {
+      aufraeumen();
+      return ImportErgebnis::Fehlschlag("Der alte Zielordner " + Anfuehrung(z.string()) +
+                                        " kann nicht ersetzt werden: " + f.message());
+    }
+  }
+  fs::rename(temp, z, f);
+  if (f) {
+    const std::string meldung = f.message();
+    if (!alt.empty()) fs::rename(alt, z, f);
+    aufraeumen();
+    return ImportErgebnis::Fehlschlag("Der Zielordner " + Anfuehrung(z.string()) +
+                                      " kann nicht angelegt werden: " + meldung);
+  }
+  if (!alt.empty()) fs::remove_all(alt, f);
+  return {};
+}

@@ -1,0 +1,29 @@
+// Die drei Leser fuer Bibeltexte anderer Formate. Jeder fuellt ein ImportBibel und meldet
+// Fehler als deutsche Meldung; Uebergangenes steht mit Grund in ImportBibel::Hinweise.
+#pragma once
+
+#include <string>
+
+#include "import/Bibelmodell.h"
+
+struct LeseOptionen {
+  bool MitApokryphen = false;  // deuterokanonische Buecher gar nicht erst lesen, wenn false
+};
+
+// SWORD-Modul ueber libsword. modul: Name oder Abkuerzung des Moduls; pfad: Ordner mit
+// "mods.d" (leer: die ueblichen Orte der Installation und des Anwenders).
+ImportErgebnis SwordLesen(const std::string& modul, const std::string& pfad,
+                          const LeseOptionen& optionen, ImportBibel& bibel);
+
+// Zefania-XML-Datei.
+ImportErgebnis ZefaniaLesen(const std::string& datei, const LeseOptionen& optionen,
+                            ImportBibel& bibel);
+
+// Ordner mit einer Textdatei je Buch (Buchname im Dateinamen, Zeilen "Kapitel N" und "N Text").
+ImportErgebnis TextordnerLesen(const std::string& ordner, const LeseOptionen& optionen,
+                               ImportBibel& bibel);
+
+// Entfernt aus einer Zeile der Textdateien Fussnoten (<span class="fussnote">, <sup>) samt
+// Inhalt, alle uebrigen HTML-Marken, Zeichenreferenzen und Querverweise in geschweiften
+// Klammern ("{vgl. Ps 50,1}"). Die uebrigen Anmerkungen in Klammern gehoeren zum Text.
+std::string TextzeileBereinigen(const std::string& zeile);

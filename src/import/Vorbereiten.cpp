@@ -1,0 +1,39 @@
+#include "import/Vorbereiten.h"
+
+#include "import/Bibelschreiber.h"
+#include "import/Leser.h"
+
+ImportErgebnis BibeltextVorbereiten(const VorbereitenOptionen& optionen,
+                                    std::vector<std::string>& bericht) {
+  // Das Ziel zuerst pruefen: ein Fehler dort soll nicht erst nach dem Einlesen auffallen.
+  if (ImportErgebnis e = ZielPruefen(optionen.Ziel, optionen.Ersetzen); !e) return e;
+
+  ImportBibel bibel;
+  bibel.Titel = optionen.Titel;
+  const LeseOptionen lesen{optionen.MitApokryphen};
+  ImportErgebnis e;
+  switch (optionen.Art) {
+    case QuellArt::Sword:
+      e = SwordLesen(optionen.Quelle, optionen.SwordPfad, lesen, bibel);
+      break;
+    case QuellArt::Zefania:
+      e = ZefaniaLesen(optionen.Quelle, lesen, bibel);
+      break;
+    case QuellArt::Text:
+      e = TextordnerLesen(optionen.Quelle, lesen, bibel);
+      break;
+    case QuellArt::Keine:
+      e = ImportErgebnis::Fehlschlag("Es ist keine Quelle angegeben (--sword, --zefania oder --text).");
+      break;
+  }
+  if (!e) return e;
+
+  VerzeichnisInhalt inhalt;
+  e = VerzeichnisBauen(bibel, optionen.MitApokryphen, inhalt);
+  bericht = inhalt.Bericht;
+  if (!e) {
+    for (const std::string& h : bibel.Hinweise) bericht.push_back("  " + h);
+    return e;
+  }
+  return VerzeichnisSchreiben(inhalt, optionen.Ziel, optionen.Ersetzen);
+}

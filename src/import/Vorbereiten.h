@@ -1,0 +1,24 @@
+// Ein Bibelverzeichnis aus einem SWORD-Modul, einer Zefania-XML-Datei oder einem Textordner
+// vorbereiten: lesen, Dateien bauen, atomar schreiben.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "import/Bibelmodell.h"
+
+enum class QuellArt { Keine, Sword, Zefania, Text };
+
+struct VorbereitenOptionen {
+  QuellArt Art = QuellArt::Keine;
+  std::string Quelle;      // Modulname, XML-Datei oder Textordner
+  std::string SwordPfad;   // nur SWORD: Ordner mit "mods.d"; leer = uebliche Orte
+  std::string Titel;       // leer: Titel aus der Quelle
+  std::string Ziel;
+  bool MitApokryphen = false;
+  bool Ersetzen = false;
+};
+
+// bericht erhaelt auch im Fehlerfall, was bis dahin bekannt war.
+ImportErgebnis BibeltextVorbereiten(const VorbereitenOptionen& optionen,
+                                    std::vector<std::string>& bericht);

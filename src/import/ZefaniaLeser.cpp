@@ -1,0 +1,186 @@
+#include <QFile>
+#include <QXmlStreamReader>
+#include <map>
+
+#include "import/Buchtabelle.h"
+#include "import/Leser.h"
+
+namespace {
+
+std::string Text(const QStringView v) { return v.toString().toStdString(); }
+
+// Anmerkungen, Querverweise und Medien sind kein Verstext.
+bool IstAnmerkung(const QStringView name) {
+  return name == u"NOTE" || name == u"XREF" || name == u"MEDIA" || name == u"REMARK" ||
+         name == u"PROLOG" || name == u"CAPTION";
+}
+
+// Liest den Inhalt eines VERS bis zu seinem Ende; Text von STYLE, GRAM, gr, SUP usw. bleibt,
+// BR bricht die Zeile um.
+std::string VersInhalt(QXmlStreamReader& xml) {
+  std::string text;
+  bool luecke = false;  // nach einer entfernten Anmerkung
+  int tiefe = 1;
+  while (tiefe > 0 && !xml.atEnd()) {
+    switch (xml.readNext()) {
+      case QXmlStreamReader::StartElement:
+        if (IstAnmerkung(xml.name())) {
+          xml.skipCurrentElement();
+          luecke = true;
+        } else if (xml.name() == u"BR") {
+          text += '\n';
+          xml.skipCurrentElement();
+        } else {
+          ++tiefe;
+        }
+        break;
+      case QXmlStreamReader::EndElement:
+        --tiefe;
+        break;
+      case QXmlStreamReader::Characters: {
+        std::string t = xml.text().toString().toStdString();
+        // "Wort <NOTE/>." ergaebe "Wort ." - das Leerzeichen vor dem Satzzeichen faellt weg.
+        if (luecke && !t.empty() && std::string(".,;:!?)").find(t[0]) != std::string::npos) {
+          while (!text.empty() && text.back() == ' ') text.pop_back();
+        }
+        luecke = false;
+        text += t;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return text;
+}
+
+bool ZahlLesen(const QStringView s, int& zahl) {
+  bool ok = false;
+  zahl = s.toString().trimmed().toInt(&ok);
+  return ok && zahl > 0;
+}
+
+}  // namespace
+
+ImportErgebnis ZefaniaLesen(const std::string& datei, const LeseOptionen& optionen,
+                            ImportBibel& bibel) {
+  QFile f(QString::fromStdString(datei));
+  if (!f.open(QIODevice::ReadOnly))
+    return ImportErgebnis::Fehlschlag("Die Zefania-Datei „" + datei +
+                                      "“ kann nicht gelesen werden: " +
+                                      f.errorString().toStdString());
+  QXmlStreamReader xml(&f);
+  std::map<std::string, std::string> info;
+  bool wurzel = false;
+  ImportBuch* buch = nullptr;
+  ImportKapitel* kapitel = nullptr;
+  std::string buchAnzeige;
+  std::map<int, int> ueberschriften;  // Buch -> Anzahl
+
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const QStringView name = xml.name();
+    if (!wurzel) {
+      if (name != u"XMLBIBLE")
+        return ImportErgebnis::Fehlschlag("Die Datei „" + datei +
+                                          "“ ist keine Zefania-XML-Bibel (Wurzelelement „" +
+                                          Text(name) + "“ statt „XMLBIBLE“).");
+      wurzel = true;
+      const std::string titel = Text(xml.attributes().value(QStringLiteral("biblename")));
+      if (!titel.empty()) info["biblename"] = titel;
+      continue;
+    }
+    if (name == u"INFORMATION") {
+      while (xml.readNextStartElement()) {
+        const std::string schluessel = Text(xml.name());
+        const std::string wert = ZeileBereinigen(xml.readElementText(
+            QXmlStreamReader::IncludeChildElements).toStdString());
+        if (!wert.empty()) info[schluessel] = wert;
+      }
+      continue;
+    }
+    if (name == u"BIBLEBOOK") {
+      buch = nullptr;
+      kapitel = nullptr;
+      int nummer = 0;
+      const bool hatNummer = ZahlLesen(xml.attributes().value(QStringLiteral("bnumber")), nummer);
+      const std::string bname = ZeileBereinigen(Text(xml.attributes().value(QStringLiteral("bname"))));
+      int b = hatNummer && nummer <= 66 ? BuchNachZefania(nummer) : -1;
+      if (b < 0 && !bname.empty()) b = BuchSuchen(bname);
+      if (b < 0 && hatNummer) b = BuchNachZefania(nummer);
+      buchAnzeige = bname.empty() ? "Nummer " + Text(xml.attributes().value(QStringLiteral("bnumber"))) : bname;
+      if (b < 0) {
+        bibel.Hinweise.push_back("Buch „" + buchAnzeige + "“ übergangen: nicht erkannt.");
+        xml.skipCurrentElement();
+        continue;
+      }
+      if (BuchTabelle()[b].Deuterokanonisch && !optionen.MitApokryphen) {
+        bibel.Hinweise.push_back("Buch „" + buchAnzeige + "“ übergangen: deuterokanonisch " +
+                                 "(aufnehmen mit --mit-apokryphen).");
+        xml.skipCurrentElement();
+        continue;
+      }
+      bibel.Buecher.push_back(ImportBuch{b, bname, {}});
+      buch = &bibel.Buecher.back();
+      continue;
+    }
+    if (name == u"CHAPTER" && buch) {
+      int nummer = 0;
+      if (!ZahlLesen(xml.attributes().value(QStringLiteral("cnumber")), nummer)) {
+        bibel.Hinweise.push_back(buchAnzeige + ": Kapitel mit ungültiger Nummer „" +
+                                 Text(xml.attributes().value(QStringLiteral("cnumber"))) + "“ übergangen.");
+        kapitel = nullptr;
+        xml.skipCurrentElement();
+        continue;
+      }
+      buch->Kapitel.push_back(ImportKapitel{nummer, {}});
+      kapitel = &buch->Kapitel.back();
+      continue;
+    }
+    if (name == u"VERS" && kapitel) {
+      int nummer = 0;
+      const std::string roh = Text(xml.attributes().value(QStringLiteral("vnumber")));
+      if (!ZahlLesen(xml.attributes().value(QStringLiteral("vnumber")), nummer)) {
+        bibel.Hinweise.push_back(buchAnzeige + " " + std::to_string(kapitel->Kapitel) +
+                                 ": Vers mit ungültiger Nummer „" + roh + "“ übergangen.");
+        xml.skipCurrentElement();
+        continue;
+      }
+      ImportVers vers{nummer, {}};
+      VersTextAnhaengen(vers, VersInhalt(xml));
+      kapitel->Verse.push_back(std::move(vers));
+      continue;
+    }
+    if (name == u"CAPTION" && buch) {
+      ++ueberschriften[buch->Buch];
+      xml.skipCurrentElement();
+      continue;
+    }
+  }
+  if (xml.hasError()) {
+    bibel.Buecher.clear();
+    return ImportErgebnis::Fehlschlag(
+        "Die Zefania-Datei „" + datei + "“ ist kein gültiges XML (Zeile " +
+        std::to_string(xml.lineNumber()) + ", Spalte " + std::to_string(xml.columnNumber()) +
+        "): " + xml.errorString().toStdString());
+  }
+  if (!wurzel)
+    return ImportErgebnis::Fehlschlag("Die Datei „" + datei + "“ enthält keine Zefania-XML-Bibel.");
+  for (const auto& [b, n] : ueberschriften)
+    bibel.Hinweise.push_back(std::string(BuchTabelle()[b].Lang) + ": " + std::to_string(n) +
+                             " Überschriften (CAPTION) übergangen (kein Verstext).");
+
+  if (bibel.Titel.empty()) bibel.Titel = info.count("title") ? info["title"] : info["biblename"];
+  for (const char* k : {"description", "rights", "publisher", "contributors", "creator", "source",
+                        "identifier", "date"}) {
+    if (info.count(k)) {
+      static const std::map<std::string, std::string> kTitel = {
+          {"description", "Beschreibung"}, {"rights", "Rechte"},     {"publisher", "Herausgeber"},
+          {"contributors", "Mitwirkende"}, {"creator", "Ersteller"}, {"source", "Quelle"},
+          {"identifier", "Kennung"},       {"date", "Datum"}};
+      bibel.Rechte.push_back(kTitel.at(k) + ": " + info[k]);
+    }
+  }
+  bibel.Rechte.push_back("Quelle: Zefania-XML-Datei " + datei);
+  return {};
+}
