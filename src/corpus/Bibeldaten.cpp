@@ -1,5 +1,9 @@
 #include "corpus/Bibeldaten.h"
 
+#include "app/Einstellungen.h"
+
+#include <algorithm>
+
 namespace {
 // p2 (0-basiert) ist die Stelle des zweiten Leerzeichens; p2 = p1, wenn es keins gibt,
 // und npos, wenn die Zeile gar kein Leerzeichen hat.
@@ -21,4 +25,24 @@ std::string BibelStelle(const std::string& zeile) {
   size_t p2 = ZweitesLeerzeichen(zeile);
   if (p2 == std::string::npos) return std::string();
   return zeile.substr(0, p2);
+}
+
+int32_t LetzterListenIndex(const Bibeldaten& b) {
+  int64_t n = static_cast<int64_t>(b.LetzterVersIndex) + 1;
+  for (const auto& liste : b.VerslisteI) n = std::min<int64_t>(n, static_cast<int64_t>(liste.size()));
+  for (const auto& liste : b.VerslisteS) n = std::min<int64_t>(n, static_cast<int64_t>(liste.size()));
+  return static_cast<int32_t>(n - 1);
+}
+
+bool Anzeigezeilen(const Bibeldaten& b, int32_t versindex, int32_t& von, int32_t& bis) {
+  if (versindex < 0 || static_cast<size_t>(versindex) >= b.AdrZeileVon.size() ||
+      static_cast<size_t>(versindex) >= b.AdrZeileBis.size())
+    return false;
+  int v = 0, w = 0;
+  if (!DezimalzahlLesen(b.AdrZeileVon[versindex], v) || !DezimalzahlLesen(b.AdrZeileBis[versindex], w))
+    return false;
+  if (v < 0 || w < v || static_cast<size_t>(w) >= b.AdrText.size()) return false;
+  von = v;
+  bis = w;
+  return true;
 }

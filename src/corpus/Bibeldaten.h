@@ -49,7 +49,19 @@ struct Bibeldaten {
   bool BuchnamenOK = false;
   bool VerslistenOK = false;
   bool TextMitAdressenOK = false;
+
+  // Pfad von Originaltext.txt und die Dateien, aus denen die Wortlisten zuletzt kamen.
+  std::string Originaltextdatei;
+  std::string Wortlistendatei;
+  std::string GrWortlistendatei;
 };
+
+// Hoechster Versindex, fuer den alle Verslisten einen Eintrag haben. Nach einem neuen Bibeltext
+// kann LetzterVersIndex ueber die Verslisten hinausreichen; wer Verslisten indiziert, nimmt diesen.
+int32_t LetzterListenIndex(const Bibeldaten& b);
+
+// Erste und letzte Anzeigezeile (AdrText) eines Verses; false, wenn es sie nicht gibt.
+bool Anzeigezeilen(const Bibeldaten& b, int32_t versindex, int32_t& von, int32_t& bis);
 
 // Versteil einer Zeile von Originaltext.txt: alles nach dem zweiten Leerzeichen.
 std::string BibelVers(const std::string& zeile);

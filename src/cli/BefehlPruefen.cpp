@@ -1,0 +1,101 @@
+// tessaril-cli pruefen BIBELVERZEICHNIS [--laufzeit]: laedt das Verzeichnis wie das Programm
+// beim Start und zeigt Meldungen, Ladeprotokoll und eine Zusammenfassung.
+#include "app/Dialoge.h"
+#include "app/Zustand.h"
+#include "cli/Befehle.h"
+#include "corpus/Laden.h"
+#include "text/Dateien.h"
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// Jede Meldung sofort als eine Zeile; Zeilenumbrueche darin werden zu " / ".
+class AusgabeDialoge : public Dialoge {
+ public:
+  void Meldung(MeldungsArt, const std::string& text) override {
+    std::string zeile;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c == '\r' || c == '\n') {
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        zeile += " / ";
+      } else {
+        zeile += c;
+      }
+    }
+    std::cout << "MELDUNG: " << zeile << "\n";
+  }
+  bool Frage(const std::string& text) override {
+    Meldung(MeldungsArt::Bestaetigung, text);
+    return false;
+  }
+  std::optional<DateiAuswahl> DateiOeffnen(const DateiDialog&) override { return std::nullopt; }
+  std::optional<DateiAuswahl> DateiSpeichern(const DateiDialog&) override { return std::nullopt; }
+  std::optional<std::string> OrdnerWaehlen(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  bool DruckerWaehlen(QPrinter&) override { return false; }
+};
+
+const char* JaNein(bool b) { return b ? "ja" : "nein"; }
+
+}  // namespace
+
+int BefehlPruefen(int argc, char** argv) {
+  std::string verzeichnis;
+  bool laufzeit = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--laufzeit") {
+      laufzeit = true;
+    } else if (verzeichnis.empty() && !a.empty() && a[0] != '-') {
+      verzeichnis = a;
+    } else {
+      verzeichnis.clear();
+      break;
+    }
+  }
+  if (verzeichnis.empty()) {
+    std::cerr << "Aufruf: tessaril-cli pruefen BIBELVERZEICHNIS [--laufzeit]\n";
+    return 2;
+  }
+
+  // Wie beim Programmstart: Programmverzeichnis ist das Arbeitsverzeichnis, die Einstellungs-
+  // datei wird nur gelesen.
+  Zustand z;
+  std::error_code f;
+  z.Programmverzeichnis = std::filesystem::current_path(f).string();
+  z.Einstellungsdatei.Oeffnen(PfadVerbinden(z.Programmverzeichnis, "Tessaril.ini"));
+  VerzeichnisseLesen(z);
+  z.Bibelverzeichnis = verzeichnis;
+
+  AusgabeDialoge dialoge;
+  const Ladeergebnis erg = BibelLaden(z, dialoge);
+  const Bibeldaten& b = z.Bibel;
+
+  for (const auto& zeile : z.Ladeprotokoll) std::cout << zeile << "\n";
+  std::cout << "Bücher: " << b.AnzBuecher << "\n"
+            << "Verse: " << b.LetzterVersIndex + 1 << "\n"
+            << "Anzeigezeilen: " << b.AdrText.size() << "\n"
+            << "Wörter: " << b.AnzWoerter << "\n"
+            << "Hauptwörter: " << b.AnzGrWoerter << "\n"
+            << "BuchnamenOK: " << JaNein(b.BuchnamenOK) << "\n"
+            << "VerslistenOK: " << JaNein(b.VerslistenOK) << "\n"
+            << "TextMitAdressenOK: " << JaNein(b.TextMitAdressenOK) << "\n";
+  if (laufzeit) {
+    std::cout << "[Laufzeitinformation]\n";
+    for (const auto& zeile : z.Laufzeitinformation) std::cout << zeile << "\n";
+    std::cout << "[KapUe1]\n";
+    for (const auto& zeile : erg.Diagnose.KapUe1) std::cout << zeile << "\n";
+    std::cout << "[KapUe2]\n";
+    for (const auto& zeile : erg.Diagnose.KapUe2) std::cout << zeile << "\n";
+  }
+  std::cout.flush();
+
+  if (!erg.OriginaltextGelesen) return 2;
+  const bool gut = b.BuchnamenOK && b.VerslistenOK && b.TextMitAdressenOK && b.AnzBuecher == b.AnzBuchnamen;
+  return gut ? 0 : 1;
+}

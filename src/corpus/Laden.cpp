@@ -1,0 +1,372 @@
+#include "corpus/Laden.h"
+
+#include "app/Dialoge.h"
+#include "app/Einstellungen.h"
+#include "app/Rechte.h"
+#include "app/Zustand.h"
+#include "corpus/Bereich.h"
+#include "text/Dateien.h"
+#include "text/Wortscanner.h"
+#include "text/Zeichen.h"
+
+#include <array>
+
+namespace {
+
+std::string Zahl(int64_t n) { return std::to_string(n); }
+
+const std::string& Zeile(const std::vector<std::string>& zeilen, size_t i) {
+  static const std::string leer;
+  return i < zeilen.size() ? zeilen[i] : leer;
+}
+
+// Dateibericht: Herkunft, Laenge, erste und letzte Zeile.
+void Dateibericht(Zustand& z, const std::string& herkunft, const std::vector<std::string>& zeilen) {
+  auto& log = z.Ladeprotokoll;
+  log.push_back(herkunft);
+  log.push_back("Dateilänge " + Zahl(static_cast<int64_t>(zeilen.size())));
+  log.push_back("Erste Zeile: " + Zeile(zeilen, 0));
+  log.push_back("Letzte Zeile: " + (zeilen.empty() ? std::string() : zeilen.back()));
+}
+
+int32_t WoerterZaehlen(std::string_view text) {
+  Wortscanner scanner(text);
+  int32_t n = 0;
+  for (WortFund w; scanner.Naechstes(w);) ++n;
+  return n;
+}
+
+// ---- Schritt 2: Buchnamen
+
+constexpr std::array<const char*, 5> kBuchnamenDateien = {
+    "Buchnamen_Original.txt", "Buchnamen_kurz.txt", "Buchnamen_kurzmPkt.txt",
+    "Buchnamen_lang.txt", "Buchnamen_gehoben.txt"};
+constexpr std::array<const char*, 5> kBuchnamenHerkunft = {
+    "Buchnamen_Original eingelesen aus ", "Buchnamen_kurz eingelesen aus ",
+    "Buchnamen_kurzmPkt eingelesen aus ", "Buchnamen_lang eingelesen aus ",
+    "Buchnamen_gehoben eingelesen aus "};
+
+// Der geschuetzte Block; false, wenn eine Datei fehlt oder unlesbar ist.
+bool BuchnamenBlock(Zustand& z, Dialoge& d) {
+  Bibeldaten& b = z.Bibel;
+  size_t bisher = 0;
+  for (int k = 0; k < 5; ++k) {
+    const std::string pfad = PfadVerbinden(z.Bibelverzeichnis, kBuchnamenDateien[k]);
+    std::vector<std::string> zeilen;
+    if (!ZeilenLesen(pfad, zeilen)) return false;
+    const size_t n = zeilen.size();
+    if (k == 0) {
+      b.AnzBuchnamen = static_cast<int32_t>(n);
+    } else if (n != bisher) {
+      d.Meldung(MeldungsArt::Warnung, "Buchnamen ... " + pfad + "\r Länge der Datei: " + Zahl(n) +
+                                          "\r Länge bisher: " + Zahl(bisher) +
+                                          "\r Die Dateien passen offenbar nicht zusammen.");
+      b.BuchnamenOK = false;
+      bisher = n;
+      continue;
+    }
+    bisher = n;
+    for (auto& zeile : zeilen) zeile = LeerzeichenKuerzen(zeile);
+    b.Buchnamen[k] = zeilen;
+    Dateibericht(z, kBuchnamenHerkunft[k] + z.Bibelverzeichnis, zeilen);
+  }
+  if (b.BuchnamenOK) {
+    z.Ladeprotokoll.push_back("Buchnamen erfolgreich eingelesen aus " + z.Bibelverzeichnis);
+  } else {
+    z.Ladeprotokoll.push_back("Buchnamen eingelesen aus " + z.Bibelverzeichnis);
+    z.Ladeprotokoll.push_back("Fehler: Ungleiche Dateilänge.");
+  }
+  return true;
+}
+
+void BuchnamenLaden(Zustand& z, Dialoge& d) {
+  Bibeldaten& b = z.Bibel;
+  b.BuchnamenOK = true;
+  if (!BuchnamenBlock(z, d)) {
+    z.Ladeprotokoll.push_back("Probleme beim Einlesen der Buchnamen aus " + z.Bibelverzeichnis);
+    b.BuchnamenOK = false;
+  }
+  const size_t n = b.Buchnamen[0].size();
+  for (const auto& liste : b.Buchnamen)
+    if (liste.size() != n) return;
+  for (size_t i = 0; i < n; ++i)
+    z.Laufzeitinformation.push_back(b.Buchnamen[0][i] + " * " + b.Buchnamen[1][i] + " * " +
+                                    b.Buchnamen[2][i] + " * " + b.Buchnamen[3][i] + " * " +
+                                    b.Buchnamen[4][i]);
+}
+
+// ---- Schritt 3: Verslisten
+
+void VerslisteZuKurz(Dialoge& d, const std::string& pfad, size_t n, size_t verse) {
+  d.Meldung(MeldungsArt::Warnung, "Versliste ... " + pfad + "\r Länge der Datei: " + Zahl(n) +
+                                      "\r Anzahl Bibelverse: " + Zahl(verse) +
+                                      "\r Die Dateien passen offenbar nicht zusammen.");
+}
+
+// Zahlen einer Versliste; eine Zeile, die keine Zahl ist (bei Kapiteln auch eine Zahl
+// ausserhalb 1..1000), bricht mit einer Protokollzeile ab.
+bool ZahlenUebernehmen(Zustand& z, const std::string& pfad, const std::vector<std::string>& zeilen,
+                       size_t anzahl, std::vector<int32_t>& ziel, bool kapitel) {
+  for (size_t i = 0; i < anzahl; ++i) {
+    int wert = 0;
+    bool ok = DezimalzahlLesen(zeilen[i], wert);
+    if (ok && kapitel && (wert < 1 || wert > kHoechstesKapitel)) ok = false;
+    if (!ok) {
+      z.Ladeprotokoll.push_back("Ungültige Zahl in Zeile " + Zahl(static_cast<int64_t>(i) + 1) +
+                                " von " + pfad + ": " + zeilen[i]);
+      return false;
+    }
+    ziel[i] = wert;
+  }
+  return true;
+}
+
+bool VerslistenBlock(Zustand& z, Dialoge& d, Ladeergebnis& erg) {
+  Bibeldaten& b = z.Bibel;
+  const size_t verse = static_cast<size_t>(b.LetzterVersIndex + 1);
+  struct Zahlenliste {
+    const char* datei;
+    const char* herkunft;
+    int ziel;
+  };
+  const Zahlenliste listen[] = {
+      {"VersListe_Nummer.txt", "VersListe_Nummer eingelesen aus ", ViNummer},
+      {"VersListe_Kapitel.txt", "VersListe_Kapitel eingelesen aus ", ViKapitel},
+      {"VersListe_Vers.txt", "VersListe_Verse eingelesen aus ", ViVers},
+  };
+  std::vector<std::string> zeilen;
+  for (const Zahlenliste& l : listen) {
+    const std::string pfad = PfadVerbinden(z.Bibelverzeichnis, l.datei);
+    if (!ZeilenLesen(pfad, zeilen)) return false;
+    if (zeilen.size() < verse) {
+      VerslisteZuKurz(d, pfad, zeilen.size(), verse);
+      b.VerslistenOK = false;
+    } else if (!ZahlenUebernehmen(z, pfad, zeilen, verse, b.VerslisteI[l.ziel], l.ziel == ViKapitel)) {
+      return false;
+    }
+    Dateibericht(z, l.herkunft + z.Bibelverzeichnis, zeilen);
+  }
+
+  // Buchnamen der Verse: jede Aenderung des Namens ist ein neues Buch in den Auswahllisten.
+  erg.Buecher.clear();
+  {
+    const std::string pfad = PfadVerbinden(z.Bibelverzeichnis, "VersListe_Buch.txt");
+    if (!ZeilenLesen(pfad, zeilen)) return false;
+    const bool zuKurz = zeilen.size() < verse;
+    if (zuKurz) {
+      VerslisteZuKurz(d, pfad, zeilen.size(), verse);
+      b.VerslistenOK = false;
+    } else {
+      z.Laufzeitinformation.push_back("Es beginnt die Zuordnung der Buchnamen");
+    }
+    auto& buch = b.VerslisteS[VsBuch];
+    std::string vorName;
+    std::string lang;
+    // Eine zu kurze Datei endet als Fehlschlag an ihrer ersten fehlenden Zeile.
+    const size_t ende = std::min(verse, zeilen.size());
+    for (size_t i = 0; i < ende; ++i) {
+      std::string name = LeerzeichenKuerzen(zeilen[i]);
+      if (i == 0 || name != vorName) {
+        const BuchnamenFormen f = BuchnamenVarianten(b, name);
+        std::string zeile = f.Gefunden ? "iO " : "niO ";
+        zeile += name;
+        for (const auto& form : f.Form) zeile += "*" + form;
+        z.Laufzeitinformation.push_back(std::move(zeile));
+        lang = f.Lang();
+        erg.Buecher.push_back(lang);
+        vorName = std::move(name);
+      }
+      buch[i] = lang;
+    }
+    if (zuKurz) return false;
+    Dateibericht(z, "VersListe_Buch eingelesen aus " + z.Bibelverzeichnis, zeilen);
+  }
+
+  {
+    const std::string pfad = PfadVerbinden(z.Bibelverzeichnis, "VersListe_Text.txt");
+    if (!ZeilenLesen(pfad, zeilen)) return false;
+    // Bericht vorab, weil die Zeilen gleich in die Versliste wandern.
+    const std::vector<std::string> rand = {Zeile(zeilen, 0), zeilen.empty() ? std::string() : zeilen.back()};
+    const size_t laenge = zeilen.size();
+    if (zeilen.size() < verse) {
+      VerslisteZuKurz(d, pfad, zeilen.size(), verse);
+      b.VerslistenOK = false;
+    } else {
+      auto& text = b.VerslisteS[VsText];
+      auto& woerter = b.VerslisteI[ViWoerter];
+      auto& treffer = b.VerslisteI[ViTreffer];
+      for (size_t i = 0; i < verse; ++i) {
+        woerter[i] = WoerterZaehlen(zeilen[i]);
+        treffer[i] = 0;
+        text[i] = std::move(zeilen[i]);
+      }
+    }
+    z.Ladeprotokoll.push_back("VersListe_Text eingelesen aus " + z.Bibelverzeichnis);
+    z.Ladeprotokoll.push_back("Dateilänge " + Zahl(static_cast<int64_t>(laenge)));
+    z.Ladeprotokoll.push_back("Erste Zeile: " + rand[0]);
+    z.Ladeprotokoll.push_back("Letzte Zeile: " + rand[1]);
+  }
+
+  z.Ladeprotokoll.push_back(b.VerslistenOK ? "Verslisten erfolgreich eingelesen aus " + z.Bibelverzeichnis
+                                           : "Probleme beim Einlesen der Verslisten aus " + z.Bibelverzeichnis);
+  return true;
+}
+
+void VerslistenLaden(Zustand& z, Dialoge& d, Ladeergebnis& erg) {
+  Bibeldaten& b = z.Bibel;
+  const size_t verse = static_cast<size_t>(b.LetzterVersIndex + 1);
+  for (auto& l : b.VerslisteI) l.assign(verse, 0);
+  for (auto& l : b.VerslisteS) l.assign(verse, std::string());
+  b.VerslistenOK = true;
+  if (!VerslistenBlock(z, d, erg)) {
+    z.Ladeprotokoll.push_back("Probleme beim Einlesen der Verslisten aus " + z.Bibelverzeichnis);
+    b.VerslistenOK = false;
+  }
+}
+
+// ---- Schritte 4 und 5: Wortlisten
+
+bool WortlisteLaden(Zustand& z, const std::string& pfad, const std::string& erfolg,
+                    const std::string& problem, std::vector<std::string>& liste, int32_t& anzahl) {
+  liste.clear();
+  std::vector<std::string> zeilen;
+  if (!ZeilenLesen(pfad, zeilen)) {
+    z.Ladeprotokoll.push_back(problem + pfad);
+    return false;
+  }
+  auto& log = z.Ladeprotokoll;
+  log.push_back(erfolg + pfad);
+  log.push_back("Dateilänge " + Zahl(static_cast<int64_t>(zeilen.size())));
+  log.push_back("Informationszeile: " + Zeile(zeilen, 0));
+  log.push_back("Erste Zeile: " + Zeile(zeilen, 1));
+  log.push_back("Letzte Zeile: " + (zeilen.empty() ? std::string() : zeilen.back()));
+  if (!zeilen.empty()) zeilen.erase(zeilen.begin());
+  liste = std::move(zeilen);
+  anzahl = static_cast<int32_t>(liste.size());
+  return true;
+}
+
+// ---- Schritt 7: Text mit Adressen
+
+struct AdressDatei {
+  const char* datei;
+  const char* teil;  // fuer die Protokolltexte
+  std::vector<std::string> Bibeldaten::*ziel;
+};
+
+void TextMitAdressenLaden(Zustand& z) {
+  Bibeldaten& b = z.Bibel;
+  b.TextMitAdressenOK = true;
+  const AdressDatei dateien[] = {
+      {"TextMitAdressen_ZeileVon.txt", "ZeileVon", &Bibeldaten::AdrZeileVon},
+      {"TextMitAdressen_ZeileBis.txt", "ZeileBis", &Bibeldaten::AdrZeileBis},
+      {"TextMitAdressen_Buch.txt", "- Buch -", &Bibeldaten::AdrBuch},
+      {"TextMitAdressen_Kapitel.txt", "- Kapitel -", &Bibeldaten::AdrKapitel},
+      {"TextMitAdressen_Vers.txt", "- Vers -", &Bibeldaten::AdrVers},
+      {"TextMitAdressen_Text.txt", "- Text -", &Bibeldaten::AdrText},
+  };
+  size_t bezug = 0;
+  for (int i = 0; i < 6; ++i) {
+    const AdressDatei& a = dateien[i];
+    const std::string pfad = PfadVerbinden(z.Bibelverzeichnis, a.datei);
+    auto& liste = b.*a.ziel;
+    if (!ZeilenLesen(pfad, liste)) {
+      z.Ladeprotokoll.push_back(std::string("Probleme beim Einlesen des Textes mit Adressen ") + a.teil +
+                                " aus " + pfad);
+      b.TextMitAdressenOK = false;
+      continue;
+    }
+    Dateibericht(z, std::string("Text mit Adressen ") + a.teil + " erfolgreich eingelesen aus " + pfad,
+                 liste);
+    // ZeileVon ist Bezug fuer ZeileBis, Buch fuer Kapitel, Vers und Text.
+    if (i == 0 || i == 2)
+      bezug = liste.size();
+    else if (liste.size() != bezug)
+      b.TextMitAdressenOK = false;
+  }
+  if (!b.TextMitAdressenOK) return;
+
+  // Die Zeilennummern kommen aus Dateien: jeder Vers braucht gueltige erste und letzte Zeilen.
+  const int32_t verse = b.LetzterVersIndex + 1;
+  if (static_cast<int64_t>(b.AdrZeileVon.size()) < verse) {
+    z.Ladeprotokoll.push_back("Text mit Adressen: ZeileVon hat " + Zahl(static_cast<int64_t>(b.AdrZeileVon.size())) +
+                              " Zeilen für " + Zahl(verse) + " Verse.");
+    b.TextMitAdressenOK = false;
+    return;
+  }
+  int32_t falsch = 0, erster = -1;
+  for (int32_t v = 0; v < verse; ++v) {
+    int32_t von = 0, bis = 0;
+    if (Anzeigezeilen(b, v, von, bis)) continue;
+    if (falsch++ == 0) erster = v;
+  }
+  if (falsch > 0) {
+    z.Ladeprotokoll.push_back("Text mit Adressen: " + Zahl(falsch) +
+                              " Verse ohne gültige Anzeigezeilen, zuerst Versindex " + Zahl(erster) + ".");
+    b.TextMitAdressenOK = false;
+  }
+}
+
+}  // namespace
+
+Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich) {
+  Ladeergebnis erg;
+  Bibeldaten& b = z.Bibel;
+  auto& log = z.Ladeprotokoll;
+
+  // 1. Originaltext
+  b.Originaltextdatei = PfadVerbinden(z.Bibelverzeichnis, "Originaltext.txt");
+  log.push_back("INI-Datei " + z.Einstellungsdatei.Dateiname());
+  log.push_back("Bibeltext aus " + b.Originaltextdatei);
+  log.push_back("Projektverzeichnis " + z.Projektverzeichnis);
+  log.push_back("Projekt " + z.Projektname);
+  DateiErgebnis gelesen = ZeilenLesen(b.Originaltextdatei, b.Originaltext);
+  if (!gelesen) {
+    // Ohne Bibeltext gibt es nichts zu laden; das Programm laeuft mit leerem Korpus weiter.
+    b.LetzterVersIndex = -1;
+    log.push_back("Probleme beim Einlesen des Bibeltextes aus " + b.Originaltextdatei);
+    d.Fehlerbericht(gelesen.Fehler);
+    return erg;
+  }
+  erg.OriginaltextGelesen = true;
+  RechtetextZeigen(z, d);
+  log.push_back("Bibeltext eingelesen aus " + z.Bibelverzeichnis);
+  log.push_back("Erste Zeile: " + Zeile(b.Originaltext, 0));
+  b.LetzterVersIndex = static_cast<int32_t>(b.Originaltext.size()) - 1;
+  log.push_back("Letzte Zeile: " + (b.Originaltext.empty() ? std::string() : b.Originaltext.back()));
+
+  // 2. und 3.
+  BuchnamenLaden(z, d);
+  VerslistenLaden(z, d, erg);
+  if (bereich) bereich->BuecherSetzen(erg.Buecher);
+
+  // 4. und 5.
+  b.Wortlistendatei = PfadVerbinden(z.Bibelverzeichnis, "Wortliste.txt");
+  erg.WortlisteGelesen = WortlisteLaden(z, b.Wortlistendatei, "Wortliste erfolgreich eingelesen aus ",
+                                        "Probleme beim Einlesen der Wortliste aus ", b.Wortliste,
+                                        b.AnzWoerter);
+  b.GrWortlistendatei = PfadVerbinden(z.Bibelverzeichnis, "GrWortliste.txt");
+  WortlisteLaden(z, b.GrWortlistendatei, "Wortliste der Hauptwörter erfolgreich eingelesen aus ",
+                 "Probleme beim Einlesen der Wortliste der Hauptwörter aus ", b.GrWortliste,
+                 b.AnzGrWoerter);
+
+  // 6. Struktur; der Bereich wird die ganze Bibel.
+  erg.Diagnose = AnzKapVerserz(z, d);
+  if (bereich) {
+    bereich->BuchVonWaehlen(0);
+    bereich->BuchBisWaehlen(static_cast<int>(bereich->BuchBis.Items.size()) - 1);
+  }
+
+  // 7. bis 9.
+  TextMitAdressenLaden(z);
+  z.Fundliste.clear();
+  AnalyseAuftreten(z);
+  if (!b.TextMitAdressenOK) d.Zeige("Text mit Adressen wurde nicht korrekt eingelesen.");
+
+  // 10. Direkteinstieg
+  if (bereich) {
+    bereich->BuchDE.Items = bereich->BuchVon.Items;
+    bereich->BuchDEWaehlen(0);
+  }
+  return erg;
+}
