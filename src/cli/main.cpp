@@ -12,7 +12,7 @@ struct Befehl {
 
 // Befehle, die noch nicht gebaut sind, stehen hier mit nullptr.
 const Befehl kBefehle[] = {
-    {"pruefen", nullptr},
+    {"pruefen", BefehlPruefen},
     {"vorbereiten", BefehlVorbereiten},
     {"wortliste", nullptr},
     {"suche", nullptr},
