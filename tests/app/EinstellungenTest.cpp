@@ -1,0 +1,161 @@
+#include "app/Einstellungen.h"
+#include "app/Geometrie.h"
+#include "app/Rechte.h"
+#include "app/Zustand.h"
+#include "corpus/Bibeldaten.h"
+#include "support/SkriptDialoge.h"
+#include "support/TempOrdner.h"
+#include "text/Dateien.h"
+
+#include <gtest/gtest.h>
+
+TEST(Einstellungen, SchreibtGenauDasDateiformat) {
+  TempOrdner o;
+  Einstellungen ini;
+  ini.Oeffnen(o / "Tessaril.ini");
+  ini.SchreibeText("Verzeichnisse", "Bibel-Verzeichnis", "/a b/Bibeltext");
+  ini.SchreibeText("Projekt", "Projekt-Name", "Liebe \"Gottes\"");
+  ini.SchreibeZahl("Dimension", "Konkordanz.Top", -7);
+  ini.SchreibeText("Verzeichnisse", "Projekt-Verzeichnis", "/p");
+  ASSERT_TRUE(ini.Zurueckschreiben());
+  std::string inhalt;
+  ASSERT_TRUE(DateiLesen(o / "Tessaril.ini", inhalt));
+  EXPECT_EQ(inhalt,
+            "[Verzeichnisse]\r\nBibel-Verzeichnis=/a b/Bibeltext\r\nProjekt-Verzeichnis=/p\r\n\r\n"
+            "[Projekt]\r\nProjekt-Name=Liebe \"Gottes\"\r\n\r\n"
+            "[Dimension]\r\nKonkordanz.Top=-7\r\n\r\n");
+  Einstellungen wieder;
+  wieder.Oeffnen(o / "Tessaril.ini");
+  EXPECT_EQ(wieder.LeseText("Projekt", "Projekt-Name", ""), "Liebe \"Gottes\"");
+  EXPECT_EQ(wieder.LeseZahl("Dimension", "Konkordanz.Top", 50), -7);
+}
+
+TEST(Einstellungen, KaputteDateienGebenVorgaben) {
+  struct Fall {
+    const char* name;
+    std::string inhalt;
+  };
+  std::string binaer;
+  for (int i = 0; i < 4096; ++i) binaer += static_cast<char>((i * 37) & 0xFF);
+  const Fall faelle[] = {
+      {"binaer", binaer},
+      {"ohne Abschnitte", "Bibel-Verzeichnis=/x\r\nKonkordanz.Top=3\r\n"},
+      {"riesiger Wert", "[Dimension]\r\nKonkordanz.Height=" + std::string(3 << 20, '9') + "\r\n"},
+      {"offene Klammer", "[Dimension\r\nKonkordanz.Height=7\r\n"},
+      {"nur CR", "[Dimension]\rKonkordanz.Height=abc\r"},
+  };
+  for (const auto& f : faelle) {
+    TempOrdner o;
+    ASSERT_TRUE(DateiSchreiben(o / "Tessaril.ini", f.inhalt));
+    Einstellungen ini;
+    ini.Oeffnen(o / "Tessaril.ini");
+    Fenstergeometrie g;
+    AlleGeometrienLesen(ini, g);
+    EXPECT_EQ(g[FensterArt::Konkordanz], (Geometrie{50, 50, 1100, 1250})) << f.name;
+    EXPECT_EQ(g[FensterArt::DrBild], (Geometrie{50, 50, 578, 810})) << f.name;
+    EXPECT_EQ(ini.LeseText("Verzeichnisse", "Bibel-Verzeichnis", "vorgabe"), "vorgabe") << f.name;
+  }
+}
+
+TEST(Einstellungen, DoppelteSchluesselUndGrossschreibung) {
+  TempOrdner o;
+  ASSERT_TRUE(DateiSchreiben(o / "t.ini",
+                             "[Dimension]\r\nKonkordanz.Top=1\r\nkonkordanz.top=2\r\n"
+                             "[dimension]\r\nKonkordanz.Left=3\r\n"));
+  Einstellungen ini;
+  ini.Oeffnen(o / "t.ini");
+  EXPECT_EQ(ini.LeseZahl("Dimension", "Konkordanz.Top", 50), 1);
+  EXPECT_EQ(ini.LeseZahl("Dimension", "Konkordanz.Left", 50), 3);
+}
+
+TEST(Einstellungen, Dezimalzahlen) {
+  const std::pair<const char*, std::optional<int>> faelle[] = {
+      {"1100", 1100}, {" 42 ", 42},     {"-5", -5},          {"+5", 5},
+      {"abc", {}},    {"", {}},         {"12a", {}},         {"0x10", {}},
+      {"-", {}},      {"2147483647", 2147483647}, {"2147483648", {}}, {"-2147483648", -2147483647 - 1},
+  };
+  for (const auto& [text, erwartet] : faelle) {
+    int z = 0;
+    bool ok = DezimalzahlLesen(text, z);
+    EXPECT_EQ(ok, erwartet.has_value()) << text;
+    if (ok && erwartet) EXPECT_EQ(z, *erwartet) << text;
+  }
+}
+
+TEST(Geometrie, Einpassregel) {
+  struct Fall {
+    Geometrie ein;
+    int hoehe, breite;
+    Geometrie aus;
+  };
+  const Fall faelle[] = {
+      {{0, 100, 1100, 800}, 1024, 1280, {50, 100, 924, 800}},     // zu hoch und zu weit oben
+      {{60, 60, 500, 500}, 1024, 1280, {60, 60, 500, 500}},       // passt
+      {{100, 40, 500, 500}, 1024, 1280, {100, 50, 500, 500}},     // links vor dem Rand
+      {{100, 900, 500, 500}, 1024, 1280, {100, 50, 500, 500}},    // ragt rechts hinaus
+      {{100, 100, 500, 2000}, 1024, 1280, {100, 50, 500, 1180}},  // breiter als der Bildschirm
+      {{2000000000, 2000000000, 2000000000, 2000000000}, 1024, 1280, {50, 50, 924, 1180}},
+  };
+  for (const auto& f : faelle) {
+    Geometrie g = Einpassen(f.ein, f.hoehe, f.breite, Fensterrand{50, 50});
+    EXPECT_EQ(g, f.aus) << f.ein.Top << "," << f.ein.Left;
+  }
+}
+
+TEST(Rechte, TextDerRechtedatei) {
+  const std::string lang(1200, 'x');
+  std::string umlaute;
+  for (int i = 0; i < 600; ++i) umlaute += "ä";
+  EXPECT_EQ(RechtetextBilden({}), "");
+  EXPECT_EQ(RechtetextBilden({"\xEF\xBB\xBFLizenz", "Zeile 2"}), "Lizenz\rZeile 2");
+  EXPECT_EQ(RechtetextBilden({lang, lang}), std::string(999, 'x') + "\r" + lang);
+  EXPECT_EQ(RechtetextBilden({"a", "", "c"}), "a\r\rc");
+  // Kein halbes Zeichen am Schnitt.
+  EXPECT_EQ(RechtetextBilden({umlaute}).size(), 998u);
+}
+
+TEST(Rechte, FehlendeOderLeereDatei) {
+  for (const char* inhalt : {static_cast<const char*>(nullptr), "", "Eine Lizenz\r\nZweite Zeile\r\n"}) {
+    TempOrdner o;
+    if (inhalt) ASSERT_TRUE(DateiSchreiben(o / "Rechte.txt", inhalt));
+    Zustand z;
+    z.Bibelverzeichnis = o.Pfad();
+    SkriptDialoge d;
+    RechtetextZeigen(z, d);
+    ASSERT_EQ(d.Meldungen.size(), 1u);
+    EXPECT_EQ(d.Meldungen[0].Art, MeldungsArt::Einfach);
+    EXPECT_EQ(d.Meldungen[0].Text, inhalt && *inhalt ? "Eine Lizenz\rZweite Zeile" : "Es liegt keine Rechtedatei vor.");
+  }
+}
+
+TEST(Projekt, OrdnerZerlegen) {
+  const std::tuple<const char*, const char*, const char*> faelle[] = {
+      {"/home/a/Bibel/Projekte/HEILIG", "/home/a/Bibel/Projekte", "HEILIG"},
+      {"/", "/", ""},
+      {"/Projekt", "/", "Projekt"},
+      {"/a/b/", "/a", "b"},
+  };
+  for (const auto& [ordner, verzeichnis, name] : faelle) {
+    std::string v, n;
+    ProjektordnerZerlegen(ordner, v, n);
+    EXPECT_EQ(v, verzeichnis) << ordner;
+    EXPECT_EQ(n, name) << ordner;
+  }
+  Zustand z;
+  z.Projektverzeichnis = "/a";
+  z.Projektname = "HEILIG";
+  EXPECT_EQ(z.Projektordner(), "/a/HEILIG");
+}
+
+TEST(Bibeldaten, StelleUndVers) {
+  const std::tuple<const char*, const char*, const char*> faelle[] = {
+      {"1Mo 1,1 Im Anfang schuf Gott", "1Mo 1,1", "Im Anfang schuf Gott"},
+      {"1Mo 1,1", "1Mo", "1,1"},
+      {"OhneLeerzeichen", "", "OhneLeerzeichen"},
+      {"1Mo 1,1 ", "1Mo 1,1", ""},
+  };
+  for (const auto& [zeile, stelle, vers] : faelle) {
+    EXPECT_EQ(BibelStelle(zeile), stelle) << zeile;
+    EXPECT_EQ(BibelVers(zeile), vers) << zeile;
+  }
+}

@@ -1,0 +1,319 @@
+// Fenstertests des Hauptfensterrahmens: Start, Einstellungen, Ende, Projekte, Eingangsbild.
+#include "app/Fenster.h"
+#include "app/Konkor.h"
+#include "app/Nebenfenster.h"
+#include "app/starthinweis.h"
+#include "chapter/Bibelkapitel.h"
+#include "help/Projekthilfe.h"
+#include "pages/Druckbild.h"
+#include "stats/BuchStatistik.h"
+#include "support/SkriptDialoge.h"
+#include "support/TempOrdner.h"
+#include "text/Dateien.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+std::string S(const QString& s) { return s.toUtf8().toStdString(); }
+
+std::string Lesen(const std::string& pfad) {
+  std::string inhalt;
+  DateiLesen(pfad, inhalt);
+  return inhalt;
+}
+
+// Ein Programmlauf: Fenster erzeugen, erste Aktivierung, am Ende freigeben.
+class Lauf {
+ public:
+  explicit Lauf(const std::string& programmverzeichnis, bool aktivieren = true) {
+    FensterErzeugen(dialoge, programmverzeichnis);
+    if (aktivieren) K()->FormActivate();
+  }
+  ~Lauf() {
+    // Programmende wie beim Schliessen des Hauptfensters.
+    if (Fenster().Konkordanz) Fenster().Konkordanz->close();
+    FensterFreigeben();
+  }
+  TKonkordanz* K() { return Fenster().Konkordanz; }
+  template <class T>
+  T* Finde(const char* name) {
+    T* w = K()->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  void Klick(const char* name) { QTest::mouseClick(Finde<QPushButton>(name), Qt::LeftButton); }
+  SkriptDialoge dialoge;
+};
+
+}  // namespace
+
+TEST(Konkordanz, SechsFensterInReihenfolgeVerborgen) {
+  TempOrdner o;
+  Lauf l(o.Pfad(), false);
+  Fensterliste& f = Fenster();
+  ASSERT_TRUE(f.Konkordanz && f.ProjHilfe && f.Eingangsbild && f.BuStatForm && f.DrBild && f.Bibeltext);
+  EXPECT_EQ(S(f.Konkordanz->windowTitle()), "Konkordanz");
+  EXPECT_EQ(S(f.ProjHilfe->windowTitle()), "Hilfe zu den Programm-Funktionen");
+  EXPECT_EQ(S(f.BuStatForm->windowTitle()), "Statistik der Bücher der Bibel");
+  EXPECT_EQ(S(f.DrBild->windowTitle()), "Druckbild der Buchstatistik");
+  EXPECT_EQ(S(f.Bibeltext->windowTitle()), "Bibeltext");
+  for (QWidget* w : std::initializer_list<QWidget*>{f.Konkordanz, f.ProjHilfe, f.Eingangsbild, f.BuStatForm,
+                                                    f.DrBild, f.Bibeltext})
+    EXPECT_FALSE(w->isVisible());
+  auto* tabs = l.Finde<QTabWidget>("Steuerung");
+  ASSERT_EQ(tabs->count(), 4);
+  EXPECT_EQ(S(tabs->tabText(0)), "Information");
+  EXPECT_EQ(S(tabs->tabText(1)), "Eingabe");
+  EXPECT_EQ(S(tabs->tabText(2)), "Arbeit");
+  EXPECT_EQ(S(tabs->tabText(3)), "Sonstiges");
+  EXPECT_EQ(tabs->currentWidget()->objectName(), QStringLiteral("ArbBlatt"));
+  EXPECT_EQ(S(l.Finde<QLabel>("SuchErgebnisse")->text()), "Informationstext");
+  for (const char* n : {"WortListBox", "Teilwortfeldliste", "Wortfeldliste", "SuchErgeb"})
+    EXPECT_NE(l.K()->findChild<QWidget*>(n), nullptr) << n;
+  EXPECT_FALSE(l.Finde<QPushButton>("HilfeTxtErzBtn")->isVisibleTo(l.K()));
+}
+
+TEST(Konkordanz, FrischerStartSchreibtVorgabenBeiErsterAktivierung) {
+  TempOrdner o;
+  const std::string ini = o / "Tessaril.ini";
+  {
+    Lauf l(o.Pfad(), false);
+    Zustand& z = l.K()->Z();
+    EXPECT_EQ(z.Bibelverzeichnis, o / "Bibeltext");
+    EXPECT_EQ(z.Projektverzeichnis, o / "Projekt");
+    EXPECT_EQ(z.Projektname, "Allgemein");
+    EXPECT_FALSE(DateiExistiert(ini));  // erst bei der ersten Aktivierung
+    l.K()->FormActivate();
+    const std::string text = Lesen(ini);
+    for (const std::string& zeile :
+         {"Bibel-Verzeichnis=" + o / "Bibeltext", "Projekt-Verzeichnis=" + o / "Projekt",
+          std::string("Projekt-Name=Allgemein"), std::string("Konkordanz.Top="), std::string("Konkordanz.Left="),
+          std::string("Konkordanz.Height="), std::string("Konkordanz.Width=")})
+      EXPECT_NE(text.find(zeile), std::string::npos) << zeile;
+    EXPECT_EQ(S(l.Finde<QLabel>("Label35")->text()), "Projektverzeichnis   " + o / "Projekt");
+    EXPECT_EQ(S(l.Finde<QLabel>("Label36")->text()), "Projekt   Allgemein");
+    EXPECT_EQ(S(l.Finde<QLabel>("Label37")->text()), "Programmverzeichnis   " + o.Pfad());
+    EXPECT_EQ(S(l.Finde<QLabel>("Label38")->text()), "Bibelverzeichnis   " + o / "Bibeltext");
+    // Ohne Bibeltext meldet der Start die fehlende Rechtedatei und laeuft weiter.
+    bool rechte = false;
+    for (const auto& m : l.dialoge.Meldungen) rechte |= m.Text == "Es liegt keine Rechtedatei vor.";
+    EXPECT_TRUE(rechte);
+    // Eine zweite Aktivierung tut nichts.
+    const size_t meldungen = l.dialoge.Meldungen.size();
+    l.K()->FormActivate();
+    EXPECT_EQ(l.dialoge.Meldungen.size(), meldungen);
+  }
+  // Der naechste Lauf liest die Werte zurueck.
+  ASSERT_TRUE(DateiSchreiben(ini, "[Verzeichnisse]\r\nBibel-Verzeichnis=/b\r\nProjekt-Verzeichnis=/p\r\n"
+                                  "[Projekt]\r\nProjekt-Name=HEILIG\r\n"));
+  Lauf l2(o.Pfad(), false);
+  EXPECT_EQ(l2.K()->Z().Bibelverzeichnis, "/b");
+  EXPECT_EQ(l2.K()->Z().Projektverzeichnis, "/p");
+  EXPECT_EQ(l2.K()->Z().Projektname, "HEILIG");
+}
+
+TEST(Konkordanz, UngueltigeHoeheUndEinpassen) {
+  TempOrdner o;
+  ASSERT_TRUE(DateiSchreiben(o / "Tessaril.ini", "[Dimension]\r\nKonkordanz.Top=0\r\nKonkordanz.Height=abc\r\n"
+                                                 "Konkordanz.Left=60\r\nKonkordanz.Width=300\r\n"));
+  Lauf l(o.Pfad());
+  int hoehe = 0, breite = 0;
+  Bildschirmgroesse(l.K(), hoehe, breite);
+  const Geometrie erwartet = Einpassen({0, 60, 1100, 300}, hoehe, breite, Fensterrand{50, 50});
+  EXPECT_EQ(FensterLesen(l.K()), erwartet);
+  EXPECT_EQ(l.K()->Z().Einstellungsdatei.LeseZahl("Dimension", "Konkordanz.Height", 0), erwartet.Height);
+}
+
+TEST(Konkordanz, SchliessfeldSchreibtNichtsEndeRotiertSuchwoerter) {
+  TempOrdner o;
+  const std::string ini = o / "Tessaril.ini";
+  const std::string txt = o / "Suchwoerter.txt";
+  const std::string alt = o / "Suchwoerter.alt";
+  {
+    Lauf l(o.Pfad());
+    l.K()->SuchBox->addItem(QStringLiteral("lieb"));
+    l.K()->SuchBox->addItem(QStringLiteral("Gnade"));
+    l.Klick("EndeBtn");
+  }
+  EXPECT_EQ(Lesen(txt), "lieb\r\nGnade\r\n");
+  EXPECT_FALSE(DateiExistiert(alt));
+  {
+    Lauf l(o.Pfad());
+    ASSERT_EQ(l.K()->SuchBox->count(), 2);
+    l.K()->SuchBox->addItem(QStringLiteral("Glaube"));
+    l.K()->move(77, 88);
+    l.Klick("EndeBtnA");
+  }
+  EXPECT_EQ(Lesen(alt), "lieb\r\nGnade\r\n");
+  EXPECT_EQ(Lesen(txt), "lieb\r\nGnade\r\nGlaube\r\n");
+  // Das Schliessfeld: weder Suchwoerter noch Einstellungen aendern sich.
+  const std::string iniVorher = Lesen(ini);
+  {
+    Lauf l(o.Pfad());
+    l.K()->SuchBox->addItem(QStringLiteral("neu"));
+    l.K()->Z().Projektname = "Anders";
+    l.K()->move(300, 300);
+    const std::string nachAktivierung = Lesen(ini);
+    l.K()->close();
+    EXPECT_EQ(Lesen(ini), nachAktivierung);
+  }
+  EXPECT_EQ(Lesen(txt), "lieb\r\nGnade\r\nGlaube\r\n");
+  EXPECT_EQ(Lesen(alt), "lieb\r\nGnade\r\n");
+  EXPECT_EQ(iniVorher.find("Anders"), std::string::npos);
+}
+
+TEST(Konkordanz, SchreibfehlerWerdenGemeldetUndNichtsGehtVerloren) {
+  TempOrdner o;
+  // Die Einstellungsdatei ist ein Ordner, "Suchwoerter.alt" ebenso: jeder Schreibversuch scheitert.
+  std::filesystem::create_directory(o / "Tessaril.ini");
+  std::filesystem::create_directory(o / "Suchwoerter.alt");
+  ASSERT_TRUE(DateiSchreiben(o / "Suchwoerter.txt", "lieb\r\n"));
+  Lauf l(o.Pfad());
+  int fehler = 0;
+  for (const auto& m : l.dialoge.Meldungen) fehler += m.Art == MeldungsArt::Fehler;
+  EXPECT_GE(fehler, 1);
+  l.dialoge.Leeren();
+  l.K()->SuchBox->addItem(QStringLiteral("neu"));
+  l.K()->EndeBtnClick();
+  fehler = 0;
+  for (const auto& m : l.dialoge.Meldungen) fehler += m.Art == MeldungsArt::Fehler;
+  EXPECT_GE(fehler, 2);
+  EXPECT_EQ(Lesen(o / "Suchwoerter.txt"), "lieb\r\n");
+}
+
+TEST(Konkordanz, InformationstafelUndNotizen) {
+  TempOrdner o;
+  std::filesystem::create_directory(o / "Hilfe");
+  {
+    Lauf l(o.Pfad());
+    auto* knopf = l.Finde<QPushButton>("MehrInformation");
+    auto* tafel = l.K()->findChild<QWidget*>("InfoPanel");
+    l.K()->show();
+    l.Klick("MehrInformation");
+    EXPECT_TRUE(tafel->isVisible());
+    EXPECT_EQ(S(knopf->text()), "weg");
+    // MI3.txt fehlt: Fehlerbericht, das Memo behaelt seinen Text.
+    EXPECT_EQ(l.dialoge.Meldungen.back().Art, MeldungsArt::Fehler);
+    EXPECT_FALSE(l.K()->MehrInfoMemo3->toPlainText().isEmpty());
+    l.K()->MehrInfoMemo3->setPlainText(QStringLiteral("Meine Notiz über Gnade"));
+    EXPECT_TRUE(l.K()->MehrInfoGeaendert);
+    l.Klick("MehrInformation");
+    EXPECT_FALSE(tafel->isVisible());
+    EXPECT_EQ(S(knopf->text()), "...");
+    EXPECT_FALSE(l.K()->MehrInfoGeaendert);
+    EXPECT_EQ(Lesen(o / "Hilfe/MI3.txt"), "Meine Notiz über Gnade\r\n");
+    // Ein Reiterwechsel speichert ebenfalls.
+    l.K()->MehrInfoMemo3->setPlainText(QStringLiteral("Zweite Notiz"));
+    l.K()->Steuerung->setCurrentIndex(1);
+    EXPECT_EQ(Lesen(o / "Hilfe/MI3.txt"), "Zweite Notiz\r\n");
+    l.K()->MehrInfoMemo3->setPlainText(QStringLiteral("Dritte Notiz"));
+  }
+  // Das Schliessen hat die letzte Aenderung gesichert; der naechste Start zeigt sie.
+  Lauf l(o.Pfad());
+  l.K()->show();
+  l.Klick("MehrInformation");
+  EXPECT_EQ(S(l.K()->MehrInfoMemo3->toPlainText()), "Dritte Notiz");
+  EXPECT_FALSE(l.K()->MehrInfoGeaendert);
+}
+
+TEST(Konkordanz, NeuesProjekt) {
+  TempOrdner o;
+  Lauf l(o.Pfad());
+  const std::string ini = o / "Tessaril.ini";
+
+  // Abbruch: nichts aendert sich, die Meldung nennt die alten Werte.
+  const std::string iniVorher = Lesen(ini);
+  l.dialoge.Leeren();
+  l.Klick("NeuProj");
+  ASSERT_EQ(l.dialoge.Aufrufe.size(), 1u);
+  EXPECT_EQ(l.dialoge.Aufrufe[0].Dialog.Titel, "Neues Projekt auswählen");
+  EXPECT_EQ(l.dialoge.Aufrufe[0].Dialog.Startordner, o / "Projekt");
+  ASSERT_EQ(l.dialoge.Meldungen.size(), 1u);
+  EXPECT_EQ(l.dialoge.Meldungen[0].Art, MeldungsArt::Bestaetigung);
+  EXPECT_EQ(l.dialoge.Meldungen[0].Text, "Es wurde kein neues Projekt definiert.\rProjektverzeichnis ist " +
+                                              o / "Projekt" + "\rProjekt ist Allgemein");
+  EXPECT_EQ(Lesen(ini), iniVorher);
+
+  struct Fall {
+    std::string ordner, verzeichnis, name;
+  };
+  const Fall faelle[] = {{o / "Bibel/Projekte/HEILIG", o / "Bibel/Projekte", "HEILIG"}, {"/", "/", ""}};
+  for (const Fall& f : faelle) {
+    l.dialoge.Leeren();
+    l.dialoge.Ordner.push_back(f.ordner);
+    l.Klick("NeuProj");
+    EXPECT_EQ(l.K()->Z().Projektverzeichnis, f.verzeichnis);
+    EXPECT_EQ(l.K()->Z().Projektname, f.name);
+    EXPECT_EQ(l.dialoge.LetzterText(), "Es wurde ein neues Projekt definiert.\rProjektverzeichnis ist " +
+                                           f.verzeichnis + "\rProjekt ist " + f.name);
+    const std::string text = Lesen(ini);
+    EXPECT_NE(text.find("Projekt-Verzeichnis=" + f.verzeichnis + "\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Projekt-Name=" + f.name + "\r\n"), std::string::npos);
+    EXPECT_EQ(S(l.Finde<QLabel>("Label36")->text()), "Projekt   " + f.name);
+    const auto& log = l.K()->Z().Ladeprotokoll;
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[log.size() - 3], "fn=" + f.ordner);
+    EXPECT_EQ(log[log.size() - 2], "Projektverzeichnis " + f.verzeichnis);
+    EXPECT_EQ(log[log.size() - 1], "Projekt " + f.name);
+  }
+  EXPECT_EQ(l.K()->Z().Projektordner(), "/");
+
+  // Das Eingangsbild zeigt weiter das Projekt des Starts.
+  TEingangsbild* bild = Fenster().Eingangsbild;
+  EXPECT_NE(S(bild->SHText->text()).find("Aktives Projekt Allgemein"), std::string::npos);
+}
+
+TEST(Eingangsbild, TexteUndSchliessen) {
+  TempOrdner o;
+  Lauf l(o.Pfad());
+  TEingangsbild* bild = Fenster().Eingangsbild;
+  EXPECT_EQ(S(bild->windowTitle()), "   Start der Tessaril      Version 1.2");
+  EXPECT_EQ(S(bild->InfoLabel->text()),
+            "Tessaril Version 1.2\n   \nErgänzungen:\nBibeltextkommentierung auch unter Windows Vista(R)\n"
+            "Manuelle Eingabe der Kommentierung als Alternative für alle Betriebssysteme.");
+  EXPECT_EQ(S(bild->SHText->text()),
+            "Ein einfacher Klick schließt diese Seite.\nStartwerte aus " + o / "Tessaril.ini" +
+                "\nBibelprogramm aus " + o.Pfad() + "\nBibeltext aus " + o / "Bibeltext" +
+                "\nProjektverzeichnis " + o / "Projekt" + "\nAktives Projekt Allgemein");
+  EXPECT_EQ(bild->size(), QSize(462, 349));
+  EXPECT_TRUE(bild->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(bild->windowFlags() & Qt::WindowStaysOnTopHint);
+  for (QWidget* ziel : std::initializer_list<QWidget*>{bild->InfoLabel, bild->Image1, bild->UeberschriftLabel, bild}) {
+    l.Klick("EingBild");
+    EXPECT_TRUE(bild->isVisible());
+    QTest::mouseClick(ziel, Qt::LeftButton);
+    EXPECT_FALSE(bild->isVisible()) << S(ziel->objectName());
+  }
+}
+
+TEST(Nebenfenster, GeometrieprotokollMitEinstellungsdatei) {
+  TempOrdner o;
+  ASSERT_TRUE(DateiSchreiben(o / "Tessaril.ini", "[Dimension]\r\nDrBild.Top=70\r\nDrBild.Left=80\r\n"
+                                                 "DrBild.Height=300\r\nDrBild.Width=400\r\n"));
+  Lauf l(o.Pfad());
+  Nebenfenster* fenster = Fenster().DrBild;
+  fenster->show();
+  fenster->GeometrieAktivierung();
+  EXPECT_TRUE(fenster->GeometrieBereit());
+  EXPECT_EQ(FensterLesen(fenster), (Geometrie{70, 80, 300, 400}));
+  Einstellungen ini;
+  ini.Oeffnen(o / "Tessaril.ini");
+  EXPECT_EQ(ini.LeseZahl("Dimension", "DrBild.Width", 0), 400);
+  fenster->resize(420, 310);
+  EXPECT_EQ(l.K()->Z().Geometrien[FensterArt::DrBild].Width, 420);
+  fenster->close();
+  ini.Oeffnen(o / "Tessaril.ini");
+  EXPECT_EQ(ini.LeseZahl("Dimension", "DrBild.Width", 0), 420);
+  EXPECT_EQ(ini.LeseZahl("Dimension", "DrBild.Height", 0), 310);
+}
