@@ -1,0 +1,454 @@
+// Fenstertests des Hilfefensters: Themen der Hilfeschalter, Schnappschuss Temp.txt,
+// Anwender- und Originaltext, Administratormodus und das Anlegen neuer Hilfetexte.
+#include "app/Fenster.h"
+#include "app/Konkor.h"
+#include "help/Hilfedateien.h"
+#include "help/Projekthilfe.h"
+#include "support/SkriptDialoge.h"
+#include "support/TempOrdner.h"
+#include "text/Dateien.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string S(const QString& s) { return s.toUtf8().toStdString(); }
+
+std::string Lesen(const std::string& pfad) {
+  std::string inhalt;
+  DateiLesen(pfad, inhalt);
+  return inhalt;
+}
+
+// Ein Programmverzeichnis mit dem Ordner Hilfe, gefuellt wie von ./starten aus hilfe/.
+class HilfeFenster : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hilfe = o / "Hilfe";
+    fs::create_directory(hilfe);
+    for (const auto& e : fs::directory_iterator(TESSARIL_HILFE_QUELLE))
+      if (e.path().extension() == ".txt") fs::copy_file(e.path(), fs::path(hilfe) / e.path().filename());
+    FensterErzeugen(dlg, o.Pfad());
+    h = Fenster().ProjHilfe;
+  }
+  void TearDown() override { FensterFreigeben(); }
+
+  Zustand& Z() { return Fenster().Konkordanz->Z(); }
+  void Aktivieren() {
+    QEvent e(QEvent::WindowActivate);
+    QApplication::sendEvent(h, &e);
+  }
+  void Verlassen() {
+    QEvent e(QEvent::WindowDeactivate);
+    QApplication::sendEvent(h, &e);
+  }
+  // Wie ein Hilfeschalter eines Fensters, das es noch nicht gibt: Thema setzen, zeigen.
+  void Oeffnen(const std::string& thema) {
+    Z().HilfeThema = thema;
+    h->Zeigen();
+    Aktivieren();
+  }
+  // Ein Hilfeschalter des Hauptfensters.
+  void HauptKlick(const char* name) {
+    QPushButton* k = Fenster().Konkordanz->findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(k, nullptr) << name;
+    k->click();
+    Aktivieren();
+  }
+  void Klick(const char* name) {
+    QPushButton* k = h->findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(k, nullptr) << name;
+    ASSERT_FALSE(k->isHidden()) << name;
+    QTest::mouseClick(k, Qt::LeftButton);
+  }
+  std::string Memo() { return S(h->Hilfetxt->toPlainText()); }
+  void Tippen(const std::string& text) {
+    h->Hilfetxt->moveCursor(QTextCursor::End);
+    h->Hilfetxt->insertPlainText(QString::fromStdString(text));
+  }
+  std::string Datei(const std::string& name) { return Lesen(hilfe + "/" + name); }
+  std::string Memotext(const std::string& datei) {
+    std::vector<std::string> z;
+    EXPECT_TRUE(ZeilenLesen(hilfe + "/" + datei, z)) << datei;
+    return ZeilenZuMemo(z);
+  }
+  void AdminUmschalten() { QTest::keyClick(h->Hilfetxt, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier); }
+
+  TempOrdner o;
+  std::string hilfe;
+  SkriptDialoge dlg;
+  TProjHilfe* h = nullptr;
+};
+
+TEST_F(HilfeFenster, GrundzustandUndBeschriftungen) {
+  EXPECT_EQ(S(h->windowTitle()), "Hilfe zu den Programm-Funktionen");
+  EXPECT_TRUE(h->isHidden());
+  EXPECT_TRUE(h->Hilfetxt->isReadOnly());
+  const std::pair<const char*, const char*> knoepfe[] = {
+      {"HinweiseBtn", "Hinweise"},         {"OriHilfeBtn", "Originaltext lesen"},
+      {"AnwHilfeBtn", "Anwendertext lesen"}, {"SchrFreiBtn", "Schreibfreigabe"},
+      {"HilfeSpBtn", "Text speichern"},    {"HilfeschlBtn", "Hilfe schließen"},
+      {"DatAnl", "Datei anlegen"},         {"VorlLes", "Vorlage einlesen"},
+      {"GHilfSp", "Gesamte Hilfe speichern"}, {"GHilfeSpunter", "Gesamte Hilfe sp. unter"},
+      {"BelDatOe", "Beliebige Datei öffnen"}, {"DatSp", "Diese Datei speichern"},
+      {"PrHilfeAdmin", "Hilfe Administrator"},
+  };
+  for (const auto& [name, text] : knoepfe) {
+    QPushButton* k = h->findChild<QPushButton*>(name);
+    ASSERT_NE(k, nullptr) << name;
+    EXPECT_EQ(S(k->text()), text);
+  }
+  EXPECT_EQ(S(h->Edit1->text()), "Dateiname Hilfetext");
+  EXPECT_EQ(S(h->Label1->text()), "Hilfetext erzeugen");
+}
+
+// Jeder Hilfeschalter der Tabelle oeffnet einen nicht leeren Text aus dem Ordner Hilfe.
+TEST_F(HilfeFenster, JedesThemaZeigtSeinenText) {
+  struct Fall {
+    const char* knopf;  // Schalter des Hauptfensters, sonst nullptr
+    const char* thema;
+  };
+  const Fall faelle[] = {
+      {"PrEinlHilfe", "ProjDefHilfe"},       {"BibTEinlHilfe", "NeuBibTxt"},
+      {"EingabeHilfe", "EingabeHilfe"},      {"Button1", "BibelDateienHilfe"},
+      {"ArbeitHilfe", "ArbeitHilfe"},        {"SonstigesHilfe", "SonstigesHilfe"},
+      {"WortlisteHilfe", "WortlisteHilfeTxt"}, {"TWFHilfe", "TeilwortfeldHilfe"},
+      {"WFHilfe", "WortfeldHilfe"},          {"SuchErgebHilfe", "SuchErgebnisHilfe"},
+      {nullptr, "BibelstatistikHilfe"},      {nullptr, "DruckBildHilfe"},
+      {nullptr, "DruckBildHilfeDruck"},      {nullptr, "DruckBildHilfeEinst"},
+      {nullptr, "DruckBildHilfeDarst"},      {nullptr, "BibelkapitelHilfe"},
+      {nullptr, "BibelkapitelHilfeText"},    {nullptr, "BibelkapitelHilfeKomm"},
+      {nullptr, "BibelkapitelHilfeBearb"},   {nullptr, "BibelkapitelEditHilfe"},
+  };
+  for (const Fall& f : faelle) {
+    if (f.knopf)
+      HauptKlick(f.knopf);
+    else
+      Oeffnen(f.thema);
+    EXPECT_EQ(Z().HilfeThema, f.thema);
+    EXPECT_FALSE(h->isHidden()) << f.thema;
+    EXPECT_GT(Memo().size(), 500u) << f.thema;
+    EXPECT_EQ(Memo(), Memotext(std::string(f.thema) + ".txt")) << f.thema;
+    Verlassen();
+  }
+  EXPECT_TRUE(dlg.Meldungen.empty()) << dlg.LetzterText();
+}
+
+// Getippter Text ueberlebt den Wechsel ins Hauptfenster (Temp.txt); ein anderes Thema
+// zeigt seine Datei, und derselbe Schalter noch einmal zeigt den Schnappschuss.
+TEST_F(HilfeFenster, SchnappschussBeimZurueckkehren) {
+  HauptKlick("WFHilfe");
+  Klick("SchrFreiBtn");
+  EXPECT_EQ(S(h->SchrFreiBtn->text()), "Nur Lesen");
+  Tippen("\nMeine Notiz");
+  const std::string bearbeitet = Memo();
+
+  Verlassen();
+  EXPECT_TRUE(h->TempGesichert());
+  EXPECT_EQ(h->LetztesThema(), "WortfeldHilfe");
+  EXPECT_EQ(Lesen(HilfeTempPfad(hilfe)), Datei("WortfeldHilfe.txt") + "Meine Notiz\r\n");
+  h->Hilfetxt->setPlainText(QStringLiteral("verdorben"));  // geladen wird aus Temp.txt
+  Aktivieren();
+  EXPECT_EQ(Memo(), bearbeitet);
+  EXPECT_FALSE(h->TempGesichert());
+
+  // Derselbe Schalter nach einem Fensterwechsel: wieder der Schnappschuss.
+  Verlassen();
+  HauptKlick("WFHilfe");
+  EXPECT_EQ(Memo(), bearbeitet);
+  EXPECT_EQ(Datei("WortfeldHilfe.txt"), Datei("WortfeldHilfe_Ori.txt"));
+
+  // Ein anderer Schalter: dessen Datei.
+  Verlassen();
+  HauptKlick("ArbeitHilfe");
+  EXPECT_EQ(Memo(), Memotext("ArbeitHilfe.txt"));
+  EXPECT_TRUE(dlg.Meldungen.empty()) << dlg.LetzterText();
+}
+
+// "Text speichern" legt den Anwendertext an; "Hilfe schließen" nach "Originaltext lesen"
+// macht den Originaltext zum gezeigten Text, "Anwendertext lesen" holt die Notizen zurueck.
+TEST_F(HilfeFenster, AnwenderUndOriginaltext) {
+  const std::string original = Datei("SuchErgebnisHilfe_Ori.txt");
+  HauptKlick("SuchErgebHilfe");
+  Klick("SchrFreiBtn");
+  Tippen("\nNotiz: Und-Suche mit Gott");
+  const std::string anwender = Memo();
+  Klick("HilfeSpBtn");
+  EXPECT_EQ(Memotext("SuchErgebnisHilfe.txt"), anwender);
+  EXPECT_EQ(Memotext("SuchErgebnisHilfe_Ben.txt"), anwender);
+
+  Klick("OriHilfeBtn");
+  EXPECT_EQ(Memo(), Memotext("SuchErgebnisHilfe_Ori.txt"));
+  Klick("HilfeschlBtn");
+  EXPECT_TRUE(h->isHidden());
+  EXPECT_TRUE(h->Hilfetxt->isReadOnly());
+  EXPECT_EQ(S(h->SchrFreiBtn->text()), "Schreibfreigabe");
+  EXPECT_EQ(Datei("SuchErgebnisHilfe.txt"), original);
+  EXPECT_EQ(Datei("SuchErgebnisHilfe_Ori.txt"), original);
+  // Schliessen schreibt die Geometrie.
+  EXPECT_NE(Lesen(o / "Tessaril.ini").find("ProjHilfe.Width="), std::string::npos);
+
+  Verlassen();
+  HauptKlick("WFHilfe");
+  Verlassen();
+  HauptKlick("SuchErgebHilfe");
+  EXPECT_EQ(Memo(), Memotext("SuchErgebnisHilfe.txt"));
+  Klick("AnwHilfeBtn");
+  EXPECT_EQ(Memo(), anwender);
+  EXPECT_TRUE(dlg.Meldungen.empty()) << dlg.LetzterText();
+}
+
+// Laden und Speichern aendert keine Bytes, auch nicht geschuetzte Leerzeichen und Tabulatoren.
+TEST_F(HilfeFenster, SpeichernIstBytegenau) {
+  const std::string roh = "Kopf\xC2\xA0mit\tTab\r\n\r\n  eingerückt \r\nletzte\r\n";
+  ASSERT_TRUE(DateiSchreiben(hilfe + "/Probe.txt", roh));
+  Oeffnen("Probe");
+  Klick("HilfeSpBtn");
+  EXPECT_EQ(Datei("Probe_Ben.txt"), roh);
+  EXPECT_EQ(Datei("Probe.txt"), roh);
+}
+
+// Fehlende Dateien: Fehlerbericht, das Memo behaelt seinen Text.
+TEST_F(HilfeFenster, FehlendeDateienLassenDenText) {
+  HauptKlick("ArbeitHilfe");
+  const std::string vorher = Memo();
+  Klick("AnwHilfeBtn");  // noch kein Anwendertext
+  ASSERT_EQ(dlg.Meldungen.size(), 1u);
+  EXPECT_EQ(dlg.Meldungen[0].Art, MeldungsArt::Fehler);
+  EXPECT_NE(dlg.Meldungen[0].Text.find("ArbeitHilfe_Ben.txt"), std::string::npos);
+  EXPECT_EQ(Memo(), vorher);
+
+  Verlassen();
+  Oeffnen("GibtEsNicht");
+  ASSERT_EQ(dlg.Meldungen.size(), 2u);
+  EXPECT_EQ(dlg.Meldungen[1].Art, MeldungsArt::Fehler);
+  EXPECT_EQ(Memo(), vorher);
+}
+
+// Temp.txt laesst sich nicht schreiben: einmal gemeldet, und die Rueckkehr behaelt den
+// getippten Text statt eines veralteten Schnappschusses.
+TEST_F(HilfeFenster, SchnappschussNichtSchreibbar) {
+  HauptKlick("WFHilfe");
+  Verlassen();  // ein gueltiger, nun veralteter Schnappschuss
+  Aktivieren();
+  fs::remove(HilfeTempPfad(hilfe));
+  fs::create_directory(HilfeTempPfad(hilfe));  // Ersetzen schlaegt nun fehl
+  ASSERT_TRUE(DateiSchreiben(hilfe + "/Temp.txt/x", "x"));
+
+  Klick("SchrFreiBtn");
+  Tippen("\nungesichert");
+  const std::string bearbeitet = Memo();
+  Verlassen();
+  Aktivieren();
+  Verlassen();
+  Aktivieren();
+  EXPECT_EQ(Memo(), bearbeitet);
+  ASSERT_EQ(dlg.Meldungen.size(), 1u);
+  EXPECT_EQ(dlg.Meldungen[0].Art, MeldungsArt::Fehler);
+}
+
+// Strg+Alt+H im Textfeld schaltet den Administratormodus, mit Umschalt nicht.
+TEST_F(HilfeFenster, Administratortaste) {
+  HauptKlick("EingabeHilfe");
+  EXPECT_TRUE(h->GHilfSp->isHidden());
+  EXPECT_EQ(h->Hilfetxt->y(), 8);
+
+  struct Fall {
+    Qt::Key taste;
+    Qt::KeyboardModifiers zusatz;
+    bool schaltet;
+  };
+  const Fall faelle[] = {
+      {Qt::Key_H, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, false},
+      {Qt::Key_H, Qt::ControlModifier, false},
+      {Qt::Key_H, Qt::AltModifier, false},
+      {Qt::Key_J, Qt::ControlModifier | Qt::AltModifier, false},
+      {Qt::Key_H, Qt::ControlModifier | Qt::AltModifier | Qt::KeypadModifier, true},
+      {Qt::Key_H, Qt::ControlModifier | Qt::AltModifier, true},
+  };
+  bool an = false;
+  for (const Fall& f : faelle) {
+    QTest::keyClick(h->Hilfetxt, f.taste, f.zusatz);
+    if (f.schaltet) an = !an;
+    EXPECT_EQ(Z().HilfeAdminModus, an) << f.taste << " " << f.zusatz;
+    for (QWidget* w : std::initializer_list<QWidget*>{h->Edit1, h->DatAnl, h->VorlLes, h->GHilfSp,
+                                                     h->GHilfeSpunter, h->BelDatOe, h->DatSp, h->PrHilfeAdmin})
+      EXPECT_EQ(w->isHidden(), !an) << S(w->objectName());
+    EXPECT_TRUE(h->Label1->isHidden());
+    EXPECT_EQ(h->Hilfetxt->y(), an ? 56 : 8);
+  }
+  // Die Tasten haben nichts in den Text geschrieben.
+  EXPECT_EQ(Memo(), Memotext("EingabeHilfe.txt"));
+}
+
+// "Gesamte Hilfe speichern" wirkt nur, wenn der Text freigegeben ist.
+TEST_F(HilfeFenster, GesamteHilfeSpeichernNurFreigegeben) {
+  HauptKlick("TWFHilfe");
+  AdminUmschalten();
+  const std::string original = Datei("TeilwortfeldHilfe_Ori.txt");
+  Klick("GHilfSp");
+  EXPECT_EQ(Datei("TeilwortfeldHilfe_Ori.txt"), original);
+  EXPECT_FALSE(fs::exists(hilfe + "/TeilwortfeldHilfe_Ben.txt"));
+
+  Klick("SchrFreiBtn");
+  Tippen("\nNeu: Beispiel mit 'heil'");
+  Klick("GHilfSp");
+  for (const char* n : {"TeilwortfeldHilfe.txt", "TeilwortfeldHilfe_Ben.txt", "TeilwortfeldHilfe_Ori.txt"})
+    EXPECT_EQ(Memotext(n), Memo()) << n;
+}
+
+// Thema "&": leeres, beschreibbares Memo, Thema danach "&1"; "Hilfe schließen" schreibt "&1.txt".
+TEST_F(HilfeFenster, NeuerHilfetextUeberVerstecktenSchalter) {
+  HauptKlick("WFHilfe");
+  Verlassen();
+  HauptKlick("HilfeTxtErzBtn");
+  EXPECT_EQ(Z().HilfeThema, "&1");
+  EXPECT_EQ(Memo(), "");
+  EXPECT_FALSE(h->Hilfetxt->isReadOnly());
+  EXPECT_EQ(S(h->SchrFreiBtn->text()), "Nur Lesen");
+  for (QWidget* w : std::initializer_list<QWidget*>{h->Label1, h->Edit1, h->DatAnl, h->Label2, h->Label3, h->VorlLes})
+    EXPECT_FALSE(w->isHidden()) << S(w->objectName());
+  EXPECT_TRUE(h->GHilfSp->isHidden());
+  EXPECT_EQ(S(h->Label2->text()), "Bitte oben eingeben");
+  EXPECT_EQ(S(h->Label3->text()), hilfe);
+  EXPECT_EQ(h->Hilfetxt->y(), 56);  // unter der Leiste, nicht darueber
+
+  Tippen("Entwurf");
+  Aktivieren();  // "&1": nichts wird geladen
+  EXPECT_EQ(Memo(), "Entwurf");
+
+  Klick("HilfeschlBtn");
+  EXPECT_EQ(Datei("&1.txt"), "Entwurf\r\n");
+  EXPECT_FALSE(fs::exists(hilfe + "/&.txt"));
+  EXPECT_TRUE(h->Label1->isHidden());
+  EXPECT_TRUE(h->Edit1->isHidden());
+  EXPECT_TRUE(h->Hilfetxt->isReadOnly());
+}
+
+// "Datei anlegen": erst ein Name, dann die Rueckfrage, dann drei Dateien.
+TEST_F(HilfeFenster, DateiAnlegen) {
+  HauptKlick("HilfeTxtErzBtn");
+  Tippen("Erster Satz");
+  Klick("DatAnl");
+  EXPECT_EQ(dlg.LetzterText(), "Erst einen Dateinamen eingeben.");
+  EXPECT_EQ(dlg.Meldungen.back().Art, MeldungsArt::Information);
+
+  h->Edit1->setText(QStringLiteral("   "));
+  Klick("DatAnl");
+  EXPECT_EQ(dlg.LetzterText(), "Erst einen Dateinamen eingeben.");
+
+  h->Edit1->setText(QStringLiteral("Gebet"));
+  EXPECT_EQ(S(h->Label2->text()), "Gebet");
+  dlg.Antworten = {false, true};
+  Klick("DatAnl");
+  EXPECT_EQ(dlg.LetzterText(), "?Abspeichern unter Dateinamen:   \r" + hilfe + "/Gebet");
+  EXPECT_FALSE(fs::exists(hilfe + "/Gebet.txt"));
+  Klick("DatAnl");
+  for (const char* n : {"Gebet.txt", "Gebet_Ben.txt", "Gebet_Ori.txt"}) EXPECT_EQ(Datei(n), "Erster Satz\r\n") << n;
+}
+
+// Die Dateibefehle des Administrators mit ihren Startordnern und Fehlermeldungen.
+TEST_F(HilfeFenster, AdministratorDateibefehle) {
+  HauptKlick("SonstigesHilfe");
+  AdminUmschalten();
+
+  Klick("DatSp");  // noch keine Datei geoeffnet
+  ASSERT_EQ(dlg.Meldungen.size(), 1u);
+  EXPECT_EQ(dlg.Meldungen[0].Art, MeldungsArt::Fehler);
+
+  const std::string bibel = o / "Bibeltext";
+  fs::create_directory(bibel);
+  ASSERT_TRUE(DateiSchreiben(bibel + "/Rechte.txt", "Gemeinfrei\r\n"));
+  dlg.Dateien.push_back(DateiAuswahl{bibel + "/Rechte.txt", 1});
+  Klick("BelDatOe");
+  EXPECT_EQ(dlg.Aufrufe.back().Art, "oeffnen");
+  EXPECT_EQ(dlg.Aufrufe.back().Dialog.Startordner, bibel);
+  EXPECT_EQ(Memo(), "Gemeinfrei");
+  EXPECT_EQ(h->BelDatei(), bibel + "/Rechte.txt");
+  EXPECT_EQ(S(h->Label2->text()), bibel + "/Rechte.txt");
+  Klick("SchrFreiBtn");
+  Tippen(" 2024");
+  Klick("DatSp");
+  EXPECT_EQ(Lesen(bibel + "/Rechte.txt"), "Gemeinfrei 2024\r\n");
+
+  // Nicht lesbar: Hinweis, Memo leer, BelDatei zeigt schon auf die neue Datei.
+  dlg.Dateien.push_back(DateiAuswahl{bibel + "/fehlt.txt", 1});
+  Klick("BelDatOe");
+  EXPECT_EQ(dlg.LetzterText(), bibel + "/fehlt.txt\rDatei konnte nicht eingelesen werden.");
+  EXPECT_EQ(dlg.Meldungen.back().Art, MeldungsArt::Information);
+  EXPECT_EQ(Memo(), "");
+  EXPECT_EQ(h->BelDatei(), bibel + "/fehlt.txt");
+
+  // Vorlage: Startordner Hilfe; eine unlesbare Vorlage laesst das Memo stehen.
+  h->Hilfetxt->setPlainText(QStringLiteral("bleibt"));
+  dlg.Dateien.push_back(DateiAuswahl{hilfe + "/nichtda.txt", 1});
+  Klick("VorlLes");
+  EXPECT_EQ(dlg.Aufrufe.back().Dialog.Startordner, hilfe);
+  EXPECT_EQ(dlg.LetzterText(), hilfe + "/nichtda.txt\rDatei konnte nicht eingelesen werden.");
+  EXPECT_EQ(Memo(), "bleibt");
+  dlg.Dateien.push_back(DateiAuswahl{hilfe + "/ArbeitHilfe_Ori.txt", 1});
+  Klick("VorlLes");
+  EXPECT_EQ(Memo(), Memotext("ArbeitHilfe_Ori.txt"));
+
+  // Unter einem Namen ohne Endung: drei Dateien.
+  dlg.Dateien.push_back(DateiAuswahl{hilfe + "/Kopie", 1});
+  Klick("GHilfeSpunter");
+  EXPECT_EQ(dlg.Aufrufe.back().Art, "speichern");
+  EXPECT_EQ(dlg.Aufrufe.back().Dialog.Startordner, hilfe + "/");
+  for (const char* n : {"Kopie.txt", "Kopie_Ben.txt", "Kopie_Ori.txt"})
+    EXPECT_EQ(Datei(n), Datei("ArbeitHilfe_Ori.txt")) << n;
+  // Abbruch schreibt nichts.
+  const size_t meldungen = dlg.Meldungen.size();
+  Klick("GHilfeSpunter");
+  Klick("BelDatOe");
+  EXPECT_EQ(dlg.Meldungen.size(), meldungen);
+}
+
+// Eine vorhandene Datei, die sich nicht lesen liess, wird nicht durch das leere Memo ersetzt.
+TEST_F(HilfeFenster, UnlesbareDateiWirdNichtUeberschrieben) {
+  if (::geteuid() == 0) GTEST_SKIP() << "als root ist jede Datei lesbar";
+  const std::string pfad = o / "geheim.txt";
+  ASSERT_TRUE(DateiSchreiben(pfad, "wichtig\r\n"));
+  fs::permissions(pfad, fs::perms::none);
+  HauptKlick("SonstigesHilfe");
+  AdminUmschalten();
+  dlg.Dateien.push_back(DateiAuswahl{pfad, 1});
+  Klick("BelDatOe");
+  Klick("DatSp");
+  EXPECT_EQ(dlg.Meldungen.back().Art, MeldungsArt::Fehler);
+  fs::permissions(pfad, fs::perms::owner_all);
+  EXPECT_EQ(Lesen(pfad), "wichtig\r\n");
+}
+
+TEST_F(HilfeFenster, MeldungenDerSchalterUndBeschriftungen) {
+  HauptKlick("ArbeitHilfe");
+  AdminUmschalten();
+  Klick("HinweiseBtn");
+  EXPECT_EQ(dlg.Meldungen.back().Art, MeldungsArt::Information);
+  EXPECT_EQ(dlg.LetzterText(), kHilfeHinweise);
+  Klick("PrHilfeAdmin");
+  EXPECT_EQ(dlg.LetzterText(), kHilfeAdministrator);
+
+  h->Label3->setText(QStringLiteral("/irgendwo/Hilfe"));
+  QTest::mouseDClick(h->Label3, Qt::LeftButton);
+  EXPECT_EQ(dlg.Meldungen.back().Art, MeldungsArt::Information);
+  EXPECT_EQ(dlg.LetzterText(), "Dort steht\r/irgendwo/Hilfe");
+  h->Edit1->setText(QStringLiteral("XYZ"));
+  QTest::mouseDClick(h->Label2, Qt::LeftButton);
+  EXPECT_EQ(dlg.LetzterText(), "Dort steht\rXYZ");
+}
+
+}  // namespace
