@@ -114,6 +114,30 @@ class TKonkordanz : public QWidget {
   // --- Korpus (corpus/KonkorKorpus.cpp)
   void KorpusAufbauen();
   void KorpusLaden();
+  void BuchVonSelect();
+  void BuchBisSelect();
+  void KapVonSelect();  // auch fuer KapDE
+  void KapBisSelect();
+  void VersVonSelect();
+  void VersBisSelect();
+  void VersNummerChange();
+  void VersNummerbisChange();
+  void SchnellwahlSelect();
+  void BuchDESelect();
+  void NeuBibTxtClick();
+  // Bereichswahl als Modell; die Auswahllisten unten spiegeln es.
+  std::shared_ptr<class Bereichsauswahl> Bereich;
+  QComboBox* BuchVon = nullptr;
+  QComboBox* KapVon = nullptr;
+  QComboBox* VersVon = nullptr;
+  QComboBox* BuchBis = nullptr;
+  QComboBox* KapBis = nullptr;
+  QComboBox* VersBis = nullptr;
+  QLineEdit* VersNummer = nullptr;
+  QLineEdit* VersNummerbis = nullptr;
+  QComboBox* Schnellwahl = nullptr;
+  QComboBox* BuchDE = nullptr;
+  QComboBox* KapDE = nullptr;
 
   // --- Wortliste und Wortfeld (wordfield/KonkorWortfeld.cpp)
   void WortfeldAufbauen();
