@@ -169,8 +169,10 @@ ImportErgebnis VerzeichnisBauen(const ImportBibel& bibel, bool mitApokryphen,
         continue;
       }
       if (k.Kapitel != vorigesKapitel + 1)
-        luecken += (luecken.empty() ? "" : ", ") + std::to_string(vorigesKapitel) + " → " +
-                   std::to_string(k.Kapitel);
+        luecken += (luecken.empty() ? "" : ", ") +
+                   (vorigesKapitel == 0 ? "beginnt mit Kapitel " + std::to_string(k.Kapitel)
+                                        : "Kapitel " + std::to_string(k.Kapitel) + " nach Kapitel " +
+                                              std::to_string(vorigesKapitel));
       vorigesKapitel = k.Kapitel;
       ++kapitelZahl;
       const std::string kap = std::to_string(k.Kapitel);
@@ -200,8 +202,8 @@ ImportErgebnis VerzeichnisBauen(const ImportBibel& bibel, bool mitApokryphen,
     }
     if (!luecken.empty())
       hinweise.push_back(std::string(e.Lang) +
-                         ": Kapitelfolge der Quelle nicht lückenlos oder nicht steigend (" +
-                         luecken + "); so übernommen.");
+                         ": Kapitelfolge der Quelle mit Lücken oder Sprüngen (" + luecken +
+                         "); so übernommen.");
     gesamtKapitel += kapitelZahl;
     gesamtVerse += versZahl;
     bericht.push_back("  " + std::string(e.Lang) + ": " + std::to_string(kapitelZahl) +

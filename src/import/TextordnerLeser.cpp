@@ -233,14 +233,16 @@ ImportErgebnis BuchdateiLesen(const fs::path& datei, const std::string& anzeige,
 }
 
 // Buchname aus dem Dateinamen: eine vorangestellte Ordnungszahl ("01 - ") faellt weg.
-int BuchAusDateiname(const std::string& stamm) {
+int BuchAusDateiname(const std::string& stamm, std::string& name) {
   static const QRegularExpression nummer(QStringLiteral(R"(^\d+\s*[-_]\s*)"));
   const QString q = QString::fromUtf8(stamm);
   const QRegularExpressionMatch m = nummer.match(q);
   if (m.hasMatch()) {
-    const int b = BuchSuchen(q.mid(m.capturedLength()).toStdString());
+    name = q.mid(m.capturedLength()).toStdString();
+    const int b = BuchSuchen(name);
     if (b >= 0) return b;
   }
+  name = stamm;
   return BuchSuchen(stamm);
 }
 
@@ -298,7 +300,8 @@ ImportErgebnis TextordnerLesen(const std::string& ordner, const LeseOptionen& op
       bibel.Hinweise.push_back("Datei „" + anzeige + "“ übergangen: keine Textdatei (.txt).");
       continue;
     }
-    const int b = BuchAusDateiname(p.stem().string());
+    std::string name;
+    const int b = BuchAusDateiname(p.stem().string(), name);
     if (b < 0) {
       bibel.Hinweise.push_back("Datei „" + anzeige +
                                "“ übergangen: kein Bibelbuch im Dateinamen erkannt.");
@@ -317,6 +320,7 @@ ImportErgebnis TextordnerLesen(const std::string& ordner, const LeseOptionen& op
     }
     ImportBuch buch;
     buch.Buch = b;
+    buch.QuellName = name;  // der Name im Dateinamen ist der Name der Quelle
     if (ImportErgebnis e = BuchdateiLesen(p, anzeige, buch, bibel.Hinweise); !e) return e;
     if (!buch.Kapitel.empty()) bibel.Buecher.push_back(std::move(buch));
   }

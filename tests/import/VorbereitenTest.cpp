@@ -1,0 +1,377 @@
+// Vorbereiten aus allen drei Quellformaten: die geschriebenen Dateien Zeile fuer Zeile, die
+// Zeilenparallelitaet des Bibelverzeichnisses und die Fehlerfaelle.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "import/Vorbereiten.h"
+#include "support/TempOrdner.h"
+#include "text/Dateien.h"
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+void Schreiben(const std::string& pfad, const std::string& inhalt) {
+  fs::create_directories(fs::path(pfad).parent_path());
+  ASSERT_TRUE(DateiSchreiben(pfad, inhalt));
+}
+
+std::vector<std::string> Zeilen(const std::string& ordner, const std::string& datei) {
+  std::vector<std::string> z;
+  EXPECT_TRUE(ZeilenLesen(PfadVerbinden(ordner, datei), z)) << datei;
+  return z;
+}
+
+const char* const kDateien[] = {
+    "Originaltext.txt", "Buchnamen_Original.txt", "Buchnamen_kurz.txt",
+    "Buchnamen_kurzmPkt.txt", "Buchnamen_lang.txt", "Buchnamen_gehoben.txt",
+    "VersListe_Nummer.txt", "VersListe_Kapitel.txt", "VersListe_Vers.txt",
+    "VersListe_Buch.txt", "VersListe_Text.txt", "TextMitAdressen_ZeileVon.txt",
+    "TextMitAdressen_ZeileBis.txt", "TextMitAdressen_Buch.txt", "TextMitAdressen_Kapitel.txt",
+    "TextMitAdressen_Vers.txt", "TextMitAdressen_Text.txt", "Wortliste.txt",
+    "GrWortliste.txt", "Rechte.txt"};
+
+// Die Regeln, nach denen das Programm ein Bibelverzeichnis laedt: gleiche Zeilenzahlen,
+// fortlaufende Nummern, Adresse und Text passen zu den Verslisten, jeder Vers hat seine
+// Anzeigezeilen, Dateien in UTF-8 mit CR LF ohne BOM.
+void ZeilenparallelPruefen(const std::string& ordner) {
+  for (const char* d : kDateien) {
+    std::string roh;
+    ASSERT_TRUE(DateiLesen(PfadVerbinden(ordner, d), roh)) << d;
+    EXPECT_NE(roh.rfind("\xEF\xBB\xBF", 0), 0u) << d;
+    EXPECT_TRUE(roh.size() >= 2 && roh.compare(roh.size() - 2, 2, "\r\n") == 0) << d;
+    for (std::size_t p = 0; (p = roh.find('\n', p)) != std::string::npos; ++p)
+      ASSERT_TRUE(p > 0 && roh[p - 1] == '\r') << d << ": LF ohne CR";
+  }
+  const auto original = Zeilen(ordner, "Originaltext.txt");
+  const auto nummer = Zeilen(ordner, "VersListe_Nummer.txt");
+  const auto kapitel = Zeilen(ordner, "VersListe_Kapitel.txt");
+  const auto vers = Zeilen(ordner, "VersListe_Vers.txt");
+  const auto buch = Zeilen(ordner, "VersListe_Buch.txt");
+  const auto text = Zeilen(ordner, "VersListe_Text.txt");
+  const auto von = Zeilen(ordner, "TextMitAdressen_ZeileVon.txt");
+  const auto bis = Zeilen(ordner, "TextMitAdressen_ZeileBis.txt");
+  const auto adrKapitel = Zeilen(ordner, "TextMitAdressen_Kapitel.txt");
+  const auto adrVers = Zeilen(ordner, "TextMitAdressen_Vers.txt");
+  const auto adrText = Zeilen(ordner, "TextMitAdressen_Text.txt");
+  const std::size_t n = original.size();
+  for (const auto* l : {&nummer, &kapitel, &vers, &buch, &text, &von, &bis})
+    ASSERT_EQ(l->size(), n);
+  ASSERT_EQ(Zeilen(ordner, "TextMitAdressen_Buch.txt").size(), adrText.size());
+  ASSERT_EQ(adrKapitel.size(), adrText.size());
+  ASSERT_EQ(adrVers.size(), adrText.size());
+  const auto lang = Zeilen(ordner, "Buchnamen_lang.txt");
+  for (const char* d : {"Buchnamen_Original.txt", "Buchnamen_kurz.txt",
+                        "Buchnamen_kurzmPkt.txt", "Buchnamen_gehoben.txt"})
+    EXPECT_EQ(Zeilen(ordner, d).size(), lang.size()) << d;
+
+  std::vector<std::string> buecher;
+  int naechsteZeile = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    EXPECT_EQ(nummer[i], std::to_string(i + 1));
+    const std::string adresse = kapitel[i] + "," + vers[i];
+    const std::size_t p1 = original[i].find(' ');
+    ASSERT_NE(p1, std::string::npos);
+    EXPECT_EQ(original[i].substr(p1 + 1, adresse.size() + 1), adresse + " ") << original[i];
+    EXPECT_EQ(original[i].substr(p1 + adresse.size() + 2), text[i]);
+    if (buecher.empty() || buecher.back() != buch[i]) buecher.push_back(buch[i]);
+    const int a = std::stoi(von[i]), e = std::stoi(bis[i]);
+    EXPECT_EQ(a, naechsteZeile);
+    ASSERT_LE(a, e);
+    for (int z = a; z <= e; ++z) {
+      EXPECT_EQ(adrKapitel[z], kapitel[i]);
+      EXPECT_EQ(adrVers[z], vers[i]);
+    }
+    naechsteZeile = e + 1;
+  }
+  EXPECT_EQ(naechsteZeile, static_cast<int>(adrText.size()));
+  EXPECT_EQ(buecher, lang);
+}
+
+// Keine Reste eines abgebrochenen Laufs neben dem Ziel.
+bool KeineReste(const std::string& eltern) {
+  std::error_code f;
+  for (const auto& e : fs::directory_iterator(eltern, f))
+    if (e.path().filename().string().rfind('.', 0) == 0) return false;
+  return true;
+}
+
+ImportErgebnis Vorbereiten(VorbereitenOptionen o, std::vector<std::string>* bericht = nullptr) {
+  std::vector<std::string> b;
+  const ImportErgebnis e = BibeltextVorbereiten(o, b);
+  if (bericht) *bericht = b;
+  return e;
+}
+
+// Ein kleiner Textordner im Format "eine Datei je Buch".
+void TextordnerAnlegen(const std::string& ordner) {
+  Schreiben(ordner + "/AT/01 - Genesis.txt",
+            "\xEF\xBB\xBF" "DAS ERSTE BUCH MOSE\n"
+            "\n"
+            "Die Schöpfung\n"
+            "\n"
+            "Kapitel 1\n"
+            "1 Im Anfang schuf Gott die Himmel und die Erde.\n"
+            "2 Und die Erde war wüst und leer {Jer 4,23}.\n"
+            "<blockquote>\n"
+            "und Finsternis lag auf der Tiefe;\n"
+            "</blockquote>\n"
+            "\n"
+            "b) Zweiter Abschnitt\n"
+            "\n"
+            "b Und der Geist Gottes schwebte.\n"
+            "Kapitel 2\n"
+            "1 So wurden vollendet Himmel und Erde.<span class=\"fussnote\">A</span>\n");
+  Schreiben(ordner + "/NT/40 - Matthäus.txt",
+            "Kapitel 1\r\n1 Das Buch vom Ursprung <em>Jesu</em> Christi.\r\n");
+  Schreiben(ordner + "/Apokryphen/Tobit.txt", "Kapitel 1\n1 Tobit.\n");
+  Schreiben(ordner + "/notizen.txt", "Nur Notizen.\n");
+  Schreiben(ordner + "/HERKUNFT.md", "Gemeinfreier Text.\n");
+}
+
+}  // namespace
+
+TEST(Vorbereiten, Textordner) {
+  TempOrdner tmp;
+  TextordnerAnlegen(tmp / "quelle");
+  std::vector<std::string> bericht;
+  const auto e = Vorbereiten({QuellArt::Text, tmp / "quelle", "", "Kleine Bibel", tmp / "ziel"}, &bericht);
+  ASSERT_TRUE(e) << e.Fehler;
+  const std::string z = tmp / "ziel";
+  ZeilenparallelPruefen(z);
+  EXPECT_THAT(Zeilen(z, "Originaltext.txt"),
+              ElementsAre("1Mo 1,1 Im Anfang schuf Gott die Himmel und die Erde.",
+                          "1Mo 1,2 Und die Erde war wüst und leer. und Finsternis lag auf der "
+                          "Tiefe; b Und der Geist Gottes schwebte.",
+                          "1Mo 2,1 So wurden vollendet Himmel und Erde.",
+                          "Mt 1,1 Das Buch vom Ursprung Jesu Christi."));
+  EXPECT_THAT(Zeilen(z, "TextMitAdressen_Text.txt"),
+              ElementsAre("Im Anfang schuf Gott die Himmel und die Erde.",
+                          "Und die Erde war wüst und leer.", "und Finsternis lag auf der Tiefe;",
+                          "b Und der Geist Gottes schwebte.",
+                          "So wurden vollendet Himmel und Erde.",
+                          "Das Buch vom Ursprung Jesu Christi."));
+  EXPECT_THAT(Zeilen(z, "TextMitAdressen_Buch.txt"),
+              ElementsAre("1.Mo.", "1.Mo.", "1.Mo.", "1.Mo.", "1.Mo.", "Mt."));
+  EXPECT_THAT(Zeilen(z, "TextMitAdressen_Kapitel.txt"), ElementsAre("1", "1", "1", "1", "2", "1"));
+  EXPECT_THAT(Zeilen(z, "TextMitAdressen_Vers.txt"), ElementsAre("1", "2", "2", "2", "1", "1"));
+  EXPECT_THAT(Zeilen(z, "TextMitAdressen_ZeileVon.txt"), ElementsAre("0", "1", "4", "5"));
+  EXPECT_THAT(Zeilen(z, "TextMitAdressen_ZeileBis.txt"), ElementsAre("0", "3", "4", "5"));
+  EXPECT_THAT(Zeilen(z, "VersListe_Buch.txt"), ElementsAre("1. Mose", "1. Mose", "1. Mose", "Matthäus"));
+  EXPECT_THAT(Zeilen(z, "Buchnamen_Original.txt"), ElementsAre("Genesis", "Matthäus"));
+  EXPECT_THAT(Zeilen(z, "Buchnamen_kurz.txt"), ElementsAre("1Mo", "Mt"));
+  EXPECT_THAT(Zeilen(z, "Buchnamen_kurzmPkt.txt"), ElementsAre("1.Mo.", "Mt."));
+  EXPECT_THAT(Zeilen(z, "Buchnamen_lang.txt"), ElementsAre("1. Mose", "Matthäus"));
+  EXPECT_THAT(Zeilen(z, "Buchnamen_gehoben.txt"),
+              ElementsAre("Genesis", "Das Evangelium nach Matthäus"));
+  EXPECT_THAT(Zeilen(z, "Rechte.txt"), ElementsAre("Kleine Bibel", "Gemeinfreier Text."));
+  const auto wl = Zeilen(z, "Wortliste.txt");
+  ASSERT_FALSE(wl.empty());
+  EXPECT_THAT(wl[0], HasSubstr("Kleine Bibel"));
+  EXPECT_EQ(std::vector<std::string>(wl.begin() + 1, wl.begin() + 4),
+            (std::vector<std::string>{"Anfang", "auf", "b"}));
+  // "Und" am Versanfang nach "...Erde." beginnt einen Satz, "b Und" nach "Tiefe;" nicht.
+  const auto gr = Zeilen(z, "GrWortliste.txt");
+  EXPECT_THAT(std::vector<std::string>(gr.begin() + 1, gr.end()),
+              ElementsAre("Anfang", "Buch", "Christi", "Erde", "Finsternis", "Geist", "Gott",
+                          "Gottes", "Himmel", "Jesu", "Tiefe", "Und", "Ursprung"));
+  // Der Bericht nennt Buecher und alles Uebergangene.
+  EXPECT_THAT(bericht, ::testing::Contains(HasSubstr("1. Mose: 2 Kapitel, 3 Verse")));
+  EXPECT_THAT(bericht, ::testing::Contains(HasSubstr("notizen.txt")));
+  EXPECT_THAT(bericht, ::testing::Contains(HasSubstr("Tobit ist deuterokanonisch")));
+  EXPECT_THAT(bericht, ::testing::Contains(HasSubstr("1. Mose: 3 Überschriften")));
+  EXPECT_TRUE(KeineReste(tmp.Pfad()));
+}
+
+TEST(Vorbereiten, ZefaniaMitUndOhneApokryphen) {
+  TempOrdner tmp;
+  Schreiben(tmp / "bibel.xml",
+            "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+            "<XMLBIBLE biblename=\"Kleine Bibel\">\n"
+            "<INFORMATION><title>Kleine Bibel</title><rights>gemeinfrei</rights></INFORMATION>\n"
+            "<BIBLEBOOK bnumber=\"40\" bname=\"Matthäus\" bsname=\"Mt\"><CHAPTER cnumber=\"1\">\n"
+            "<CAPTION vref=\"1\">Stammbaum</CAPTION>\n"
+            "<VERS vnumber=\"1\">Dies ist das Buch <DIV><NOTE type=\"x-studynote\">Anmerkung"
+            "</NOTE></DIV>.</VERS>\n"
+            "<VERS vnumber=\"2\"><STYLE css=\"font-style:italic\">Abraham</STYLE> zeugte Isaak."
+            "<BR art=\"x-nl\"/>Isaak zeugte <gr str=\"H1\">Jakob</gr>.</VERS>\n"
+            "<VERS vnumber=\"3\"></VERS>\n"
+            "</CHAPTER></BIBLEBOOK>\n"
+            "<BIBLEBOOK bnumber=\"19\" bname=\"Psalm\"><CHAPTER cnumber=\"1\">"
+            "<VERS vnumber=\"1\">Wohl dem Mann.</VERS></CHAPTER></BIBLEBOOK>\n"
+            "<BIBLEBOOK bnumber=\"67\" bname=\"Judit\"><CHAPTER cnumber=\"1\">"
+            "<VERS vnumber=\"1\">Judit spricht.</VERS></CHAPTER></BIBLEBOOK>\n"
+            "</XMLBIBLE>\n");
+  ASSERT_TRUE(Vorbereiten({QuellArt::Zefania, tmp / "bibel.xml", "", "", tmp / "ohne"}));
+  const std::string z = tmp / "ohne";
+  ZeilenparallelPruefen(z);
+  // Kanonische Folge (Psalmen vor Matthaeus), leerer Vers bleibt, Anmerkung faellt weg.
+  EXPECT_THAT(Zeilen(z, "Originaltext.txt"),
+              ElementsAre("Ps 1,1 Wohl dem Mann.", "Mt 1,1 Dies ist das Buch.",
+                          "Mt 1,2 Abraham zeugte Isaak. Isaak zeugte Jakob.", "Mt 1,3 "));
+  EXPECT_THAT(Zeilen(z, "TextMitAdressen_Text.txt"),
+              ElementsAre("Wohl dem Mann.", "Dies ist das Buch.", "Abraham zeugte Isaak.",
+                          "Isaak zeugte Jakob.", ""));
+  EXPECT_THAT(Zeilen(z, "Buchnamen_Original.txt"), ElementsAre("Psalm", "Matthäus"));
+  EXPECT_THAT(Zeilen(z, "Rechte.txt")[0], "Kleine Bibel");
+  EXPECT_THAT(Zeilen(z, "Rechte.txt"), ::testing::Contains("Rechte: gemeinfrei"));
+
+  VorbereitenOptionen o{QuellArt::Zefania, tmp / "bibel.xml", "", "", tmp / "mit"};
+  o.MitApokryphen = true;
+  ASSERT_TRUE(Vorbereiten(o));
+  ZeilenparallelPruefen(tmp / "mit");
+  EXPECT_THAT(Zeilen(tmp / "mit", "Buchnamen_lang.txt"), ElementsAre("Psalmen", "Matthäus", "Judit"));
+  EXPECT_EQ(Zeilen(tmp / "mit", "Originaltext.txt").back(), "Jdt 1,1 Judit spricht.");
+}
+
+TEST(Vorbereiten, SwordModulAusOsis) {
+#ifndef TESSARIL_OSIS2MOD
+  GTEST_SKIP() << "osis2mod nicht gefunden";
+#else
+  TempOrdner tmp;
+  const std::string mods = tmp / "sword";
+  Schreiben(tmp / "t.osis.xml",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<osis xmlns=\"http://www.bibletechnologies.net/2003/OSIS/namespace\">\n"
+            "<osisText osisIDWork=\"Test\" osisRefWork=\"Bible\" xml:lang=\"de\">\n"
+            "<header><work osisWork=\"Test\"><title>Testbibel</title></work></header>\n"
+            "<div type=\"book\" osisID=\"Gen\"><chapter osisID=\"Gen.1\">\n"
+            "<title type=\"main\">Die Schöpfung</title>\n"
+            "<verse osisID=\"Gen.1.1\">Im Anfang schuf <w lemma=\"strong:H430\">Gott</w>"
+            "<note placement=\"foot\">Hebr. Elohim</note> die Himmel und die Erde.</verse>\n"
+            "<verse osisID=\"Gen.1.2\">Und die Erde war wüst<note placement=\"foot\">oder: "
+            "öde</note>und leer<note type=\"crossReference\"><reference osisRef=\"Jer.4.23\">"
+            "Jer 4,23</reference></note>.</verse>\n"
+            "</chapter></div>\n"
+            "<div type=\"book\" osisID=\"Ps\"><chapter osisID=\"Ps.23\">\n"
+            "<verse osisID=\"Ps.23.1\"><title type=\"psalm\" canonical=\"true\">Ein Psalm "
+            "Davids.</title><lg><l>Der HERR ist mein Hirte,</l><l>mir wird nichts mangeln.</l>"
+            "</lg></verse>\n"
+            "</chapter></div>\n"
+            "<div type=\"book\" osisID=\"Matt\"><chapter osisID=\"Matt.1\">\n"
+            "<verse osisID=\"Matt.1.1\">Dies ist das Buch von der Geschichte Jesu Christi."
+            "</verse>\n</chapter></div>\n"
+            "<div type=\"book\" osisID=\"Tob\"><chapter osisID=\"Tob.1\">\n"
+            "<verse osisID=\"Tob.1.1\">Tobit aus dem Stamm Naftali.</verse>\n"
+            "</chapter></div>\n"
+            "</osisText></osis>\n");
+  Schreiben(mods + "/mods.d/testbibel.conf",
+            "[Testbibel]\nDataPath=./modules/texts/rawtext/testbibel/\nModDrv=RawText\n"
+            "SourceType=OSIS\nEncoding=UTF-8\nLang=de\nVersification=KJVA\n"
+            "Abbreviation=TB\nDescription=Testbibel für Tessaril\n"
+            "DistributionLicense=Public Domain\n");
+  const std::string daten = mods + "/modules/texts/rawtext/testbibel";
+  fs::create_directories(daten);
+  const std::string befehl = std::string(TESSARIL_OSIS2MOD) + " '" + daten + "' '" +
+                             (tmp / "t.osis.xml") + "' -v KJVA > /dev/null 2>&1";
+  ASSERT_EQ(std::system(befehl.c_str()), 0) << befehl;
+
+  std::vector<std::string> bericht;
+  // Gefunden ueber die Abkuerzung, wie "--sword WEB".
+  ASSERT_TRUE(Vorbereiten({QuellArt::Sword, "TB", mods, "", tmp / "ziel"}, &bericht));
+  const std::string z = tmp / "ziel";
+  ZeilenparallelPruefen(z);
+  EXPECT_THAT(Zeilen(z, "Originaltext.txt"),
+              ElementsAre("1Mo 1,1 Im Anfang schuf Gott die Himmel und die Erde.",
+                          "1Mo 1,2 Und die Erde war wüst und leer.",
+                          "Ps 23,1 Ein Psalm Davids. Der HERR ist mein Hirte, mir wird nichts "
+                          "mangeln.",
+                          "Mt 1,1 Dies ist das Buch von der Geschichte Jesu Christi."));
+  EXPECT_THAT(Zeilen(z, "TextMitAdressen_Text.txt"),
+              ElementsAre("Im Anfang schuf Gott die Himmel und die Erde.",
+                          "Und die Erde war wüst und leer.", "Ein Psalm Davids.",
+                          "Der HERR ist mein Hirte,", "mir wird nichts mangeln.",
+                          "Dies ist das Buch von der Geschichte Jesu Christi."));
+  EXPECT_THAT(Zeilen(z, "Buchnamen_Original.txt"), ElementsAre("1. Mose", "Psalmen", "Matthäus"));
+  EXPECT_THAT(Zeilen(z, "Rechte.txt"),
+              ElementsAre("Testbibel für Tessaril", "Lizenz: Public Domain",
+                          "Quelle: SWORD-Modul Testbibel"));
+  EXPECT_THAT(bericht, ::testing::Contains(HasSubstr("Tobit“ übergangen: deuterokanonisch")));
+
+  VorbereitenOptionen o{QuellArt::Sword, "testbibel", mods, "", tmp / "mit"};
+  o.MitApokryphen = true;
+  ASSERT_TRUE(Vorbereiten(o));
+  EXPECT_EQ(Zeilen(tmp / "mit", "Originaltext.txt").back(), "Tob 1,1 Tobit aus dem Stamm Naftali.");
+#endif
+}
+
+TEST(Vorbereiten, FehlerHinterlassenKeinVerzeichnis) {
+  TempOrdner tmp;
+  Schreiben(tmp / "kaputt.xml", "<XMLBIBLE><BIBLEBOOK bnumber=\"1\"><CHAPTER cnumber=\"1\">"
+                                "<VERS vnumber=\"1\">x</CHAPTER></XMLBIBLE>");
+  Schreiben(tmp / "html.xml", "<html><body/></html>");
+  Schreiben(tmp / "ohnebuecher/notizen.txt", "Kapitel 1\n1 Text\n");
+  Schreiben(tmp / "ohnekapitel/Genesis.txt", "1 Im Anfang schuf Gott.\n");
+  Schreiben(tmp / "datei", "keine Bibel");
+  Schreiben(tmp / "gut/Genesis.txt", "Kapitel 1\n1 Im Anfang.\n");
+  fs::create_directories(tmp / "leer/mods.d");
+  const struct {
+    const char* name;
+    VorbereitenOptionen optionen;
+    const char* meldung;
+  } faelle[] = {
+      {"fehlendes Modul", {QuellArt::Sword, "Gibtsnicht", tmp / "leer", "", tmp / "z"},
+       "wurde nicht gefunden"},
+      {"fehlende XML-Datei", {QuellArt::Zefania, tmp / "fehlt.xml", "", "", tmp / "z"},
+       "kann nicht gelesen werden"},
+      {"fehlerhaftes XML", {QuellArt::Zefania, tmp / "kaputt.xml", "", "", tmp / "z"},
+       "kein gültiges XML (Zeile 1"},
+      {"kein Zefania", {QuellArt::Zefania, tmp / "html.xml", "", "", tmp / "z"},
+       "keine Zefania-XML-Bibel"},
+      {"fehlender Textordner", {QuellArt::Text, tmp / "gibtsnicht", "", "", tmp / "z"},
+       "existiert nicht"},
+      {"keine Buecher", {QuellArt::Text, tmp / "ohnebuecher", "", "", tmp / "z"},
+       "wurde kein Bibelbuch erkannt"},
+      {"keine Kapitel", {QuellArt::Text, tmp / "ohnekapitel", "", "", tmp / "z"},
+       "enthält keine Kapitel"},
+      {"Ziel ist Datei", {QuellArt::Text, tmp / "ohnekapitel", "", "", tmp / "datei"},
+       "ist eine Datei"},
+      {"Ziel nicht schreibbar", {QuellArt::Text, tmp / "gut", "", "", tmp / "datei/z"},
+       "kann nicht angelegt werden"},
+  };
+  for (const auto& f : faelle) {
+    const ImportErgebnis e = Vorbereiten(f.optionen);
+    EXPECT_FALSE(e) << f.name;
+    EXPECT_THAT(e.Fehler, HasSubstr(f.meldung)) << f.name;
+    EXPECT_FALSE(fs::exists(tmp / "z")) << f.name;
+    EXPECT_TRUE(KeineReste(tmp.Pfad())) << f.name;
+  }
+}
+
+TEST(Vorbereiten, ZielWirdNurMitErsetzenErsetzt) {
+  TempOrdner tmp;
+  TextordnerAnlegen(tmp / "quelle");
+  Schreiben(tmp / "ziel/alt.txt", "alt");
+  VorbereitenOptionen o{QuellArt::Text, tmp / "quelle", "", "", tmp / "ziel"};
+  ImportErgebnis e = Vorbereiten(o);
+  EXPECT_FALSE(e);
+  EXPECT_THAT(e.Fehler, HasSubstr("ist nicht leer. Mit --ersetzen"));
+  EXPECT_TRUE(fs::exists(tmp / "ziel/alt.txt"));
+
+  o.Ersetzen = true;
+  ASSERT_TRUE(Vorbereiten(o));
+  EXPECT_FALSE(fs::exists(tmp / "ziel/alt.txt"));
+  ZeilenparallelPruefen(tmp / "ziel");
+  EXPECT_TRUE(KeineReste(tmp.Pfad()));
+
+  // Ein leerer Zielordner braucht kein --ersetzen; ein fehlender Elternordner wird angelegt.
+  fs::create_directories(tmp / "leer");
+  EXPECT_TRUE(Vorbereiten({QuellArt::Text, tmp / "quelle", "", "", tmp / "leer"}));
+  EXPECT_TRUE(Vorbereiten({QuellArt::Text, tmp / "quelle", "", "", tmp / "a/b/ziel"}));
+  ZeilenparallelPruefen(tmp / "a/b/ziel");
+}
+
+// Mit TESSARIL_KORPUS_TEXT=<Textordner der Menge-Bibel> auch am grossen Text.
+TEST(Vorbereiten, GrosserTextordnerAusUmgebung) {
+  const char* korpus = std::getenv("TESSARIL_KORPUS_TEXT");
+  if (!korpus || !*korpus) GTEST_SKIP() << "TESSARIL_KORPUS_TEXT nicht gesetzt";
+  TempOrdner tmp;
+  ASSERT_TRUE(Vorbereiten({QuellArt::Text, korpus, "", "", tmp / "ziel"}));
+  ZeilenparallelPruefen(tmp / "ziel");
+  EXPECT_EQ(Zeilen(tmp / "ziel", "Buchnamen_lang.txt").size(), 66u);
+}
