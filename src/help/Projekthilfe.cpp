@@ -28,7 +28,7 @@ T* Neu(QWidget* eltern, const char* name) {
   return w;
 }
 
-QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, int x, int y, int b = 144,
+QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, int x, int y, int b = 160,
                    int h = 26) {
   QPushButton* k = Neu<QPushButton>(eltern, name);
   k->setText(QString::fromUtf8(text));
@@ -45,7 +45,7 @@ QLabel* Beschriftung(QWidget* eltern, const char* name, const char* text, int x,
 }
 
 constexpr const char* kDateinameVorgabe = "Dateiname Hilfetext";
-constexpr int kMemoLinks = 160;
+constexpr int kMemoLinks = 176;
 constexpr int kRand = 8;
 
 }  // namespace
@@ -220,7 +220,13 @@ void TProjHilfe::FormActivate() {
       tempGesichert_ = false;
       // Liess sich der Schnappschuss nicht schreiben, steht im Memo noch genau sein Inhalt;
       // eine aeltere Temp.txt waere falsch.
-      if (!schnappschussFehlt_) TextLaden(HilfeTempPfad(Hilfeverzeichnis()));
+      if (!schnappschussFehlt_) {
+        std::string text;
+        if (DateiErgebnis e = HilfetextLesen(HilfeTempPfad(Hilfeverzeichnis()), text); !e)
+          dialoge_.Fehlerbericht(e.Fehler);
+        else if (text != MemoText())
+          MemoSetzen(text);  // gleicher Text: Lage der Schreibmarke und Bildlauf bleiben
+      }
       break;
     case HilfeLadung::NeuerText:
       for (QWidget* w : std::initializer_list<QWidget*>{Label1, Edit1, DatAnl, Label2, Label3, VorlLes})

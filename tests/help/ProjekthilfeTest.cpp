@@ -211,6 +211,25 @@ TEST_F(HilfeFenster, AnwenderUndOriginaltext) {
   EXPECT_TRUE(dlg.Meldungen.empty()) << dlg.LetzterText();
 }
 
+// Nach einer Meldung oder einem Fensterwechsel springt der Text nicht an den Anfang;
+// eine verschwundene Temp.txt wird gemeldet und der Text bleibt.
+TEST_F(HilfeFenster, RueckkehrBehaeltSchreibmarke) {
+  HauptKlick("SuchErgebHilfe");
+  QTextCursor c = h->Hilfetxt->textCursor();
+  c.setPosition(700);
+  h->Hilfetxt->setTextCursor(c);
+  Klick("HinweiseBtn");  // die Meldung nimmt dem Fenster kurz den Fokus
+  Verlassen();
+  Aktivieren();
+  EXPECT_EQ(h->Hilfetxt->textCursor().position(), 700);
+
+  Verlassen();
+  fs::remove(HilfeTempPfad(hilfe));
+  Aktivieren();
+  EXPECT_EQ(dlg.Meldungen.back().Art, MeldungsArt::Fehler);
+  EXPECT_EQ(Memo(), Memotext("SuchErgebnisHilfe.txt"));
+}
+
 // Laden und Speichern aendert keine Bytes, auch nicht geschuetzte Leerzeichen und Tabulatoren.
 TEST_F(HilfeFenster, SpeichernIstBytegenau) {
   const std::string roh = "Kopf\xC2\xA0mit\tTab\r\n\r\n  eingerückt \r\nletzte\r\n";
