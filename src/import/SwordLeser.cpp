@@ -228,7 +228,8 @@ ImportErgebnis SwordLesen(const std::string& modul, const std::string& pfad,
       const sword::VersificationMgr::Book* sb = system->getBook(absolut);
       if (!sb) continue;
       const std::string osisName = sb->getOSISName();
-      const int b = BuchNachOsis(osisName);
+      int b = BuchNachOsis(osisName);
+      if (b < 0) b = BuchSuchen(osisName);
       if (b < 0) {
         bibel.Hinweise.push_back("Buch „" + osisName + "“ übergangen: nicht in unserer Buchtabelle.");
         continue;
