@@ -9,10 +9,31 @@
 
 namespace {
 
+// Die Fehlertexte des Systems sind englisch; die haeufigen gibt es hier auf Deutsch.
+std::string Fehlertext(int fehlernummer) {
+  switch (fehlernummer) {
+    case ENOENT: return "Datei oder Verzeichnis nicht gefunden";
+    case EACCES: return "Zugriff verweigert";
+    case EPERM: return "Vorgang nicht erlaubt";
+    case EISDIR: return "Ist ein Verzeichnis";
+    case ENOTDIR: return "Kein Verzeichnis";
+    case ENOSPC: return "Kein Speicherplatz mehr auf dem Gerät";
+    case EROFS: return "Dateisystem nur lesbar";
+    case ENAMETOOLONG: return "Dateiname zu lang";
+    case EEXIST: return "Datei existiert bereits";
+    case EBUSY: return "Gerät oder Ressource belegt";
+    case EXDEV: return "Verschieben zwischen Dateisystemen nicht möglich";
+    case EIO: return "Ein-/Ausgabefehler";
+    case EDQUOT: return "Speicherkontingent überschritten";
+    case ENOTEMPTY: return "Verzeichnis nicht leer";
+    default: return std::strerror(fehlernummer);
+  }
+}
+
 DateiErgebnis Fehlschlag(const std::string& was, const std::string& pfad, int fehlernummer) {
   DateiErgebnis e;
   e.Ok = false;
-  e.Fehler = was + " \"" + pfad + "\" ist nicht möglich: " + std::strerror(fehlernummer);
+  e.Fehler = was + " \"" + pfad + "\" ist nicht möglich: " + Fehlertext(fehlernummer) + ".";
   return e;
 }
 
