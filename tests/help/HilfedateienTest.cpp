@@ -102,8 +102,9 @@ TEST(Hilfedateien, AusgelieferteTexte) {
   };
   const std::string ordner = TESSARIL_HILFE_QUELLE;
   size_t dateien = 0;
+  // MI3.txt sind die Notizen des Hauptfensters, kein Hilfethema.
   for (const auto& e : std::filesystem::directory_iterator(ordner))
-    if (e.path().extension() == ".txt") ++dateien;
+    if (e.path().extension() == ".txt" && e.path().filename() != "MI3.txt") ++dateien;
   EXPECT_EQ(dateien, 2 * std::size(themen)) << "unerwartete Dateien in " << ordner;
 
   for (const char* thema : themen) {
