@@ -105,10 +105,11 @@ TEST(Konkordanz, FrischerStartSchreibtVorgabenBeiErsterAktivierung) {
     EXPECT_EQ(S(l.Finde<QLabel>("Label36")->text()), "Projekt   Allgemein");
     EXPECT_EQ(S(l.Finde<QLabel>("Label37")->text()), "Programmverzeichnis   " + o.Pfad());
     EXPECT_EQ(S(l.Finde<QLabel>("Label38")->text()), "Bibelverzeichnis   " + o / "Bibeltext");
-    // Ohne Bibeltext meldet der Start die fehlende Rechtedatei und laeuft weiter.
-    bool rechte = false;
-    for (const auto& m : l.dialoge.Meldungen) rechte |= m.Text == "Es liegt keine Rechtedatei vor.";
-    EXPECT_TRUE(rechte);
+    // Ohne Bibeltext meldet der Start die fehlende Datei und laeuft weiter.
+    bool gemeldet = false;
+    for (const auto& m : l.dialoge.Meldungen)
+      gemeldet |= m.Art == MeldungsArt::Fehler && m.Text.find("Originaltext.txt") != std::string::npos;
+    EXPECT_TRUE(gemeldet);
     // Eine zweite Aktivierung tut nichts.
     const size_t meldungen = l.dialoge.Meldungen.size();
     l.K()->FormActivate();
