@@ -21,6 +21,19 @@ void Aufnehmen(Wortmenge& menge, std::string_view wort) {
   if (menge.find(wort) == menge.end()) menge.emplace(wort);
 }
 
+// Wie LeerzeichenKuerzen(BibelVers(zeile)), aber als Sicht in die Zeile, ohne Kopie.
+std::string_view GekuerzterVers(std::string_view zeile) {
+  std::size_t p = zeile.find(' ');
+  if (p != std::string_view::npos) {
+    const std::size_t p2 = zeile.find(' ', p + 1);
+    zeile.remove_prefix((p2 == std::string_view::npos ? p : p2) + 1);
+  }
+  const std::size_t a = zeile.find_first_not_of(' ');
+  if (a == std::string_view::npos) return {};
+  const std::size_t e = zeile.find_last_not_of(' ');
+  return zeile.substr(a, e - a + 1);
+}
+
 std::vector<std::string> Sortiert(Wortmenge& menge) {
   std::vector<std::string> liste;
   liste.reserve(menge.size());
@@ -53,7 +66,7 @@ WortlistenErgebnis WortlisteBerechnen(const std::vector<std::string>& originalte
   const std::string stelleBis = BibelStelle(originaltext[bis]);
 
   for (std::int32_t v = von; v <= bis; ++v) {
-    const std::string vers = LeerzeichenKuerzen(BibelVers(originaltext[v]));
+    const std::string_view vers = GekuerzterVers(originaltext[v]);
     Wortscanner scanner(vers);
     bool erstes = true;
     for (WortFund w; scanner.Naechstes(w);) {
