@@ -275,6 +275,8 @@ const Fall kFaelle[] = {
      true, true, true, {"Es liegt keine Rechtedatei vor."}, {}, kDrei},
 };
 
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.Name; }
+
 class LadenFall : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(LadenFall, MerkmaleMeldungenProtokoll) {
