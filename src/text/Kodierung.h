@@ -14,3 +14,6 @@ std::string AnsiNachUtf8(std::string_view ansi);
 std::string Utf8NachHtml(std::string_view utf8);
 // Nur A-Z werden klein; Ä Ö Ü bleiben.
 std::string KleinSchreiben(std::string_view text);
+// Maskiert & < > als &amp; &lt; &gt;. Jeder Text, der in eine HTML-Zelle oder -Ueberschrift
+// geht, laeuft zuerst hierdurch, damit Benutzer- und Bibeltext kein Markup bilden kann.
+std::string HtmlMaskieren(std::string_view text);

@@ -1,0 +1,18 @@
+// Historie der Wortfelder: jeder abgeschlossene Suchschritt mit seinem Wortfeld, und ihre
+// Tabellendatei (eine Spalte je Schritt).
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Zustand;
+class Dialoge;
+
+// Haengt den Schritt ("ODER", "UND", "NICHT") mit dem Wortfeld an die gueltigen Eintraege an.
+void HistorieErweitern(Zustand& z, const std::string& art, const std::vector<std::string>& wortfeld);
+
+// Die Zeilen der Tabelle: Zeile j haelt Element j jedes gueltigen Eintrags, getrennt durch ";".
+std::vector<std::string> HistorieTabelle(const Zustand& z);
+
+// "Historie der Wortfelder speichern": Dialog, Schreiben, Meldungen, Protokollzeile.
+void HistorieSpeichern(Zustand& z, Dialoge& d);

@@ -1,0 +1,273 @@
+#include "search/Suche.h"
+
+#include "app/Dialoge.h"
+#include "app/Zustand.h"
+#include "corpus/Bibeldaten.h"
+#include "search/Historie.h"
+#include "text/Wortscanner.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+
+namespace {
+
+std::uint64_t Streuwert(std::string_view w) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : w) h = (h ^ c) * 1099511628211ull;
+  return h ^ (h >> 29);
+}
+
+std::uint32_t LaengenBit(std::size_t laenge) { return 1u << std::min<std::size_t>(laenge, 31); }
+
+constexpr std::uint32_t kTreffer = 0x80000000u;
+
+// Zahl eines Bereichsfeldes; was keine Zahl ist, laesst den Bereich an dieser Seite offen.
+bool ZahlLesen(const std::string& text, std::int64_t& zahl) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool minus = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) minus = text[i++] == '-';
+  std::size_t ziffern = 0;
+  std::int64_t wert = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+    if (wert < 100000000000LL) wert = wert * 10 + (text[i] - '0');
+    ++i;
+    ++ziffern;
+  }
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (ziffern == 0 || i != text.size()) return false;
+  zahl = minus ? -wert : wert;
+  return true;
+}
+
+}  // namespace
+
+Wortfeldsuche::Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus modus) : modus_(modus) {
+  if (!modus.Fragmente) {
+    vorfilter_.assign(256, 0);
+    for (const std::string& w : wortfeld) {
+      if (w.empty()) continue;
+      woerter_.push_back(w);
+      vorfilter_[static_cast<unsigned char>(w[0])] |= LaengenBit(w.size());
+    }
+    std::size_t groesse = 16;
+    while (groesse < woerter_.size() * 2) groesse *= 2;
+    maske_ = groesse - 1;
+    tabelle_.assign(groesse, -1);
+    for (std::size_t i = 0; i < woerter_.size(); ++i) {
+      std::uint64_t p = Streuwert(woerter_[i]) & maske_;
+      while (tabelle_[p] >= 0) p = (p + 1) & maske_;
+      tabelle_[p] = static_cast<std::int32_t>(i);
+    }
+    leer_ = woerter_.empty();
+    return;
+  }
+
+  // Fragmente: Muster (ohne Gross-/Kleinschreibung klein gefaltet) und ihre Byteklassen.
+  std::vector<std::string> muster;
+  for (const std::string& w : wortfeld) {
+    if (w.empty()) continue;
+    std::string m = w;
+    if (!modus.GrossBeachten)
+      for (char& c : m)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    muster.push_back(std::move(m));
+  }
+  leer_ = muster.empty();
+  if (leer_) return;
+  for (const std::string& m : muster)
+    for (unsigned char c : m)
+      if (klasse_[c] == 0) klasse_[c] = static_cast<std::uint8_t>(klassen_++);
+  if (!modus.GrossBeachten)
+    for (int c = 'A'; c <= 'Z'; ++c) klasse_[c] = klasse_[c - 'A' + 'a'];
+  const std::uint32_t k = klassen_;
+
+  // Trie; 0 heisst beim Aufbau "kein Kind" (die Wurzel ist niemandes Kind).
+  std::vector<std::uint32_t> kind(k, 0);
+  std::vector<char> ende(1, 0);
+  for (const std::string& m : muster) {
+    std::uint32_t s = 0;
+    for (unsigned char c : m) {
+      std::uint32_t& t = kind[s * k + klasse_[c]];
+      if (t == 0) {
+        t = static_cast<std::uint32_t>(ende.size());
+        ende.push_back(0);
+        kind.resize(kind.size() + k, 0);
+      }
+      s = kind[s * k + klasse_[c]];
+    }
+    ende[s] = 1;
+  }
+
+  // Breitensuche: Fehlerverweise und volle Uebergaenge (aus kind wird der Automat).
+  const std::size_t zustaende = ende.size();
+  std::vector<std::uint32_t> fehler(zustaende, 0);
+  std::deque<std::uint32_t> warteschlange;
+  for (std::uint32_t c = 0; c < k; ++c)
+    if (kind[c] != 0) warteschlange.push_back(kind[c]);
+  while (!warteschlange.empty()) {
+    const std::uint32_t s = warteschlange.front();
+    warteschlange.pop_front();
+    ende[s] = ende[s] || ende[fehler[s]];
+    for (std::uint32_t c = 0; c < k; ++c) {
+      std::uint32_t& t = kind[s * k + c];
+      const std::uint32_t ueber = kind[fehler[s] * k + c];
+      if (t != 0) {
+        fehler[t] = ueber;
+        warteschlange.push_back(t);
+      } else {
+        t = ueber;
+      }
+    }
+  }
+  uebergang_.resize(kind.size());
+  for (std::size_t i = 0; i < kind.size(); ++i) {
+    const std::uint32_t t = kind[i];
+    uebergang_[i] = t * k | (ende[t] ? kTreffer : 0);
+  }
+}
+
+bool Wortfeldsuche::Passt(std::string_view text) const {
+  if (leer_) return false;
+  return modus_.Fragmente ? FragmentPasst(text) : GanzwortPasst(text);
+}
+
+bool Wortfeldsuche::Enthalten(std::string_view wort) const {
+  std::uint64_t p = Streuwert(wort) & maske_;
+  for (std::int32_t i; (i = tabelle_[p]) >= 0; p = (p + 1) & maske_)
+    if (woerter_[static_cast<std::size_t>(i)] == wort) return true;
+  return false;
+}
+
+bool Wortfeldsuche::GanzwortPasst(std::string_view text) const {
+  Wortscanner scanner(text);
+  for (WortFund w; scanner.Naechstes(w);) {
+    if (!(vorfilter_[static_cast<unsigned char>(w.Wort[0])] & LaengenBit(w.Wort.size()))) continue;
+    if (Enthalten(w.Wort)) return true;
+  }
+  return false;
+}
+
+bool Wortfeldsuche::FragmentPasst(std::string_view text) const {
+  const std::uint32_t* u = uebergang_.data();
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  std::uint32_t zustand = 0;
+  for (std::size_t i = 0, n = text.size(); i < n; ++i) {
+    zustand = u[zustand + klasse_[s[i]]];
+    if (zustand & kTreffer) return true;
+  }
+  return false;
+}
+
+std::string FundlistenEintrag(std::int32_t versindex) {
+  char puffer[16];
+  std::snprintf(puffer, sizeof puffer, "%8.8d", versindex);
+  return puffer;
+}
+
+std::int32_t FundlistenNummer(std::string_view eintrag) {
+  if (eintrag.empty() || eintrag.size() > 10) return -1;
+  std::int64_t wert = 0;
+  for (char c : eintrag) {
+    if (c < '0' || c > '9') return -1;
+    wert = wert * 10 + (c - '0');
+  }
+  return wert > 0x7FFFFFFF ? -1 : static_cast<std::int32_t>(wert);
+}
+
+Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfeld, const Suchauftrag& a,
+                    std::vector<std::string> fundliste, const Suchfortschritt& fortschritt) {
+  const Wortfeldsuche suche(wortfeld, a.Modus);
+  Suchergebnis e;
+  if (a.Schritt == Suchschritt::Oder) {
+    const std::int32_t letzter =
+        std::min<std::int32_t>(b.LetzterVersIndex, static_cast<std::int32_t>(b.Originaltext.size()) - 1);
+    const std::int32_t von = std::max<std::int32_t>(a.Von, 0);
+    const std::int32_t bis = std::min(a.Bis, letzter);
+    int fort = 0;
+    for (std::int32_t v = von; v <= bis; ++v) {
+      ++e.Untersucht;
+      if (++fort > 100) {
+        fort = 1;
+        if (fortschritt) fortschritt(std::to_string(v) + " *  * " + b.Originaltext[static_cast<std::size_t>(v)]);
+      }
+      if (suche.Passt(b.Originaltext[static_cast<std::size_t>(v)])) {
+        fundliste.push_back(FundlistenEintrag(v));
+        ++e.Anzahl;
+      }
+    }
+    e.Fundliste = std::move(fundliste);
+    return e;
+  }
+
+  // UND und NICHT: nur der Verstext; ein Eintrag ohne Vers in der Liste passt nie.
+  const std::vector<std::string>& texte = b.VerslisteS[VsText];
+  const bool und = a.Schritt == Suchschritt::Und;
+  std::vector<std::string> bleibt;
+  bleibt.reserve(fundliste.size());
+  for (std::string& eintrag : fundliste) {
+    ++e.Untersucht;
+    const std::int32_t v = FundlistenNummer(eintrag);
+    const bool passt =
+        v >= 0 && static_cast<std::size_t>(v) < texte.size() && suche.Passt(texte[static_cast<std::size_t>(v)]);
+    if (passt) ++e.Anzahl;
+    if (passt == und) bleibt.push_back(std::move(eintrag));
+  }
+  e.Fundliste = std::move(bleibt);
+  return e;
+}
+
+Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const std::vector<std::string>& wortfeld,
+                            Suchmodus modus, const std::string& versNummer, const std::string& versNummerbis,
+                            const Suchfortschritt& fortschritt) {
+  Suchlauf lauf;
+  const Bibeldaten& b = z.Bibel;
+  if (!b.TextMitAdressenOK) {
+    d.Zeige("Text mit Adressen wurde nicht korrekt eingelesen.");
+    return lauf;
+  }
+  z.ErgebnisGeaendert = true;
+  if (wortfeld.empty() || b.Originaltext.empty()) return lauf;
+  lauf.Infozeile = true;
+  lauf.Text = "Suchergebnisse zum Wortfeld";
+
+  Suchauftrag a;
+  a.Schritt = schritt;
+  a.Modus = modus;
+  if (schritt == Suchschritt::Oder) {
+    // Ohne Zahl im Feld bleibt der Bereich an dieser Seite offen (Anfang bzw. Ende der Bibel).
+    std::int64_t von = 1, bis = static_cast<std::int64_t>(b.LetzterVersIndex) + 1;
+    ZahlLesen(versNummer, von);
+    ZahlLesen(versNummerbis, bis);
+    std::int64_t s = std::max<std::int64_t>(von - 1, 0);
+    std::int64_t e = std::min<std::int64_t>(bis - 1, b.LetzterVersIndex);
+    if (e < s) {
+      d.Zeige("Anfang ber Auswertung ist nach dem Ende der Auswertung.\rFehler\rBereich neu einstellen.");
+      return lauf;
+    }
+    a.Von = static_cast<std::int32_t>(s);
+    a.Bis = static_cast<std::int32_t>(e);
+  }
+
+  Suchergebnis e = Suchen(b, wortfeld, a, std::move(z.Fundliste), fortschritt);
+  z.Fundliste = std::move(e.Fundliste);
+  const std::string gesamt = std::to_string(z.Fundliste.size());
+  const std::string rest = " Vorkommen aus " + std::to_string(e.Untersucht) + " Versen";
+  if (schritt == Suchschritt::Oder) {
+    lauf.Text = "Neue Suchergebnisse zum Wortfeld:   " + std::to_string(e.Anzahl) + " bisher insgesamt " + gesamt + rest;
+    HistorieErweitern(z, "ODER", wortfeld);
+  } else {
+    lauf.Text = "Neue Suchergebnisse zum Wortfeld: " + std::to_string(e.Anzahl) + " bisher, aber insgesamt " + gesamt +
+                rest;
+    HistorieErweitern(z, schritt == Suchschritt::Und ? "UND" : "NICHT", wortfeld);
+  }
+  lauf.Gelaufen = true;
+  return lauf;
+}
+
+void ErgebnisLoeschen(Zustand& z) {
+  z.Fundliste.clear();
+  z.ErgebnisGeaendert = true;
+  z.HistorieAnzahl = 0;
+}

@@ -1,0 +1,94 @@
+// Die Stellensuche: Verse auf die Woerter eines Wortfeldes pruefen. Eine Funktion fuer alle drei
+// Schritte (ODER ueber einen Versbereich, UND und NICHT ueber die Fundliste); Fenster,
+// Kommandozeile und Tests rufen sie ueber BibelstellenSuchen oder direkt.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Bibeldaten;
+struct Zustand;
+class Dialoge;
+
+struct Suchmodus {
+  bool Fragmente = false;      // sonst ganze Woerter
+  bool GrossBeachten = false;  // nur bei Fragmenten
+};
+
+enum class Suchschritt { Oder, Und, Nicht };
+
+// Vorbereitetes Wortfeld: prueft, ob ein Text mindestens ein Wort des Feldes enthaelt.
+// Ganze Woerter: der Text wird einmal in Woerter zerlegt (Wortscanner), jedes Wort in einer
+// Streutabelle nachgesehen. Fragmente: ein Aho-Corasick-Automat ueber Bytes; ohne
+// Gross-/Kleinschreibung fallen A-Z schon in der Byteklassentabelle mit a-z zusammen.
+// Ein leerer Eintrag des Feldes findet nichts.
+class Wortfeldsuche {
+ public:
+  Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus modus);
+  bool Passt(std::string_view text) const;
+  bool Leer() const { return leer_; }
+
+ private:
+  bool GanzwortPasst(std::string_view text) const;
+  bool FragmentPasst(std::string_view text) const;
+  bool Enthalten(std::string_view wort) const;
+
+  Suchmodus modus_;
+  bool leer_ = true;
+
+  // Ganze Woerter: Vorfilter (erstes Byte x Laenge) und offene Streutabelle.
+  std::vector<std::uint32_t> vorfilter_;  // 256 Zeilen zu 32 Bit
+  std::vector<std::string> woerter_;
+  std::vector<std::int32_t> tabelle_;  // Index in woerter_, -1 frei
+  std::uint64_t maske_ = 0;
+
+  // Fragmente: Zustandsuebergaenge, vorab mit der Klassenzahl multipliziert; Bit 31 = Treffer.
+  std::uint8_t klasse_[256] = {};
+  std::uint32_t klassen_ = 1;
+  std::vector<std::uint32_t> uebergang_;
+};
+
+struct Suchauftrag {
+  Suchschritt Schritt = Suchschritt::Oder;
+  Suchmodus Modus;
+  // Nur ODER: Versindizes, beide eingeschlossen; werden auf die vorhandenen Verse begrenzt.
+  std::int32_t Von = 0;
+  std::int32_t Bis = -1;
+};
+
+struct Suchergebnis {
+  std::vector<std::string> Fundliste;
+  std::int32_t Untersucht = 0;
+  std::int32_t Anzahl = 0;  // ODER: neu gefunden; UND: behalten; NICHT: entfernt
+};
+
+// Erhaelt alle 100 Verse den Zwischenstand fuer die Informationszeile.
+using Suchfortschritt = std::function<void(const std::string&)>;
+
+// ODER haengt die Funde im Bereich an fundliste an (Text: Originaltext, Adresse eingeschlossen);
+// UND behaelt, NICHT entfernt die Eintraege, deren Verstext (VerslisteS[1]) passt.
+Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfeld, const Suchauftrag& a,
+                    std::vector<std::string> fundliste, const Suchfortschritt& fortschritt = {});
+
+// Der Ablauf der Knoepfe "--->", "Und" und "-" auf dem Laufzustand: Pruefungen und Meldungen,
+// ErgebnisGeaendert, Fundliste, Historie. versNummer/versNummerbis sind die Texte der beiden
+// Bereichsfelder (nur ODER).
+struct Suchlauf {
+  bool Gelaufen = false;   // Fundliste und Historie sind neu: Ergebnisliste neu schreiben
+  bool Infozeile = false;  // Text der Informationszeile wurde gesetzt
+  std::string Text;        // ihr letzter Text
+};
+Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const std::vector<std::string>& wortfeld,
+                            Suchmodus modus, const std::string& versNummer = {},
+                            const std::string& versNummerbis = {}, const Suchfortschritt& fortschritt = {});
+
+// "X!": Fundliste leeren, ErgebnisGeaendert setzen, Historie neu beginnen.
+void ErgebnisLoeschen(Zustand& z);
+
+// Versindex als Eintrag der Fundliste ("%8.8d").
+std::string FundlistenEintrag(std::int32_t versindex);
+// Zahl eines Eintrags der Fundliste; -1, wenn er keine ist.
+std::int32_t FundlistenNummer(std::string_view eintrag);

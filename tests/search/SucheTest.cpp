@@ -1,0 +1,302 @@
+// Stellensuche, Historie und Ergebnisliste im Kern.
+#include "search/Ergebnisliste.h"
+#include "search/Historie.h"
+#include "search/Suche.h"
+#include "text/Kodierung.h"
+#include "text/Zeichen.h"
+#include "wordfield/Wortfeld.h"
+
+#include "search/Suchkorpus.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+namespace {
+
+const Suchmodus kGanz{false, false};
+const Suchmodus kFragment{true, false};
+const Suchmodus kFragmentGross{true, true};
+
+// Unabhaengige Fassung der Trefferregel, Wort fuer Wort wie beschrieben.
+bool Einfach(const std::vector<std::string>& feld, const std::string& text, Suchmodus m) {
+  for (const std::string& w : feld) {
+    if (w.empty()) continue;
+    if (!m.Fragmente) {
+      if (WortPosition(w, text) > 0) return true;
+    } else if (m.GrossBeachten) {
+      if (text.find(w) != std::string::npos) return true;
+    } else if (KleinSchreiben(text).find(KleinSchreiben(w)) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(Wortfeldsuche, Trefferregeln) {
+  struct Fall {
+    std::vector<std::string> feld;
+    std::string text;
+    bool ganz, fragment, fragmentGross;
+  };
+  const Fall faelle[] = {
+      {{"Sohn"}, "und des Sohnes Wort", false, true, true},
+      {{"Sohn"}, "der Sohn.", true, true, true},
+      {{"gott"}, "Gott sprach", false, true, false},
+      {{"GOTT"}, "Gottes Wort", false, true, false},
+      {{"eingeborenen Sohn"}, "seinen eingeborenen Sohn gab", false, true, true},
+      {{""}, "jeder Text", false, false, false},
+      {{"", "Öl"}, "das Öl.", true, true, true},
+      {{"öl"}, "das Öl.", false, false, false},  // nur A-Z werden gefaltet
+      {{"ÖL"}, "das Öl.", false, true, false},
+      {{"Fuß"}, "seinen Fuß", true, true, true},
+      {{"Gott"}, "Go\x80tt ist", true, false, false},  // verworfene Bytes trennen keine Woerter
+      {{"*"}, "a * b", false, true, true},
+      {{"H?rr"}, "Herr", false, false, false},
+      {{"abcd", "bce"}, "xabcex", false, true, true},  // Fehlerverweis mitten im Muster
+      {{"abcd", "bce"}, "xabcx", false, false, false},
+      {{"Mo"}, "1Mo 1,1 Im Anfang", true, true, true},
+      {{"herr"}, "des HERRN", false, true, false},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(Wortfeldsuche(f.feld, kGanz).Passt(f.text), f.ganz) << f.text;
+    EXPECT_EQ(Wortfeldsuche(f.feld, kFragment).Passt(f.text), f.fragment) << f.text;
+    EXPECT_EQ(Wortfeldsuche(f.feld, kFragmentGross).Passt(f.text), f.fragmentGross) << f.text;
+  }
+  EXPECT_TRUE(Wortfeldsuche({"", ""}, kFragment).Leer());
+}
+
+// Zufaellige Felder und Texte ueber einem kleinen Alphabet: der Automat muss genau die
+// Teiltexte finden, die die einfache Suche findet (auch Muster, die in anderen enthalten sind).
+TEST(Wortfeldsuche, GleichDerEinfachenSucheBeiZufallstexten) {
+  std::mt19937 zufall(7);
+  const std::string alphabet[] = {"a", "b", "A", "B", " ", "ä", "Ä", "\xC3", "."};
+  auto text = [&](int laenge) {
+    std::string t;
+    for (int i = 0; i < laenge; ++i) t += alphabet[zufall() % std::size(alphabet)];
+    return t;
+  };
+  for (int runde = 0; runde < 300; ++runde) {
+    std::vector<std::string> feld;
+    for (int i = 0, n = 1 + static_cast<int>(zufall() % 6); i < n; ++i) feld.push_back(text(zufall() % 5));
+    for (Suchmodus m : {kGanz, kFragment, kFragmentGross}) {
+      const Wortfeldsuche suche(feld, m);
+      for (int i = 0; i < 20; ++i) {
+        const std::string t = text(zufall() % 30);
+        ASSERT_EQ(suche.Passt(t), Einfach(feld, t, m)) << "Text '" << t << "' Feld[0] '" << feld[0] << "'";
+      }
+    }
+  }
+}
+
+TEST(Suche, OderZweimalVerdoppeltUndZaehlt) {
+  Suchkorpus k;
+  k.Vers(1, "Gott schuf");
+  k.Vers(12, "der Sohn Gottes");
+  k.Vers(16, "Gott und sein Sohn");
+  const std::vector<std::string> feld{"Gott", "Sohn"};
+  Suchlauf l = BibelstellenSuchen(k.Z, k.D, Suchschritt::Oder, feld, kGanz, "1", "17");
+  ASSERT_TRUE(l.Gelaufen);
+  EXPECT_EQ(k.Z.Fundliste, (std::vector<std::string>{"00000001", "00000012", "00000016"}));
+  EXPECT_EQ(l.Text, "Neue Suchergebnisse zum Wortfeld:   3 bisher insgesamt 3 Vorkommen aus 17 Versen");
+  l = BibelstellenSuchen(k.Z, k.D, Suchschritt::Oder, feld, kGanz, "1", "17");
+  EXPECT_EQ(k.Z.Fundliste.size(), 6u);
+  EXPECT_EQ(l.Text, "Neue Suchergebnisse zum Wortfeld:   3 bisher insgesamt 6 Vorkommen aus 17 Versen");
+  const std::vector<std::string> liste = ErgebnislisteZeilen(k.Z.Bibel, k.Z.Fundliste);
+  EXPECT_EQ(liste.back(), "Gott und sein Sohn");
+  EXPECT_EQ(liste[liste.size() - 2], "Rt 2,2 (6) 00000016");
+  EXPECT_TRUE(k.D.Meldungen.empty());
+}
+
+TEST(Suche, BereichGrenzenUndVerkehrterBereich) {
+  Suchkorpus k;
+  const std::vector<std::string> feld{"Vers"};
+  // Gleicher Anfang und Ende: ein Vers; Grenzen jenseits der Bibel werden begrenzt.
+  Suchlauf l = BibelstellenSuchen(k.Z, k.D, Suchschritt::Oder, feld, kGanz, "5", "5");
+  EXPECT_EQ(k.Z.Fundliste, (std::vector<std::string>{"00000004"}));
+  ErgebnisLoeschen(k.Z);
+  l = BibelstellenSuchen(k.Z, k.D, Suchschritt::Oder, feld, kGanz, "-3", "999");
+  EXPECT_EQ(k.Z.Fundliste.size(), 17u);
+  EXPECT_EQ(l.Text, "Neue Suchergebnisse zum Wortfeld:   17 bisher insgesamt 17 Vorkommen aus 17 Versen");
+  // Ohne Zahl in den Feldern: die ganze Bibel.
+  ErgebnisLoeschen(k.Z);
+  BibelstellenSuchen(k.Z, k.D, Suchschritt::Oder, feld, kGanz, "", "x");
+  EXPECT_EQ(k.Z.Fundliste.size(), 17u);
+
+  const std::vector<std::string> vorher = k.Z.Fundliste;
+  const int32_t historie = k.Z.HistorieAnzahl;
+  k.Z.ErgebnisGeaendert = false;
+  l = BibelstellenSuchen(k.Z, k.D, Suchschritt::Oder, feld, kGanz, "6", "5");
+  EXPECT_FALSE(l.Gelaufen);
+  EXPECT_TRUE(l.Infozeile);
+  EXPECT_EQ(l.Text, "Suchergebnisse zum Wortfeld");
+  EXPECT_EQ(k.D.LetzterText(), "Anfang ber Auswertung ist nach dem Ende der Auswertung.\rFehler\rBereich neu einstellen.");
+  EXPECT_EQ(k.Z.Fundliste, vorher);
+  EXPECT_EQ(k.Z.HistorieAnzahl, historie);
+  EXPECT_TRUE(k.Z.ErgebnisGeaendert);
+}
+
+TEST(Suche, AbbruchOhneTextMitAdressenOderOhneWortfeld) {
+  Suchkorpus k;
+  k.Z.ErgebnisGeaendert = false;
+  Suchlauf l = BibelstellenSuchen(k.Z, k.D, Suchschritt::Oder, {}, kGanz, "1", "17");
+  EXPECT_FALSE(l.Gelaufen);
+  EXPECT_FALSE(l.Infozeile);
+  EXPECT_TRUE(k.Z.ErgebnisGeaendert);
+  EXPECT_TRUE(k.D.Meldungen.empty());
+  EXPECT_EQ(k.Z.HistorieAnzahl, 0);
+
+  k.Z.Bibel.TextMitAdressenOK = false;
+  k.Z.ErgebnisGeaendert = false;
+  for (Suchschritt s : {Suchschritt::Oder, Suchschritt::Und, Suchschritt::Nicht}) {
+    l = BibelstellenSuchen(k.Z, k.D, s, {"Vers"}, kGanz, "1", "17");
+    EXPECT_FALSE(l.Gelaufen);
+    EXPECT_EQ(k.D.LetzterText(), "Text mit Adressen wurde nicht korrekt eingelesen.");
+  }
+  EXPECT_FALSE(k.Z.ErgebnisGeaendert);
+  EXPECT_TRUE(k.Z.Fundliste.empty());
+}
+
+TEST(Suche, UndUndNichtPruefenNurDenVerstext) {
+  Suchkorpus k;
+  k.Vers(3, "Liebe und Gott");
+  k.Vers(5, "Liebe allein");
+  k.Vers(9, "Gott ist Liebe");
+  k.Vers(14, "Gott allein");
+  BibelstellenSuchen(k.Z, k.D, Suchschritt::Oder, {"Liebe"}, kGanz, "1", "17");
+  ASSERT_EQ(k.Z.Fundliste, (std::vector<std::string>{"00000003", "00000005", "00000009"}));
+
+  Suchlauf l = BibelstellenSuchen(k.Z, k.D, Suchschritt::Nicht, {"allein"}, kGanz);
+  EXPECT_EQ(k.Z.Fundliste, (std::vector<std::string>{"00000003", "00000009"}));
+  EXPECT_EQ(l.Text, "Neue Suchergebnisse zum Wortfeld: 1 bisher, aber insgesamt 2 Vorkommen aus 3 Versen");
+  l = BibelstellenSuchen(k.Z, k.D, Suchschritt::Und, {"Gott"}, kGanz);
+  EXPECT_EQ(k.Z.Fundliste, (std::vector<std::string>{"00000003", "00000009"}));
+  EXPECT_EQ(l.Text, "Neue Suchergebnisse zum Wortfeld: 2 bisher, aber insgesamt 2 Vorkommen aus 2 Versen");
+
+  // Das Buchkuerzel "1Mo" steht nur in der Adresse: ODER findet es, UND nie.
+  ErgebnisLoeschen(k.Z);
+  BibelstellenSuchen(k.Z, k.D, Suchschritt::Oder, {"Mo"}, kGanz, "1", "17");
+  EXPECT_EQ(k.Z.Fundliste.size(), 14u);  // 1Mo und 2Mo
+  l = BibelstellenSuchen(k.Z, k.D, Suchschritt::Und, {"Mo"}, kGanz);
+  EXPECT_TRUE(k.Z.Fundliste.empty());
+  EXPECT_EQ(l.Text, "Neue Suchergebnisse zum Wortfeld: 0 bisher, aber insgesamt 0 Vorkommen aus 14 Versen");
+  EXPECT_TRUE(l.Gelaufen);
+
+  // Eintraege ohne Vers (etwa nach einem kleineren neuen Bibeltext) passen nie.
+  k.Z.Fundliste = {"00000003", "00099999", "xyz"};
+  BibelstellenSuchen(k.Z, k.D, Suchschritt::Nicht, {"Liebe"}, kGanz);
+  EXPECT_EQ(k.Z.Fundliste, (std::vector<std::string>{"00099999", "xyz"}));
+  BibelstellenSuchen(k.Z, k.D, Suchschritt::Und, {"Liebe"}, kGanz);
+  EXPECT_TRUE(k.Z.Fundliste.empty());
+}
+
+TEST(Suche, FortschrittAlleHundertVerse) {
+  Suchkorpus k(KanonBuecher(1));  // 1189 Verse
+  std::vector<std::string> texte;
+  Suchauftrag a;
+  a.Von = 10;
+  a.Bis = 400;
+  Suchergebnis e = Suchen(k.Z.Bibel, {"Wort"}, a, {}, [&](const std::string& t) { texte.push_back(t); });
+  EXPECT_EQ(e.Untersucht, 391);
+  ASSERT_EQ(texte.size(), 3u);  // beim 101., 201. und 301. Vers
+  EXPECT_EQ(texte[0], "110 *  * " + k.Z.Bibel.Originaltext[110]);
+  EXPECT_EQ(texte[2], "310 *  * " + k.Z.Bibel.Originaltext[310]);
+}
+
+TEST(Historie, SchritteUndTabelle) {
+  Suchkorpus k;
+  k.Vers(2, "Liebe Gott");
+  BibelstellenSuchen(k.Z, k.D, Suchschritt::Oder, {"Liebe", "lieben", "liebt"}, kGanz, "1", "17");
+  BibelstellenSuchen(k.Z, k.D, Suchschritt::Und, {"Gott"}, kGanz);
+  EXPECT_EQ(HistorieTabelle(k.Z),
+            (std::vector<std::string>{"5;3", "ODER;UND", "Liebe;Gott", "lieben;", "liebt;"}));
+  // Ein leerer Eintrag des Feldes steht als leerer Text in der Historie.
+  BibelstellenSuchen(k.Z, k.D, Suchschritt::Nicht, {"", "x"}, kFragment);
+  EXPECT_EQ(HistorieTabelle(k.Z)[2], "Liebe;Gott;");
+
+  // "X!" beginnt neu: der naechste Schritt ueberschreibt Eintrag 0.
+  ErgebnisLoeschen(k.Z);
+  EXPECT_EQ(k.Z.HistorieAnzahl, 0);
+  BibelstellenSuchen(k.Z, k.D, Suchschritt::Oder, {"Gott"}, kGanz, "1", "17");
+  EXPECT_EQ(HistorieTabelle(k.Z), (std::vector<std::string>{"3", "ODER", "Gott"}));
+}
+
+TEST(Historie, Speichern) {
+  Suchkorpus k;
+  HistorieSpeichern(k.Z, k.D);
+  EXPECT_EQ(k.D.Texte(), std::vector<std::string>{"Es liegt keine Historie vor."});
+  EXPECT_TRUE(k.D.Aufrufe.empty());
+
+  HistorieErweitern(k.Z, "ODER", {"Gott", "Herr"});
+  // Startordner: Projektordner, sonst Projektverzeichnis, sonst Programmverzeichnis.
+  HistorieSpeichern(k.Z, k.D);
+  ASSERT_EQ(k.D.Aufrufe.size(), 1u);
+  EXPECT_EQ(k.D.Aufrufe[0].Dialog.Titel, "Historie der Wortfelder speichern");
+  EXPECT_EQ(k.D.Aufrufe[0].Dialog.Startordner, k.Z.Programmverzeichnis);
+  EXPECT_TRUE(k.D.Aufrufe[0].Dialog.Filter.empty());
+  std::filesystem::create_directories(k.Z.Projektordner());
+  HistorieSpeichern(k.Z, k.D);
+  EXPECT_EQ(k.D.Aufrufe[1].Dialog.Startordner, k.Z.Projektordner());
+  EXPECT_EQ(k.D.Meldungen.size(), 1u);  // Abbruch: keine Meldung
+
+  const std::string datei = k.Ordner / "historie";
+  k.D.Dateien.push_back(DateiAuswahl{datei, 1});
+  HistorieSpeichern(k.Z, k.D);
+  std::string inhalt;
+  ASSERT_TRUE(DateiLesen(datei, inhalt));
+  EXPECT_EQ(inhalt, "4\r\nODER\r\nGott\r\nHerr\r\n");
+  EXPECT_EQ(k.D.LetzterText(), "Die Historie der Wortfelder wurde gespeichert: \rDatei   " + datei +
+                                   "\rProjekt Allgemein\rProjektverzeichnis " + k.Z.Projektverzeichnis);
+
+  const std::string falsch = k.Ordner / "fehlt/historie";
+  k.D.Dateien.push_back(DateiAuswahl{falsch, 1});
+  HistorieSpeichern(k.Z, k.D);
+  EXPECT_EQ(k.D.LetzterText(), "Die Historie der Wortfelder konnte nicht gespeichert werden.\r Versuch mit Datei " +
+                                   falsch + " ist gescheitert");
+  EXPECT_EQ(k.Z.Ladeprotokoll.back(), "Fehlschlag, \"Historie der Wortfelder\" zu speichern unter" + falsch +
+                                          "\rProjektverzeichnis " + k.Z.Projektverzeichnis + "/Allgemein");
+}
+
+TEST(Ergebnisliste, KopfzeilenUndAnzeigezeilen) {
+  Suchkorpus k;
+  // Vers 5 ist 1Mo 3,1 (zwei Anzeigezeilen), Vers 0 ist 1Mo 1,1, Vers 4 ist 1Mo 2,2 (eine).
+  const std::vector<std::string> zeilen = ErgebnislisteZeilen(k.Z.Bibel, {"00000005", "00000000", "00000004"});
+  EXPECT_EQ(zeilen, (std::vector<std::string>{"1Mo 3,1 (1) 00000005", "Vers 1 im Kapitel 3", "steht hier",
+                                              "1Mo 1,1 (2) 00000000", "Vers 1 im Kapitel 1", "steht hier",
+                                              "1Mo 2,2 (3) 00000004", "Vers 2 im Kapitel 2 steht hier Wort"}));
+  EXPECT_EQ(EintraegeText(0), "0 Einträge");
+  EXPECT_EQ(EintraegeText(1), "1 Eintrag");
+  EXPECT_EQ(EintraegeText(2), "2 Einträge");
+}
+
+TEST(Ergebnisliste, SprungZurKopfzeileDarueber) {
+  const std::vector<std::string> fund{"00000005", "00000000", "00000004", "00000011"};
+  const std::vector<std::string> liste{
+      "1Mo 3,1 (1) 00000005", "Vers 1", "zweite Zeile",
+      "1Mo 1,1 (2) 00000000", "Vers 1",
+      "1Mo 2,2 (3) 00000004", "(4) sagt der Text", "Text ohne Klammern",
+      "00000011 2Mo 2,2 (4)",  // Kopfzeile einer eingelesenen Datei
+      "Klammer (12) jenseits der Fundliste", "Klammer () leer", "(x) keine Zahl", "(-2) negativ"};
+  const std::pair<int, int32_t> faelle[] = {
+      {0, 5}, {2, 5}, {4, 0}, {5, 4}, {6, 11}, {7, 11}, {8, 11}, {9, 11}, {10, 11}, {11, 11}, {12, 11},
+  };
+  for (const auto& [index, vers] : faelle) {
+    const Sprungziel z = ErgebnisSprungziel(liste, index, fund);
+    EXPECT_TRUE(z.Gefunden) << index;
+    EXPECT_EQ(z.Versindex, vers) << index;
+  }
+  Sprungziel z = ErgebnisSprungziel({"ohne", "Nummer (0)"}, 1, fund);
+  EXPECT_FALSE(z.Gefunden);
+  EXPECT_EQ(z.Meldung, "Subroutine SuchErgebSelectionChange\rNummer in der Versnummernliste wurde nicht gefunden.");
+  for (int i : {-1, 0}) {
+    z = ErgebnisSprungziel({}, i, fund);
+    EXPECT_EQ(z.Meldung, "Subroutine SuchErgebSelectionChange\rAus einer leeren Ergebnisliste wurde eine Suche ausgelöst.");
+  }
+  EXPECT_EQ(KlammerNummer("a (12) b"), 12);
+  EXPECT_EQ(KlammerNummer("a ()5) b"), -1);  // ")" wird erst ab dem zweiten Zeichen gesucht
+  EXPECT_EQ(KlammerNummer("(7"), -1);
+  EXPECT_EQ(KlammerNummer("(99999999999)"), -1);
+}
