@@ -15,7 +15,7 @@ const Befehl kBefehle[] = {
     {"pruefen", BefehlPruefen},
     {"vorbereiten", BefehlVorbereiten},
     {"wortliste", nullptr},
-    {"suche", nullptr},
+    {"suche", BefehlSuche},
 };
 
 void Aufruf() {

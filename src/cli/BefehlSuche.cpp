@@ -1,0 +1,189 @@
+// tessaril-cli suche: "Neu ->" mit einem Wortfeld ueber einen Versbereich, dann "Und" und "-" mit
+// weiteren Wortfeldern in der gegebenen Reihenfolge; das Ergebnis einspaltig wie "Speichern des
+// Ergebnisses", die Informationszeile des letzten Schritts auf die Fehlerausgabe.
+#include "app/Dialoge.h"
+#include "app/Zustand.h"
+#include "cli/Befehle.h"
+#include "search/Export.h"
+#include "search/Suchdaten.h"
+#include "search/Suche.h"
+#include "text/Dateien.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const char kAufruf[] =
+    "Aufruf: tessaril-cli suche BIBELVERZEICHNIS WORTFELDDATEI [--fragmente] [--gross]\n"
+    "        [--von VERSNUMMER] [--bis VERSNUMMER] [--und WORTFELDDATEI]... [--nicht WORTFELDDATEI]...\n"
+    "        [--format ut8|txt|htm] [--wfname NAME] [-o DATEI]\n";
+
+// Meldungen als eine Zeile auf der Fehlerausgabe; Zeilenumbrueche darin werden zu " / ".
+class FehlerausgabeDialoge : public Dialoge {
+ public:
+  void Meldung(MeldungsArt, const std::string& text) override {
+    std::string zeile;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c == '\r' || c == '\n') {
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        zeile += " / ";
+      } else {
+        zeile += c;
+      }
+    }
+    std::cerr << zeile << "\n";
+  }
+  bool Frage(const std::string& text) override {
+    Meldung(MeldungsArt::Bestaetigung, text);
+    return false;
+  }
+  std::optional<DateiAuswahl> DateiOeffnen(const DateiDialog&) override { return std::nullopt; }
+  std::optional<DateiAuswahl> DateiSpeichern(const DateiDialog&) override { return std::nullopt; }
+  std::optional<std::string> OrdnerWaehlen(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  bool DruckerWaehlen(QPrinter&) override { return false; }
+};
+
+bool EndetMit(const std::string& s, const std::string& ende) {
+  return s.size() >= ende.size() && s.compare(s.size() - ende.size(), ende.size(), ende) == 0;
+}
+
+// Wortfelddatei wie "Einlesen" der Wortfeldgruppe; false mit Meldung auf der Fehlerausgabe.
+bool WortfeldLesen(const std::string& datei, std::vector<std::string>& wortfeld) {
+  const bool ansi = EndetMit(datei, ".txt");
+  if (!ansi && !EndetMit(datei, ".ut8")) {
+    std::cerr << datei << " kann nicht sinnvoll einlesen werden. / Es sind nur Endungen .txt (ANSI) und .ut8 (UTF8) "
+                          "zulässig.\n";
+    return false;
+  }
+  std::vector<std::string> zeilen;
+  if (DateiErgebnis e = ZeilenLesen(datei, zeilen); !e) {
+    std::cerr << e.Fehler << "\n";
+    return false;
+  }
+  wortfeld = WortfeldZeilenLesen(zeilen, ansi);
+  return true;
+}
+
+bool IstZahl(const std::string& s) {
+  if (s.empty() || s.size() > 9) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+int BefehlSuche(int argc, char** argv) {
+  std::vector<std::string> frei;
+  std::vector<std::pair<Suchschritt, std::string>> schritte;
+  Suchmodus modus;
+  std::string von, bis, wfName = "WFName", ausgabe;
+  Ausgabeformat format = Ausgabeformat::Utf8;
+  bool fehler = false;
+  for (int i = 1; i < argc && !fehler; ++i) {
+    const std::string a = argv[i];
+    auto wert = [&](std::string& ziel) {
+      if (i + 1 >= argc) {
+        fehler = true;
+        return;
+      }
+      ziel = argv[++i];
+    };
+    if (a == "--fragmente") {
+      modus.Fragmente = true;
+    } else if (a == "--gross") {
+      modus.GrossBeachten = true;
+    } else if (a == "--von") {
+      wert(von);
+      fehler = fehler || !IstZahl(von);
+    } else if (a == "--bis") {
+      wert(bis);
+      fehler = fehler || !IstZahl(bis);
+    } else if (a == "--und" || a == "--nicht") {
+      std::string datei;
+      wert(datei);
+      schritte.emplace_back(a == "--und" ? Suchschritt::Und : Suchschritt::Nicht, datei);
+    } else if (a == "--format") {
+      std::string f;
+      wert(f);
+      if (f == "ut8") format = Ausgabeformat::Utf8;
+      else if (f == "txt") format = Ausgabeformat::Ansi;
+      else if (f == "htm") format = Ausgabeformat::Html;
+      else fehler = true;
+    } else if (a == "--wfname") {
+      wert(wfName);
+    } else if (a == "-o") {
+      wert(ausgabe);
+      fehler = fehler || ausgabe.empty();
+    } else if (!a.empty() && a[0] != '-') {
+      frei.push_back(a);
+    } else {
+      fehler = true;
+    }
+  }
+  if (fehler || frei.size() != 2) {
+    std::cerr << kAufruf;
+    return 2;
+  }
+
+  std::vector<std::string> feld;
+  std::vector<std::vector<std::string>> felder;
+  if (!WortfeldLesen(frei[1], feld)) return 2;
+  for (const auto& [schritt, datei] : schritte) {
+    felder.emplace_back();
+    if (!WortfeldLesen(datei, felder.back())) return 2;
+  }
+
+  Zustand z;
+  z.Bibelverzeichnis = frei[0];
+  std::string ladefehler;
+  if (!SuchdatenLaden(z, !schritte.empty(), ladefehler)) {
+    std::cerr << ladefehler << "\n";
+    return 2;
+  }
+  if (von.empty()) von = "1";
+  if (bis.empty()) bis = std::to_string(z.Bibel.LetzterVersIndex + 1);
+
+  FehlerausgabeDialoge d;
+  std::string infozeile;
+  bool abgebrochen = false;
+  auto suchen = [&](Suchschritt schritt, const std::vector<std::string>& wortfeld) {
+    if (abgebrochen) return;
+    const Suchlauf lauf = BibelstellenSuchen(z, d, schritt, wortfeld, modus, von, bis);
+    if (lauf.Infozeile) infozeile = lauf.Text;
+    // Gemeldeter Abbruch (Bereich verkehrt, Text mit Adressen fehlt); ein leeres Wortfeld
+    // uebergeht den Schritt still wie im Fenster.
+    abgebrochen = !lauf.Gelaufen && (lauf.Infozeile || !z.Bibel.TextMitAdressenOK);
+  };
+  ErgebnisLoeschen(z);
+  suchen(Suchschritt::Oder, feld);
+  for (size_t i = 0; i < schritte.size(); ++i) suchen(schritte[i].first, felder[i]);
+  if (!infozeile.empty()) std::cerr << infozeile << "\n";
+  if (abgebrochen) return 1;
+
+  if (z.Fundliste.empty()) {
+    d.Zeige("Die Liste der Suchergebnisse ist leer.");
+    return 0;
+  }
+  std::string inhalt;
+  for (const std::string& zeile : ErgebnisExportZeilen(z.Bibel, z.Fundliste, format, false, wfName)) {
+    inhalt += zeile;
+    inhalt += "\r\n";
+  }
+  if (!ausgabe.empty()) {
+    if (DateiErgebnis e = DateiSchreiben(ausgabe, inhalt); !e) {
+      std::cerr << e.Fehler << "\n";
+      return 2;
+    }
+    return 0;
+  }
+  if (std::fwrite(inhalt.data(), 1, inhalt.size(), stdout) != inhalt.size() || std::fflush(stdout) != 0) return 2;
+  return 0;
+}

@@ -1,0 +1,13 @@
+// Schlankes Laden fuer die Suche von der Kommandozeile: nur die Dateien, die Suche und
+// Ergebnisdatei brauchen (Originaltext, Text mit Adressen, fuer UND/NICHT die Verstexte), mit
+// denselben Pruefungen des Textes mit Adressen wie beim Programmstart. Das volle Laden liest
+// auch Buchnamen, Verslisten und Wortlisten und zaehlt Woerter; das kostet hier nur Zeit.
+#pragma once
+
+#include <string>
+
+struct Zustand;
+
+// Fuellt z.Bibel aus z.Bibelverzeichnis. false mit fehler, wenn Originaltext.txt nicht lesbar ist;
+// Probleme mit dem Text mit Adressen setzen nur TextMitAdressenOK zurueck.
+bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler);
