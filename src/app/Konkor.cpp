@@ -269,9 +269,10 @@ void TKonkordanz::FormActivate() {
   std::vector<std::string> suchwoerter;
   const std::string suchdatei = PfadVerbinden(z_.Programmverzeichnis, "Suchwoerter.txt");
   if (DateiExistiert(suchdatei) && ZeilenLesen(suchdatei, suchwoerter)) {
+    const QString text = SuchBox->currentText();  // der Verlauf aendert den Suchtext nicht
     SuchBox->clear();
     for (const auto& w : suchwoerter) SuchBox->addItem(Q(w));
-    SuchBox->setEditText(QString());
+    SuchBox->setEditText(text);
   }
 
   // Einstellungen: fehlt die Datei, entsteht sie unten mit allen Werten.

@@ -141,6 +141,55 @@ class TKonkordanz : public QWidget {
 
   // --- Wortliste und Wortfeld (wordfield/KonkorWortfeld.cpp)
   void WortfeldAufbauen();
+  // Fuellt WortListBox mit der Liste, die NurHW waehlt, und setzt Label14.
+  void WortlisteAnzeigen();
+  // Fuellen Teilwortfeldliste bzw. Wortfeldliste (sortiert) und setzen ihren Zaehler.
+  void TeilwortfeldSetzen(std::vector<std::string> eintraege);
+  void WortfeldSetzen(std::vector<std::string> eintraege);
+  void KeineDoppeltenTWF();
+  void KeineDoppeltenWF();
+  void WLErzClick();
+  void NurHWChange();
+  void WLEinlClick();
+  void WLSpClick();
+  void OderBtnClick();
+  void UndBtnClick();
+  void NichtBtnClick();
+  void NeuBtnClick();
+  void TextEinfClick();
+  void NurHWBtnClick();
+  void SuchBoxExit();
+  void WLHineinClick();
+  void WLSelHineinClick();
+  void AlleXClick();
+  void AuswXClick();
+  void NichtAuswXClick();
+  void NeuHineinClick();
+  void HineinClick();
+  void HerausClick();
+  void WFAuswXClick();
+  void WLAllesWegClick();
+  void WLZurueckClick();
+  // Beide Wortlisten im berechneten Modus (sortiert, ohne Doppelte, genauer Vergleich);
+  // nach dem ersten "Wortliste erzeugen" fuer den Rest des Laufs.
+  bool WortlistenBerechnet = false;
+  QPushButton* OderBtn = nullptr;
+  QPushButton* UndBtn = nullptr;
+  QPushButton* NichtBtn = nullptr;
+  QPushButton* NeuBtn = nullptr;
+  QPushButton* TextEinf = nullptr;
+  QPushButton* NurHWBtn = nullptr;
+  QPushButton* WLHinein = nullptr;
+  QPushButton* WLSelHinein = nullptr;
+  QPushButton* AlleX = nullptr;
+  QPushButton* AuswX = nullptr;
+  QPushButton* NichtAuswX = nullptr;
+  QPushButton* NeuHinein = nullptr;
+  QPushButton* Hinein = nullptr;
+  QPushButton* Heraus = nullptr;
+  QPushButton* WFAuswLBtn = nullptr;
+  QPushButton* WLAllesWeg = nullptr;
+  QPushButton* WLZurueck = nullptr;
 
   // --- Suche und Ergebnis (search/KonkorSuche.cpp)
   void SucheAufbauen();

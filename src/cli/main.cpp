@@ -14,7 +14,7 @@ struct Befehl {
 const Befehl kBefehle[] = {
     {"pruefen", BefehlPruefen},
     {"vorbereiten", BefehlVorbereiten},
-    {"wortliste", nullptr},
+    {"wortliste", BefehlWortliste},
     {"suche", BefehlSuche},
 };
 

@@ -1,0 +1,171 @@
+// Bereich lesen, Wortliste erzeugen, Wortlistendateien lesen; dazu der Vergleich mit einer
+// unabhaengigen Berechnung ueber eine ganze Bibel (nur mit TESSARIL_BIBEL oder TESSARIL_KORPUS).
+#include "corpus/Bibeldaten.h"
+#include "support/TempOrdner.h"
+#include "text/Dateien.h"
+#include "text/Zeichen.h"
+#include "wordfield/Sortierung.h"
+#include "wordfield/Wortlistenbefehle.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+TEST(Wortlistenbefehle, GanzzahlLesen) {
+  struct Fall {
+    const char* text;
+    int fehler;
+    int32_t wert;
+  };
+  const Fall faelle[] = {
+      {"1", 0, 1},          {"31102", 0, 31102}, {"-5", 0, -5},      {"+7", 0, 7},
+      {"007", 0, 7},        {"", 1, 0},          {"12a", 3, 0},      {"a", 1, 0},
+      {" 1", 1, 0},         {"1 ", 2, 0},        {"-", 2, 0},        {"+", 2, 0},
+      {"2147483647", 0, 2147483647},             {"2147483648", 10, 0},
+      {"-2147483648", 0, -2147483647 - 1},       {"99999999999", 10, 0},
+      {"1,5", 2, 0},
+  };
+  for (const Fall& f : faelle) {
+    int32_t w = 0;
+    EXPECT_EQ(GanzzahlLesen(f.text, w), f.fehler) << f.text;
+    if (f.fehler == 0) EXPECT_EQ(w, f.wert) << f.text;
+  }
+}
+
+TEST(Wortlistenbefehle, VersbereichLesen) {
+  Versbereich b = VersbereichLesen("3", "10");
+  EXPECT_TRUE(b.Fehler.empty());
+  EXPECT_EQ(b.VonIndex, 2);
+  EXPECT_EQ(b.BisIndex, 9);
+  EXPECT_EQ(VersbereichLesen("", "10").Fehler, "Fehler an Position: 1");
+  EXPECT_EQ(VersbereichLesen("12a", "").Fehler, "Fehler an Position: 3");  // der Anfang zuerst
+  EXPECT_EQ(VersbereichLesen("1", "4x").Fehler, "Fehler an Position bis: 2");
+  // Die kleinste Zahl laeuft nicht ueber; begrenzt wird spaeter.
+  b = VersbereichLesen("-2147483648", "0");
+  EXPECT_LT(b.VonIndex, 0);
+  EXPECT_EQ(b.BisIndex, -1);
+}
+
+TEST(Wortlistenbefehle, ErzeugenSetztListenUndAnzahlen) {
+  Bibeldaten b;
+  b.Wortliste = {"alt"};
+  WortlistenErgebnis e;
+  EXPECT_FALSE(WortlisteErzeugen(b, 0, 0, e));  // ohne Bibeltext bleibt alles
+  EXPECT_THAT(b.Wortliste, ElementsAre("alt"));
+
+  b.Originaltext = {"1Mo 1,1 Im Anfang schuf Gott die Himmel und die Erde.", "1Mo 1,2 Und die Erde war wüst."};
+  b.LetzterVersIndex = 1;
+  ASSERT_TRUE(WortlisteErzeugen(b, 0, 0, e));
+  EXPECT_EQ(b.AnzWoerter, 8);
+  EXPECT_THAT(b.GrWortliste, ElementsAre("Anfang", "Erde", "Gott", "Himmel"));
+  EXPECT_EQ(b.AnzGrWoerter, 4);
+  // Anfang hinter Ende: nur der Anfangsvers.
+  ASSERT_TRUE(WortlisteErzeugen(b, 1, 0, e));
+  EXPECT_THAT(b.Wortliste, ElementsAre("die", "Erde", "Und", "war", "wüst"));
+  EXPECT_EQ(e.Abschluss, "Wortliste zu 1Mo 1,2 bis 1Mo 1,2 aus 5 Wörtern mit 5 Wörtern, davon 1 Hauptwörtern");
+}
+
+TEST(Wortlistenbefehle, DateiLesenInBeidenModi) {
+  TempOrdner o;
+  const std::string datei = o / "liste.txt";
+  ASSERT_TRUE(DateiSchreiben(datei, "Information\r\nzu\r\nAbend\r\nzu\r\nabend\r\n"));
+  std::vector<std::string> l = {"vorher"};
+  ASSERT_TRUE(WortlisteEinlesen(datei, l, false));
+  EXPECT_THAT(l, ElementsAre("Information", "zu", "Abend", "zu", "abend"));
+  ASSERT_TRUE(WortlisteEinlesen(datei, l, true));
+  EXPECT_THAT(l, ElementsAre("Abend", "abend", "Information", "zu"));
+  EXPECT_FALSE(WortlisteEinlesen(o / "fehlt.txt", l, false));
+  EXPECT_THAT(l, IsEmpty());
+
+  // Speichern und wieder lesen ergibt dieselben Eintraege.
+  const std::vector<std::string> woerter = {"Abend", "Ärger", "über", "zu"};
+  ASSERT_TRUE(ZeilenSchreiben(o / "gespeichert.txt", woerter));
+  ASSERT_TRUE(WortlisteEinlesen(o / "gespeichert.txt", l, true));
+  EXPECT_EQ(l, woerter);
+}
+
+TEST(Wortlistenbefehle, UngewoehnlicheDateien) {
+  TempOrdner o;
+  // Fehlgeformtes UTF-8 und nur CR als Zeilenende.
+  ASSERT_TRUE(DateiSchreiben(o / "kaputt.txt", std::string("gut\rb\xC3\rx\xFF\xFEy\r\xE2\x82\r\xC3\xA4")));
+  std::vector<std::string> l;
+  ASSERT_TRUE(WortlisteEinlesen(o / "kaputt.txt", l, false));
+  EXPECT_EQ(l.size(), 5u);
+  ASSERT_TRUE(WortlisteEinlesen(o / "kaputt.txt", l, true));
+  EXPECT_EQ(l.size(), 5u);
+  EXPECT_TRUE(std::is_sorted(l.begin(), l.end(), WoerterbuchKleiner{}));
+  EXPECT_EQ(WortlisteFuerAnzeige(l), l);
+
+  // 200.000 Zeilen, viele doppelt.
+  std::string gross;
+  for (int i = 0; i < 200000; ++i) gross += "Wort" + std::to_string(i % 50000) + "\r\n";
+  ASSERT_TRUE(DateiSchreiben(o / "gross.txt", gross));
+  ASSERT_TRUE(WortlisteEinlesen(o / "gross.txt", l, false));
+  EXPECT_EQ(l.size(), 200000u);
+  EXPECT_EQ(WortlisteFuerAnzeige(l).size(), 200000u);
+  ASSERT_TRUE(WortlisteEinlesen(o / "gross.txt", l, true));
+  EXPECT_EQ(l.size(), 50000u);
+  EXPECT_EQ(WoerterText(l.size(), false), "50000 Wörter");
+  EXPECT_EQ(WoerterText(1, true), "1 Hauptwörter");
+}
+
+namespace {
+
+// Die Verse eines Bibelverzeichnisses: TESSARIL_BIBEL (Originaltext.txt darin) oder ein
+// Textordner TESSARIL_KORPUS mit beliebigen .txt-Dateien, jede Zeile ein Vers.
+std::vector<std::string> GanzeBibel() {
+  std::vector<std::string> text;
+  if (const char* b = std::getenv("TESSARIL_BIBEL"); b && *b) {
+    ZeilenLesen(PfadVerbinden(b, "Originaltext.txt"), text);
+    return text;
+  }
+  if (const char* k = std::getenv("TESSARIL_KORPUS"); k && *k) {
+    std::vector<std::string> dateien;
+    std::error_code f;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(k, f))
+      if (e.is_regular_file() && e.path().extension() == ".txt") dateien.push_back(e.path().string());
+    std::sort(dateien.begin(), dateien.end());
+    int n = 0;
+    for (const auto& d : dateien) {
+      std::vector<std::string> zeilen;
+      ZeilenLesen(d, zeilen);
+      for (const auto& z : zeilen) text.push_back("Buch 1," + std::to_string(++n) + " " + z);
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+// Unabhaengige Rechnung nach der Beschreibung: WoerterZerlegen statt Wortscanner, std::set statt
+// Hashmenge, Satzende ueber ZeichenArt des letzten Zeichens.
+TEST(Wortlistenbefehle, GanzeBibelWieUnabhaengigBerechnet) {
+  const std::vector<std::string> text = GanzeBibel();
+  if (text.empty()) GTEST_SKIP() << "TESSARIL_BIBEL oder TESSARIL_KORPUS nicht gesetzt";
+  std::set<std::string> woerter, hauptwoerter;
+  bool satzende = true;
+  int64_t summe = 0;
+  for (const std::string& zeile : text) {
+    const std::string vers = LeerzeichenKuerzen(BibelVers(zeile));
+    const std::vector<WortZerlegung> w = WoerterZerlegen(vers);
+    summe += static_cast<int64_t>(w.size());
+    for (size_t k = 0; k < w.size(); ++k) {
+      woerter.insert(w[k].Wort);
+      const bool anfang = k == 0 ? satzende : w[k].Satzanfang;
+      if (w[k].Gross && !anfang) hauptwoerter.insert(w[k].Wort);
+    }
+    satzende = !vers.empty() && ZeichenArt(LetztesZeichen(vers).Text).Satzende;
+  }
+  const WortlistenErgebnis e = WortlisteBerechnen(text, 0, static_cast<int32_t>(text.size()) - 1);
+  EXPECT_EQ(e.WortSumme, summe);
+  EXPECT_EQ(std::set<std::string>(e.Wortliste.begin(), e.Wortliste.end()), woerter);
+  EXPECT_EQ(std::set<std::string>(e.GrWortliste.begin(), e.GrWortliste.end()), hauptwoerter);
+  EXPECT_EQ(e.Wortliste.size(), woerter.size());
+  EXPECT_TRUE(std::is_sorted(e.Wortliste.begin(), e.Wortliste.end(), WoerterbuchKleiner{}));
+}
