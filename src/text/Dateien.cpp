@@ -84,21 +84,31 @@ DateiErgebnis DateiLesen(const std::string& pfad, std::string& inhalt) {
 
 std::vector<std::string> ZeilenTeilen(const std::string& inhalt) {
   std::vector<std::string> zeilen;
-  const size_t n = inhalt.size();
-  size_t anfang = 0;
-  size_t i = 0;
-  while (i < n) {
-    char c = inhalt[i];
-    if (c == '\r' || c == '\n') {
-      zeilen.emplace_back(inhalt, anfang, i - anfang);
-      if (c == '\r' && i + 1 < n && inhalt[i + 1] == '\n') ++i;
-      ++i;
-      anfang = i;
-    } else {
-      ++i;
+  const char* p = inhalt.data();
+  const char* const ende = p + inhalt.size();
+  // Zeilen vorab zaehlen: ein Durchlauf mit memchr ist billiger als das Wachsen des Vektors.
+  size_t anzahl = 1;
+  for (const char* q = p; (q = static_cast<const char*>(std::memchr(q, '\n', static_cast<size_t>(ende - q))));
+       ++q)
+    ++anzahl;
+  zeilen.reserve(anzahl);
+  // Die Stelle des naechsten LF wird gemerkt: sonst wuerde eine Datei nur mit CR
+  // fuer jede Zeile bis zum Ende durchsucht.
+  const char* lf = nullptr;
+  bool lfGesucht = false;
+  while (p < ende) {
+    if (!lfGesucht || (lf && lf < p)) {
+      lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(ende - p)));
+      lfGesucht = true;
     }
+    const char* bis = lf ? lf : ende;
+    const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(bis - p)));
+    const char* zeilenende = cr ? cr : bis;
+    zeilen.emplace_back(p, static_cast<size_t>(zeilenende - p));
+    p = zeilenende;
+    if (p == ende) break;
+    if (*p++ == '\r' && p < ende && *p == '\n') ++p;
   }
-  if (anfang < n) zeilen.emplace_back(inhalt, anfang, n - anfang);
   return zeilen;
 }
 

@@ -86,3 +86,17 @@ TEST(Dateien, Erweiterung) {
   EXPECT_EQ(PfadVerbinden("/a", "b"), "/a/b");
   EXPECT_EQ(PfadVerbinden("/", "b"), "/b");
 }
+
+TEST(Dateien, NurCrUndVieleZeilen) {
+  // 200.000 Zeilen nur mit CR: linear, nicht quadratisch.
+  std::string inhalt;
+  for (int i = 0; i < 200000; ++i) inhalt += "Wort" + std::to_string(i) + "\r";
+  inhalt += "Ende\nx\r\ny";
+  std::vector<std::string> z = ZeilenTeilen(inhalt);
+  ASSERT_EQ(z.size(), 200003u);
+  EXPECT_EQ(z[0], "Wort0");
+  EXPECT_EQ(z[199999], "Wort199999");
+  EXPECT_EQ(z[200000], "Ende");
+  EXPECT_EQ(z[200001], "x");
+  EXPECT_EQ(z[200002], "y");
+}
