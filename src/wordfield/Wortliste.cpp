@@ -1,8 +1,9 @@
 #include "wordfield/Wortliste.h"
 
 #include <algorithm>
+#include <cstring>
+#include <deque>
 #include <string_view>
-#include <unordered_set>
 
 #include "corpus/Bibeldaten.h"
 #include "text/Wortscanner.h"
@@ -11,15 +12,79 @@
 
 namespace {
 
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-using Wortmenge = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+// Menge verschiedener Woerter als offene Streutabelle ueber Sichten in den Bibeltext: die
+// Woerter einer ganzen Bibel werden so ohne eine Speicheranforderung je Wort gesammelt. Nur
+// Woerter, die nicht am Stueck im Text stehen (Puffer des Scanners), werden kopiert.
+class Wortmenge {
+ public:
+  explicit Wortmenge(std::size_t kapazitaet) : plaetze_(kapazitaet), maske_(kapazitaet - 1) {}
 
-void Aufnehmen(Wortmenge& menge, std::string_view wort) {
-  if (menge.find(wort) == menge.end()) menge.emplace(wort);
-}
+  // imText: wort zeigt in Text, der die Menge ueberlebt.
+  void Aufnehmen(std::string_view wort, bool imText) {
+    const std::uint64_t h = Streuwert(wort);
+    for (std::size_t i = h & maske_;; i = (i + 1) & maske_) {
+      Platz& p = plaetze_[i];
+      if (p.laenge == 0) {
+        if (!imText) wort = kopien_.emplace_back(wort);
+        p.hash = h;
+        p.text = wort.data();
+        p.laenge = static_cast<std::uint32_t>(wort.size());
+        std::memcpy(p.kopf, wort.data(), std::min<std::size_t>(wort.size(), sizeof p.kopf));
+        if (++anzahl_ * 2 > plaetze_.size()) Wachsen();
+        return;
+      }
+      if (p.hash == h && p.laenge == wort.size() && Gleich(p, wort)) return;
+    }
+  }
+
+  std::size_t Anzahl() const { return anzahl_; }
+
+  std::vector<std::string> Sortiert() const {
+    std::vector<std::string> liste;
+    liste.reserve(anzahl_);
+    for (const Platz& p : plaetze_)
+      if (p.laenge != 0) liste.emplace_back(p.text, p.laenge);
+    WoerterbuchSortieren(liste);
+    return liste;
+  }
+
+ private:
+  struct Platz {
+    std::uint64_t hash = 0;
+    const char* text = nullptr;
+    std::uint32_t laenge = 0;  // 0: frei (Woerter sind nie leer)
+    char kopf[12] = {};        // die ersten Bytes: kurze Woerter ohne Sprung in den Text vergleichen
+  };
+
+  static bool Gleich(const Platz& p, std::string_view wort) {
+    if (wort.size() <= sizeof p.kopf) return std::memcmp(p.kopf, wort.data(), wort.size()) == 0;
+    return std::memcmp(p.kopf, wort.data(), sizeof p.kopf) == 0 &&
+           std::memcmp(p.text + sizeof p.kopf, wort.data() + sizeof p.kopf, wort.size() - sizeof p.kopf) == 0;
+  }
+
+  static std::uint64_t Streuwert(std::string_view w) {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (unsigned char c : w) h = (h ^ c) * 1099511628211ull;
+    return h ^ (h >> 29);
+  }
+
+  void Wachsen() {
+    std::vector<Platz> alt(plaetze_.size() * 2);
+    alt.swap(plaetze_);
+    maske_ = plaetze_.size() - 1;
+    for (const Platz& p : alt) {
+      if (p.laenge == 0) continue;
+      std::size_t i = p.hash & maske_;
+      while (plaetze_[i].laenge != 0) i = (i + 1) & maske_;
+      plaetze_[i] = p;
+    }
+  }
+
+  std::vector<Platz> plaetze_;
+  std::size_t maske_;
+  std::size_t anzahl_ = 0;
+  std::deque<std::string> kopien_;  // feste Adressen
+};
 
 // Wie LeerzeichenKuerzen(BibelVers(zeile)), aber als Sicht in die Zeile, ohne Kopie.
 std::string_view GekuerzterVers(std::string_view zeile) {
@@ -32,14 +97,6 @@ std::string_view GekuerzterVers(std::string_view zeile) {
   if (a == std::string_view::npos) return {};
   const std::size_t e = zeile.find_last_not_of(' ');
   return zeile.substr(a, e - a + 1);
-}
-
-std::vector<std::string> Sortiert(Wortmenge& menge) {
-  std::vector<std::string> liste;
-  liste.reserve(menge.size());
-  while (!menge.empty()) liste.push_back(std::move(menge.extract(menge.begin()).value()));
-  WoerterbuchSortieren(liste);
-  return liste;
 }
 
 }  // namespace
@@ -56,9 +113,7 @@ WortlistenErgebnis WortlisteBerechnen(const std::vector<std::string>& originalte
   erg.VonIndex = von;
   erg.BisIndex = bis;
 
-  Wortmenge woerter, hauptwoerter;
-  woerter.reserve(65536);
-  hauptwoerter.reserve(16384);
+  Wortmenge woerter(1 << 17), hauptwoerter(1 << 16);
   bool vorigerSatzende = true;
   std::int32_t schwelle = 1000;
   std::int64_t summe = 0;
@@ -71,9 +126,10 @@ WortlistenErgebnis WortlisteBerechnen(const std::vector<std::string>& originalte
     bool erstes = true;
     for (WortFund w; scanner.Naechstes(w);) {
       ++summe;
-      Aufnehmen(woerter, w.Wort);
+      const bool imText = w.Wort.data() >= vers.data() && w.Wort.data() + w.Wort.size() <= vers.data() + vers.size();
+      woerter.Aufnehmen(w.Wort, imText);
       const bool satzanfang = erstes ? vorigerSatzende : w.Satzanfang;
-      if (w.Gross && !satzanfang) Aufnehmen(hauptwoerter, w.Wort);
+      if (w.Gross && !satzanfang) hauptwoerter.Aufnehmen(w.Wort, imText);
       erstes = false;
     }
     const Zeichen letztes = LetztesZeichen(vers);
@@ -84,13 +140,13 @@ WortlistenErgebnis WortlisteBerechnen(const std::vector<std::string>& originalte
       if (fortschritt)
         fortschritt("Zwischenstand " + std::to_string(v) + " bei " + BibelStelle(originaltext[v]) +
                     " zu " + stelleVon + " bis " + stelleBis + " aus " + std::to_string(summe) +
-                    " Wörtern" + " mit " + std::to_string(woerter.size()) + " Wörtern");
+                    " Wörtern" + " mit " + std::to_string(woerter.Anzahl()) + " Wörtern");
     }
   }
 
   erg.WortSumme = summe;
-  erg.Wortliste = Sortiert(woerter);
-  erg.GrWortliste = Sortiert(hauptwoerter);
+  erg.Wortliste = woerter.Sortiert();
+  erg.GrWortliste = hauptwoerter.Sortiert();
   erg.Abschluss = "Wortliste zu " + stelleVon + " bis " + stelleBis + " aus " +
                   std::to_string(summe) + " Wörtern" + " mit " +
                   std::to_string(erg.Wortliste.size()) + " Wörtern," + " davon " +

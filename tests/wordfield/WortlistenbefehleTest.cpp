@@ -71,6 +71,35 @@ TEST(Wortlistenbefehle, ErzeugenSetztListenUndAnzahlen) {
   EXPECT_EQ(e.Abschluss, "Wortliste zu 1Mo 1,2 bis 1Mo 1,2 aus 5 Wörtern mit 5 Wörtern, davon 1 Hauptwörtern");
 }
 
+// Woerter, die der Scanner aus Stuecken zusammensetzt (verworfene Bytes mitten im Wort), und
+// mehr verschiedene Woerter, als die Streutabelle anfangs fasst.
+TEST(Wortlistenbefehle, ZusammengesetzteWoerterUndVieleWoerter) {
+  const std::vector<std::string> text = {"Ps 1,1 Go\x80tt und Gott, G\x80ott und Got\xBFt."};
+  const WortlistenErgebnis e = WortlisteBerechnen(text, 0, 0);
+  EXPECT_THAT(e.Wortliste, ElementsAre("Gott", "und"));
+  EXPECT_THAT(e.GrWortliste, ElementsAre("Gott"));
+
+  std::vector<std::string> viele;
+  std::set<std::string> erwartet;
+  for (int v = 0; v < 300; ++v) {
+    std::string zeile = "Ps 2," + std::to_string(v + 1);
+    for (int k = 0; k < 300; ++k) {
+      int n = v * 300 + k;
+      std::string w;
+      do {
+        w += static_cast<char>('a' + n % 26);
+        n /= 26;
+      } while (n);
+      zeile += " " + w;
+      erwartet.insert(w);
+    }
+    viele.push_back(zeile);
+  }
+  const WortlistenErgebnis g = WortlisteBerechnen(viele, 0, 299);
+  EXPECT_EQ(g.Wortliste.size(), 90000u);
+  EXPECT_EQ(std::set<std::string>(g.Wortliste.begin(), g.Wortliste.end()), erwartet);
+}
+
 TEST(Wortlistenbefehle, DateiLesenInBeidenModi) {
   TempOrdner o;
   const std::string datei = o / "liste.txt";
