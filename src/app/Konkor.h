@@ -193,6 +193,45 @@ class TKonkordanz : public QWidget {
 
   // --- Suche und Ergebnis (search/KonkorSuche.cpp)
   void SucheAufbauen();
+  void NeuBibelstellenSuchClick();
+  void BibelstellenSuchClick();
+  void BibelstellenUndClick();
+  void BibelstellenEliminierenClick();
+  void ErgebLLoeClick();
+  // Fuellt SuchErgeb aus der Fundliste.
+  void BibelstellenSchreiben();
+  void SuchErgebSelectionChange();
+  // Zeigt das Kapitelfenster mit dem Vers (Versindex).
+  void BibelKapitelZeige(int32_t versindex);
+  void SprungBTClick();
+  void ErgSpBtnClick();
+  void ErgEinlesBtnClick();
+  void SpWFClick();
+  void EinlesWFClick();
+  void AnzSpChange();
+  void AnzSpEnter();
+  void HistWFspClick();
+  QPushButton* NeuBibelstellenSuch = nullptr;
+  QPushButton* BibelstellenSuch = nullptr;
+  QPushButton* BibelstellenUnd = nullptr;
+  QPushButton* BibelstellenEliminieren = nullptr;
+  QPushButton* ErgebLLoe = nullptr;
+  QCheckBox* WFragChB = nullptr;
+  QPushButton* SprungBT = nullptr;
+  QGroupBox* SpErgebVL = nullptr;
+  QGroupBox* SpWortfeldGB = nullptr;
+  class QRadioButton* ErgHtml = nullptr;
+  QRadioButton* ErgAnsi = nullptr;
+  QRadioButton* ErgUtf8 = nullptr;
+  QCheckBox* MehrSpaltigChB = nullptr;
+  QPushButton* ErgSpBtn = nullptr;
+  QPushButton* ErgEinlesBtn = nullptr;
+  QRadioButton* HtmlDr = nullptr;
+  QRadioButton* AnsiDr = nullptr;
+  QRadioButton* Utf8Dr = nullptr;
+  QLineEdit* AnzSp = nullptr;
+  QPushButton* SpWF = nullptr;
+  QPushButton* EinlesWF = nullptr;
 
  protected:
   bool event(QEvent* e) override;

@@ -1,4 +1,263 @@
-// Handler des Hauptfensters fuer Suche, Ergebnisliste, Export und Historie.
+// Handler des Hauptfensters fuer Suche, Ergebnisliste, Export und Historie. Die Logik steht im
+// Kern (search/Suche, search/Ergebnisliste, search/Export, search/Historie); hier werden nur
+// Steuerelemente gelesen und geschrieben.
 #include "app/Konkor.h"
 
-void TKonkordanz::SucheAufbauen() {}
+#include "app/Dialoge.h"
+#include "app/Fenster.h"
+#include "app/Listenfeld.h"
+#include "chapter/Bibelkapitel.h"
+#include "search/Ergebnisliste.h"
+#include "search/Export.h"
+#include "search/Historie.h"
+#include "search/Suche.h"
+#include "wordfield/Wortfeld.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string S(const QString& s) { return s.toUtf8().toStdString(); }
+
+template <class T>
+T* Neu(QWidget* eltern, const char* name, const char* text, int x, int y, int b, int h) {
+  T* w = new T(eltern);
+  w->setObjectName(QString::fromLatin1(name));
+  w->setText(QString::fromUtf8(text));
+  w->setGeometry(x, y, b, h);
+  return w;
+}
+
+// Erklaerender Text unter einem Knopf, umbrochen und etwas kleiner (wie bei den Wortfeldknoepfen).
+QLabel* Erklaerung(QWidget* eltern, const char* name, const char* text, int x, int y, int b, int h) {
+  auto* l = Neu<QLabel>(eltern, name, text, x, y, b, h);
+  l->setWordWrap(true);
+  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  QFont f = l->font();
+  f.setPointSizeF(f.pointSizeF() * 0.85);
+  l->setFont(f);
+  return l;
+}
+
+QGroupBox* Gruppe(QWidget* eltern, const char* name, const char* titel, int x, int y, int b, int h) {
+  auto* g = new QGroupBox(eltern);
+  g->setObjectName(QString::fromLatin1(name));
+  g->setTitle(QString::fromUtf8(titel));
+  g->setGeometry(x, y, b, h);
+  return g;
+}
+
+// AnzSp bekommt den Fokus: AnzSpEnter.
+class AnzSpWaechter : public QObject {
+ public:
+  explicit AnzSpWaechter(TKonkordanz* k) : QObject(k), k_(k) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn) QTimer::singleShot(0, k_, [k = k_] { k->AnzSpEnter(); });
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  TKonkordanz* k_;
+};
+
+Ausgabeformat Format(const QRadioButton* html, const QRadioButton* ansi) {
+  if (html->isChecked()) return Ausgabeformat::Html;
+  if (ansi->isChecked()) return Ausgabeformat::Ansi;
+  return Ausgabeformat::Utf8;
+}
+
+}  // namespace
+
+void TKonkordanz::SucheAufbauen() {
+  // Die fuenf Suchknoepfe zwischen Wortfeld und Ergebnisliste, jeder mit seiner Erklaerung.
+  QWidget* p = HauptPanel;
+  const int x = 793, b = 78;
+  NeuBibelstellenSuch = Neu<QPushButton>(p, "NeuBibelstellenSuch", "Neu ->", 800, 108, 64, 26);
+  Erklaerung(p, "LabelNeuBibelstellenSuch", "Bibelstellen löschen und neue Suche zum Wortfeld beginnen", x, 137, b, 92);
+  BibelstellenSuch = Neu<QPushButton>(p, "BibelstellenSuch", "--->", 800, 238, 64, 26);
+  Erklaerung(p, "LabelBibelstellenSuch", "Bibelstellen zum Wortfeld suchen oder hinzufügen: ODER", x, 267, b, 92);
+  BibelstellenUnd = Neu<QPushButton>(p, "BibelstellenUnd", "Und", 800, 368, 64, 26);
+  Erklaerung(p, "LabelBibelstellenUnd",
+             "Nur die Bibelstellen stehenlassen, in denen auch noch das linke Wortfeld vorkommt", x, 397, b, 128);
+  BibelstellenEliminieren = Neu<QPushButton>(p, "BibelstellenEliminieren", "-", 800, 534, 64, 26);
+  Erklaerung(p, "LabelBibelstellenEliminieren", "Bibelstellen zum Wortfeld aus der Liste eliminieren", x, 563, b, 80);
+  ErgebLLoe = Neu<QPushButton>(p, "ErgebLLoe", "X!", 800, 652, 64, 26);
+  Erklaerung(p, "LabelErgebLLoe", "Alle Bibelverse löschen", x, 681, b, 48);
+
+  // Suchart ueber der Ergebnisliste.
+  WFragChB = Neu<QCheckBox>(p, "WFragChB", "Wort-", 874, 46, 62, 22);
+  Neu<QLabel>(p, "LabelWFragChB", "fragmente suchen", 936, 46, 150, 22);
+  Label26->setText(Q(EintraegeText(0)));
+
+  // "Sonstiges": die beiden Speichergruppen fuellen den Bereich links vom Direkteinstieg.
+  SpeichernGruppe->setTitle(QString());
+  SpeichernGruppe->setFlat(true);
+  SpeichernGruppe->setStyleSheet(QStringLiteral("QGroupBox#SpeichernGruppe { border: 0; }"));
+  SpErgebVL = Gruppe(SpeichernGruppe, "SpErgebVL", "Speichern des Ergebnisses (Versliste)", 0, 0, 330, 90);
+  QGroupBox* format = Gruppe(SpErgebVL, "FormatGruppe", "Format", 6, 18, 178, 44);
+  ErgHtml = Neu<QRadioButton>(format, "ErgHtml", "HTML", 6, 18, 58, 22);
+  ErgHtml->setToolTip(QStringLiteral("HTML-Text kann nicht wieder sinnvoll in die Ergebnisliste eingelesen werden"));
+  ErgAnsi = Neu<QRadioButton>(format, "ErgAnsi", "ANSI", 64, 18, 54, 22);
+  ErgUtf8 = Neu<QRadioButton>(format, "ErgUtf8", "UTF8", 118, 18, 56, 22);
+  ErgAnsi->setChecked(true);
+  MehrSpaltigChB = Neu<QCheckBox>(SpErgebVL, "MehrSpaltigChB", "Mehrspaltig", 192, 24, 130, 22);
+  MehrSpaltigChB->setToolTip(
+      QStringLiteral("Achtung: Nur einspaltiger Text kann sinnvoll wieder in die Ergebnisliste eingelesen werden"));
+  ErgSpBtn = Neu<QPushButton>(SpErgebVL, "ErgSpBtn", "Speichern", 192, 54, 64, 26);
+  ErgEinlesBtn = Neu<QPushButton>(SpErgebVL, "ErgEinlesBtn", "Einlesen", 260, 54, 64, 26);
+
+  SpWortfeldGB = Gruppe(SpeichernGruppe, "SpWortfeldGB", "Speichern des Wortfeldes", 336, 0, 264, 90);
+  HtmlDr = Neu<QRadioButton>(SpWortfeldGB, "HtmlDr", "HTML", 8, 22, 60, 22);
+  AnsiDr = Neu<QRadioButton>(SpWortfeldGB, "AnsiDr", "ANSI", 70, 22, 56, 22);
+  Utf8Dr = Neu<QRadioButton>(SpWortfeldGB, "Utf8Dr", "UTF8", 128, 22, 60, 22);
+  AnsiDr->setChecked(true);
+  Neu<QLabel>(SpWortfeldGB, "LabelAnzSp", "Anzahl der Spalten", 8, 56, 118, 22);
+  AnzSp = Neu<QLineEdit>(SpWortfeldGB, "AnzSp", "", 126, 54, 26, 26);
+  AnzSp->setInputMask(QStringLiteral("9"));
+  AnzSp->setText(QStringLiteral("1"));
+  AnzSp->installEventFilter(new AnzSpWaechter(this));
+  SpWF = Neu<QPushButton>(SpWortfeldGB, "SpWF", "Speichern", 194, 20, 64, 26);
+  EinlesWF = Neu<QPushButton>(SpWortfeldGB, "EinlesWF", "Einlesen", 194, 54, 64, 26);
+
+  // Direkteinstieg: Sprungknopf neben Buch und Kapitel, darunter die Erlaeuterung.
+  SprungBT = Neu<QPushButton>(DirektGruppe, "SprungBT", "-->", 340, 54, 54, 28);
+  Erklaerung(DirektGruppe, "LabelDirekteinstieg",
+             "unterstützt Gliederung und\nKommentierung des Bibeltextes\n(max ein Buch der Bibel)", 10, 50, 260, 42)
+      ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  connect(NeuBibelstellenSuch, &QPushButton::clicked, this, &TKonkordanz::NeuBibelstellenSuchClick);
+  connect(BibelstellenSuch, &QPushButton::clicked, this, &TKonkordanz::BibelstellenSuchClick);
+  connect(BibelstellenUnd, &QPushButton::clicked, this, &TKonkordanz::BibelstellenUndClick);
+  connect(BibelstellenEliminieren, &QPushButton::clicked, this, &TKonkordanz::BibelstellenEliminierenClick);
+  connect(ErgebLLoe, &QPushButton::clicked, this, &TKonkordanz::ErgebLLoeClick);
+  connect(SuchErgeb->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this](const QItemSelection& neu, const QItemSelection&) {
+            // Nur eine neue Auswahl loest den Sprung aus, nicht das Abwaehlen.
+            if (!neu.isEmpty()) SuchErgebSelectionChange();
+          });
+  connect(SprungBT, &QPushButton::clicked, this, &TKonkordanz::SprungBTClick);
+  connect(ErgSpBtn, &QPushButton::clicked, this, &TKonkordanz::ErgSpBtnClick);
+  connect(ErgEinlesBtn, &QPushButton::clicked, this, &TKonkordanz::ErgEinlesBtnClick);
+  connect(SpWF, &QPushButton::clicked, this, &TKonkordanz::SpWFClick);
+  connect(EinlesWF, &QPushButton::clicked, this, &TKonkordanz::EinlesWFClick);
+  connect(AnzSp, &QLineEdit::textChanged, this, &TKonkordanz::AnzSpChange);
+  connect(HistWFsp, &QPushButton::clicked, this, &TKonkordanz::HistWFspClick);
+}
+
+// Eine Suche mit dem Wortfeld; die Infozeile zeigt den Fortschritt.
+static void Suchen(TKonkordanz& k, Suchschritt schritt) {
+  const Suchmodus modus{k.WFragChB->isChecked(), k.GrKl->isChecked()};
+  const Suchlauf lauf =
+      BibelstellenSuchen(k.Z(), k.Dlg(), schritt, k.Wortfeldliste->Eintraege(), modus, S(k.VersNummer->text()),
+                         S(k.VersNummerbis->text()), [&k](const std::string& t) { k.InfozeileSetzen(t, true); });
+  if (lauf.Infozeile) k.InfozeileSetzen(lauf.Text);
+  if (lauf.Gelaufen) k.BibelstellenSchreiben();
+}
+
+void TKonkordanz::BibelstellenSuchClick() { Suchen(*this, Suchschritt::Oder); }
+void TKonkordanz::BibelstellenUndClick() { Suchen(*this, Suchschritt::Und); }
+void TKonkordanz::BibelstellenEliminierenClick() { Suchen(*this, Suchschritt::Nicht); }
+
+void TKonkordanz::ErgebLLoeClick() {
+  SuchErgeb->Leeren();
+  ErgebnisLoeschen(Z());
+  Label26->setText(Q(EintraegeText(0)));
+}
+
+void TKonkordanz::NeuBibelstellenSuchClick() {
+  ErgebLLoeClick();
+  BibelstellenSuchClick();
+}
+
+void TKonkordanz::BibelstellenSchreiben() {
+  SuchErgeb->Fuellen(ErgebnislisteZeilen(Z().Bibel, Z().Fundliste));
+  Label26->setText(Q(EintraegeText(Z().Fundliste.size())));
+}
+
+void TKonkordanz::SuchErgebSelectionChange() {
+  const Sprungziel ziel = ErgebnisSprungziel(SuchErgeb->Eintraege(), SuchErgeb->ItemIndex(), Z().Fundliste);
+  if (!ziel.Gefunden) {
+    Dlg().Zeige(ziel.Meldung);
+    return;
+  }
+  Z().Direkteinstieg = false;
+  BibelKapitelZeige(ziel.Versindex);
+}
+
+void TKonkordanz::BibelKapitelZeige(int32_t versindex) {
+  Z().NeuesKapitel = true;
+  Z().BibKapVers = versindex;
+  Fenster().Bibeltext->Zeigen();
+}
+
+void TKonkordanz::SprungBTClick() {
+  const int buch = BuchDE->currentIndex(), kapitel = KapDE->currentIndex();
+  const auto& kapAnfang = Z().Bibel.KapAnfang;
+  if (buch < 0 || kapitel < 0 || static_cast<size_t>(buch) >= kapAnfang.size() ||
+      static_cast<size_t>(kapitel) >= kapAnfang[buch].size())
+    return;
+  // Ein fehlendes Kapitel (Luecke) hat keinen ersten Vers.
+  const int32_t vers = kapAnfang[buch][kapitel] - 1;
+  if (vers < 0) return;
+  Z().Direkteinstieg = true;
+  BibelKapitelZeige(vers);
+}
+
+void TKonkordanz::ErgSpBtnClick() {
+  ErgebnisSpeichern(Z(), Dlg(), Format(ErgHtml, ErgAnsi), MehrSpaltigChB->isChecked(), S(WFName->text()));
+}
+
+void TKonkordanz::ErgEinlesBtnClick() {
+  SuchErgeb->Leeren();
+  Label26->setText(Q(EintraegeText(0)));
+  Einlesung e = ErgebnisEinlesen(Z(), Dlg(), Format(ErgHtml, ErgAnsi));
+  if (!e.Gelesen) return;
+  SuchErgeb->Fuellen(std::move(e.Zeilen));
+  Label26->setText(Q(EintraegeText(Z().Fundliste.size())));
+  Dlg().Zeige(e.Meldung);
+}
+
+void TKonkordanz::SpWFClick() {
+  const std::string name = S(WFName->text());
+  int spalten = 1;
+  if (name != "WFName") {
+    spalten = SpaltenZahl(S(AnzSp->text()));
+    AnzSp->setText(Q(std::to_string(spalten)));
+  }
+  const WortfeldSpeichernStatus s = WortfeldSpeichern(Z(), Dlg(), Wortfeldliste->Eintraege(), spalten,
+                                                      Format(HtmlDr, AnsiDr), name);
+  if (s == WortfeldSpeichernStatus::OhneName) WFName->setFocus();
+}
+
+void TKonkordanz::EinlesWFClick() {
+  // Der vorgewaehlte Filter kommt von der Ergebnisgruppe.
+  Einlesung e = WortfeldEinlesen(Z(), Dlg(), Format(ErgHtml, ErgAnsi));
+  if (!e.Gelesen) return;
+  std::vector<std::string> kandidaten = Teilwortfeldliste->Eintraege();
+  kandidaten.insert(kandidaten.end(), e.Zeilen.begin(), e.Zeilen.end());
+  TeilwortfeldSetzen(std::move(kandidaten));
+  Dlg().Zeige(e.Meldung);
+}
+
+void TKonkordanz::AnzSpChange() {
+  const std::string neu = AnzSpText(S(AnzSp->text()));
+  if (S(AnzSp->text()) != neu) {
+    const QSignalBlocker sperre(AnzSp);
+    AnzSp->setText(Q(neu));
+  }
+}
+
+void TKonkordanz::AnzSpEnter() { AnzSp->setSelection(0, 3); }
+
+void TKonkordanz::HistWFspClick() { HistorieSpeichern(Z(), Dlg()); }
