@@ -29,12 +29,7 @@ void Dateibericht(Zustand& z, const std::string& herkunft, const std::vector<std
   log.push_back("Letzte Zeile: " + (zeilen.empty() ? std::string() : zeilen.back()));
 }
 
-int32_t WoerterZaehlen(std::string_view text) {
-  Wortscanner scanner(text);
-  int32_t n = 0;
-  for (WortFund w; scanner.Naechstes(w);) ++n;
-  return n;
-}
+int32_t WoerterZaehlen(std::string_view text) { return WoerterZahl(text); }
 
 // ---- Schritt 2: Buchnamen
 

@@ -164,10 +164,42 @@ std::vector<WortZerlegung> WoerterZerlegen(std::string_view text) {
   return woerter;
 }
 
-int WoerterZahl(std::string_view text) {
+namespace {
+int WoerterZahlScanner(std::string_view text) {
   Wortscanner scanner(text);
   int zahl = 0;
   for (WortFund w; scanner.Naechstes(w);) ++zahl;
+  return zahl;
+}
+}  // namespace
+
+int WoerterZahl(std::string_view text) {
+  // Schneller Weg fuer wohlgeformtes UTF-8 mit Folgen bis vier Bytes (beim Laden fuer jeden
+  // Vers); alles Fehlgeformte zaehlt der Scanner, der die genauen Regeln kennt.
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const ende = p + text.size();
+  int zahl = 0;
+  bool imWort = false;
+  while (p < ende) {
+    const unsigned char b = *p;
+    bool buchstabe;
+    if (b < 0x80) {
+      buchstabe = static_cast<unsigned>((b | 0x20) - 'a') < 26u;
+      ++p;
+    } else {
+      const long laenge = b >= 0xF8 ? 0 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+      if (laenge == 0 || ende - p < laenge) return WoerterZahlScanner(text);
+      for (long i = 1; i < laenge; ++i)
+        if ((p[i] & 0xC0) != 0x80) return WoerterZahlScanner(text);
+      // ä ö ü ß Ä Ö Ü sind C3 A4, B6, BC, 9F, 84, 96, 9C.
+      const unsigned char f = p[1];
+      buchstabe = laenge == 2 && b == 0xC3 &&
+                  (f == 0xA4 || f == 0xB6 || f == 0xBC || f == 0x9F || f == 0x84 || f == 0x96 || f == 0x9C);
+      p += laenge;
+    }
+    zahl += buchstabe && !imWort;
+    imWort = buchstabe;
+  }
   return zahl;
 }
 

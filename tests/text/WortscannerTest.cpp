@@ -62,6 +62,7 @@ void Vergleichen(const std::string& text) {
       ASSERT_GT(roh.size(), w.Wort.size()) << stelle;  // nur mit verworfenen Bytes im Puffer
   }
   ASSERT_EQ(k, erwartet.size()) << "zu wenige Woerter in " << testing::PrintToString(text);
+  ASSERT_EQ(static_cast<std::size_t>(WoerterZahl(sicht)), erwartet.size()) << testing::PrintToString(text);
   WortFund w;
   EXPECT_FALSE(scanner.Naechstes(w));  // bleibt am Ende
 }
