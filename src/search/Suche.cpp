@@ -43,11 +43,34 @@ bool ZahlLesen(const std::string& text, std::int64_t& zahl) {
 
 }  // namespace
 
+namespace {
+
+// Besteht das Wort nur aus Buchstaben (A-Z, a-z, Umlaute)? Nur solche Woerter kann die
+// Zerlegung eines Textes liefern.
+bool NurBuchstaben(std::string_view w) {
+  const auto* s = reinterpret_cast<const unsigned char*>(w.data());
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (((s[i] | 0x20) - 'a') < 26u) continue;
+    if (s[i] == 0xC3 && i + 1 < w.size() && wortscanner_intern::UmlautKlasse(s[i + 1]) != 0) {
+      ++i;
+      continue;
+    }
+    return false;
+  }
+  return !w.empty();
+}
+
+bool AsciiBuchstabe(unsigned char c) { return ((c | 0x20) - 'a') < 26u; }
+
+}  // namespace
+
 Wortfeldsuche::Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus modus) : modus_(modus) {
+  std::vector<std::string> muster;
   if (!modus.Fragmente) {
+    // Ganze Woerter: Automat fuer Texte aus wohlgeformtem UTF-8, Streutabelle fuer die anderen.
     vorfilter_.assign(256, 0);
     for (const std::string& w : wortfeld) {
-      if (w.empty()) continue;
+      if (!NurBuchstaben(w)) continue;
       woerter_.push_back(w);
       vorfilter_[static_cast<unsigned char>(w[0])] |= LaengenBit(w.size());
     }
@@ -60,59 +83,62 @@ Wortfeldsuche::Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus
       while (tabelle_[p] >= 0) p = (p + 1) & maske_;
       tabelle_[p] = static_cast<std::int32_t>(i);
     }
-    leer_ = woerter_.empty();
-    return;
-  }
-
-  // Fragmente: Muster (ohne Gross-/Kleinschreibung klein gefaltet) und ihre Byteklassen.
-  std::vector<std::string> muster;
-  for (const std::string& w : wortfeld) {
-    if (w.empty()) continue;
-    std::string m = w;
-    if (!modus.GrossBeachten)
-      for (char& c : m)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    muster.push_back(std::move(m));
+    muster = woerter_;
+  } else {
+    // Fragmente: ohne Gross-/Kleinschreibung klein gefaltet.
+    for (const std::string& w : wortfeld) {
+      if (w.empty()) continue;
+      std::string m = w;
+      if (!modus.GrossBeachten)
+        for (char& c : m)
+          if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      muster.push_back(std::move(m));
+    }
   }
   leer_ = muster.empty();
   if (leer_) return;
+
   for (const std::string& m : muster)
     for (unsigned char c : m)
       if (klasse_[c] == 0) klasse_[c] = static_cast<std::uint8_t>(klassen_++);
-  if (!modus.GrossBeachten)
+  if (modus.Fragmente && !modus.GrossBeachten)
     for (int c = 'A'; c <= 'Z'; ++c) klasse_[c] = klasse_[c - 'A' + 'a'];
   const std::uint32_t k = klassen_;
 
   // Trie; 0 heisst beim Aufbau "kein Kind" (die Wurzel ist niemandes Kind).
   std::vector<std::uint32_t> kind(k, 0);
-  std::vector<char> ende(1, 0);
+  eigen_.assign(1, 0);
   for (const std::string& m : muster) {
     std::uint32_t s = 0;
     for (unsigned char c : m) {
       std::uint32_t& t = kind[s * k + klasse_[c]];
       if (t == 0) {
-        t = static_cast<std::uint32_t>(ende.size());
-        ende.push_back(0);
+        t = static_cast<std::uint32_t>(eigen_.size());
+        eigen_.push_back(0);
         kind.resize(kind.size() + k, 0);
       }
       s = kind[s * k + klasse_[c]];
     }
-    ende[s] = 1;
+    eigen_[s] = static_cast<std::uint32_t>(m.size());
   }
 
-  // Breitensuche: Fehlerverweise und volle Uebergaenge (aus kind wird der Automat).
-  const std::size_t zustaende = ende.size();
+  // Breitensuche: Fehlerverweise, Verweise auf das naechste endende Muster, volle Uebergaenge.
+  const std::size_t zustaende = eigen_.size();
   std::vector<std::uint32_t> fehler(zustaende, 0);
+  verweis_.assign(zustaende, 0);
+  std::vector<char> treffer(zustaende, 0);
   std::deque<std::uint32_t> warteschlange;
   for (std::uint32_t c = 0; c < k; ++c)
     if (kind[c] != 0) warteschlange.push_back(kind[c]);
   while (!warteschlange.empty()) {
     const std::uint32_t s = warteschlange.front();
     warteschlange.pop_front();
-    ende[s] = ende[s] || ende[fehler[s]];
+    const std::uint32_t f = fehler[s];
+    verweis_[s] = eigen_[f] != 0 ? f : verweis_[f];
+    treffer[s] = eigen_[s] != 0 || verweis_[s] != 0;
     for (std::uint32_t c = 0; c < k; ++c) {
       std::uint32_t& t = kind[s * k + c];
-      const std::uint32_t ueber = kind[fehler[s] * k + c];
+      const std::uint32_t ueber = kind[f * k + c];
       if (t != 0) {
         fehler[t] = ueber;
         warteschlange.push_back(t);
@@ -124,7 +150,7 @@ Wortfeldsuche::Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus
   uebergang_.resize(kind.size());
   for (std::size_t i = 0; i < kind.size(); ++i) {
     const std::uint32_t t = kind[i];
-    uebergang_[i] = t * k | (ende[t] ? kTreffer : 0);
+    uebergang_[i] = t * k | (treffer[t] ? kTreffer : 0);
   }
 }
 
@@ -141,6 +167,44 @@ bool Wortfeldsuche::Enthalten(std::string_view wort) const {
 }
 
 bool Wortfeldsuche::GanzwortPasst(std::string_view text) const {
+  // Im wohlgeformten UTF-8 ist ein Wort ein Lauf aus A-Z, a-z und Umlautpaaren 0xC3 xx; jedes
+  // andere Zeichen trennt. Ein Fund des Automaten ist ein ganzes Wort, wenn davor und dahinter
+  // kein Buchstabe steht. Verworfene Bytes verbinden beim Wortscanner Woerter: dann zerlegt er.
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (s[i] < 0x80) continue;
+    const std::size_t laenge = wortscanner_intern::kTabelle.art[s[i]] >> 4;
+    if (laenge == 0 || laenge > n - i || !wortscanner_intern::FolgebytesOk(s, i, laenge)) return ScannerPasst(text);
+    i += laenge - 1;
+  }
+  const std::uint32_t* u = uebergang_.data();
+  const std::uint32_t k = klassen_;
+  auto buchstabeDavor = [&](std::size_t p) {
+    if (p == 0) return false;
+    if (AsciiBuchstabe(s[p - 1])) return true;
+    return p >= 2 && s[p - 2] == 0xC3 && wortscanner_intern::UmlautKlasse(s[p - 1]) != 0;
+  };
+  auto buchstabeAb = [&](std::size_t p) {
+    if (p >= n) return false;
+    if (AsciiBuchstabe(s[p])) return true;
+    return s[p] == 0xC3 && p + 1 < n && wortscanner_intern::UmlautKlasse(s[p + 1]) != 0;
+  };
+  std::uint32_t zustand = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    zustand = u[zustand + klasse_[s[i]]];
+    if (!(zustand & kTreffer)) continue;
+    zustand &= ~kTreffer;
+    if (buchstabeAb(i + 1)) continue;
+    for (std::uint32_t z = zustand / k; z != 0; z = verweis_[z]) {
+      const std::uint32_t laenge = eigen_[z];
+      if (laenge != 0 && !buchstabeDavor(i + 1 - laenge)) return true;
+    }
+  }
+  return false;
+}
+
+bool Wortfeldsuche::ScannerPasst(std::string_view text) const {
   Wortscanner scanner(text);
   for (WortFund w; scanner.Naechstes(w);) {
     if (!(vorfilter_[static_cast<unsigned char>(w.Wort[0])] & LaengenBit(w.Wort.size()))) continue;

@@ -21,9 +21,10 @@ struct Suchmodus {
 enum class Suchschritt { Oder, Und, Nicht };
 
 // Vorbereitetes Wortfeld: prueft, ob ein Text mindestens ein Wort des Feldes enthaelt.
-// Ganze Woerter: der Text wird einmal in Woerter zerlegt (Wortscanner), jedes Wort in einer
-// Streutabelle nachgesehen. Fragmente: ein Aho-Corasick-Automat ueber Bytes; ohne
-// Gross-/Kleinschreibung fallen A-Z schon in der Byteklassentabelle mit a-z zusammen.
+// Beide Arten laufen mit einem Aho-Corasick-Automaten ueber die Bytes des Textes. Fragmente: ohne
+// Gross-/Kleinschreibung fallen A-Z schon in der Byteklassentabelle mit a-z zusammen. Ganze
+// Woerter: ein Fund zaehlt, wenn kein Buchstabe angrenzt; enthaelt der Text verworfene Bytes,
+// wird er einmal mit dem Wortscanner zerlegt und jedes Wort in einer Streutabelle nachgesehen.
 // Ein leerer Eintrag des Feldes findet nichts.
 class Wortfeldsuche {
  public:
@@ -33,22 +34,28 @@ class Wortfeldsuche {
 
  private:
   bool GanzwortPasst(std::string_view text) const;
+  bool ScannerPasst(std::string_view text) const;
   bool FragmentPasst(std::string_view text) const;
   bool Enthalten(std::string_view wort) const;
 
   Suchmodus modus_;
   bool leer_ = true;
 
-  // Ganze Woerter: Vorfilter (erstes Byte x Laenge) und offene Streutabelle.
+  // Ganze Woerter in Texten mit verworfenen Bytes: Vorfilter (erstes Byte x Laenge) und offene
+  // Streutabelle ueber die Woerter des Wortscanners.
   std::vector<std::uint32_t> vorfilter_;  // 256 Zeilen zu 32 Bit
   std::vector<std::string> woerter_;
   std::vector<std::int32_t> tabelle_;  // Index in woerter_, -1 frei
   std::uint64_t maske_ = 0;
 
-  // Fragmente: Zustandsuebergaenge, vorab mit der Klassenzahl multipliziert; Bit 31 = Treffer.
+  // Automat: Uebergaenge vorab mit der Klassenzahl multipliziert, Bit 31 = hier endet ein Muster.
+  // eigen_: Laenge des Musters, das genau in diesem Zustand endet (0: keins); verweis_: der
+  // naechste Zustand auf der Fehlerkette, in dem ein Muster endet.
   std::uint8_t klasse_[256] = {};
   std::uint32_t klassen_ = 1;
   std::vector<std::uint32_t> uebergang_;
+  std::vector<std::uint32_t> eigen_;
+  std::vector<std::uint32_t> verweis_;
 };
 
 struct Suchauftrag {

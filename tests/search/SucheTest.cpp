@@ -73,13 +73,13 @@ TEST(Wortfeldsuche, Trefferregeln) {
 // Teiltexte finden, die die einfache Suche findet (auch Muster, die in anderen enthalten sind).
 TEST(Wortfeldsuche, GleichDerEinfachenSucheBeiZufallstexten) {
   std::mt19937 zufall(7);
-  const std::string alphabet[] = {"a", "b", "A", "B", " ", "ä", "Ä", "\xC3", "."};
+  const std::string alphabet[] = {"a", "b", "A", "B", " ", "ä", "Ä", "é", "\xC3", "\x80", "."};
   auto text = [&](int laenge) {
     std::string t;
     for (int i = 0; i < laenge; ++i) t += alphabet[zufall() % std::size(alphabet)];
     return t;
   };
-  for (int runde = 0; runde < 300; ++runde) {
+  for (int runde = 0; runde < 2000; ++runde) {
     std::vector<std::string> feld;
     for (int i = 0, n = 1 + static_cast<int>(zufall() % 6); i < n; ++i) feld.push_back(text(zufall() % 5));
     for (Suchmodus m : {kGanz, kFragment, kFragmentGross}) {
