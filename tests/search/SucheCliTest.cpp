@@ -1,0 +1,212 @@
+// tessaril-cli suche: Aufruf, Schritte, Ausgabe; mit TESSARIL_BIBEL=<Bibelverzeichnis> auch auf einer
+// ganzen Bibel gegen eine einfache, unabhaengige Umsetzung, Byte fuer Byte in allen drei Formaten.
+#include "app/Zustand.h"
+#include "cli/Befehle.h"
+#include "corpus/Laden.h"
+#include "fixtures/Testbibel.h"
+#include "support/SkriptDialoge.h"
+#include "support/TempOrdner.h"
+#include "text/Dateien.h"
+#include "text/Kodierung.h"
+#include "text/Zeichen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using L = std::vector<std::string>;
+
+struct Aufruf {
+  int Status = 0;
+  std::string Fehlerausgabe;
+};
+
+Aufruf Suche(std::vector<std::string> args) {
+  args.insert(args.begin(), "suche");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  testing::internal::CaptureStderr();
+  Aufruf a;
+  a.Status = BefehlSuche(static_cast<int>(argv.size()), argv.data());
+  a.Fehlerausgabe = testing::internal::GetCapturedStderr();
+  return a;
+}
+
+std::string Lesen(const std::string& pfad) {
+  std::string inhalt;
+  DateiLesen(pfad, inhalt);
+  return inhalt;
+}
+
+// --- Die unabhaengige Umsetzung: jedes Wort gegen jeden Vers, wie beschrieben.
+
+bool Passt(const std::vector<std::string>& feld, const std::string& text, bool fragmente, bool gross) {
+  const std::string klein = KleinSchreiben(text);
+  for (const std::string& w : feld) {
+    if (w.empty()) continue;
+    if (!fragmente) {
+      if (WortPosition(w, text) > 0) return true;
+    } else if (gross ? text.find(w) != std::string::npos : klein.find(KleinSchreiben(w)) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string Ergebnisdatei(const Bibeldaten& b, const std::vector<int>& fund, const std::string& format,
+                          const std::string& wfName) {
+  std::string aus;
+  auto zeile = [&](const std::string& z) {
+    if (format == "ut8") aus += z;
+    else if (format == "txt") aus += Utf8NachAnsi(z);
+    else aus += "<TR><TD HEIGHT=17 ALIGN=LEFT>" + Utf8NachAnsi(HtmlMaskieren(z)) + "</TD>";
+    aus += "\r\n";
+  };
+  if (format == "htm")
+    aus += "<TABLE FRAME=VOID CELLSPACING=0 COLS=1 RULES=GROUPS BORDER=1>\r\n<TBODY><FONT SIZE=4>Die Bibelstellen zum "
+           "Wortfeld " + Utf8NachHtml(HtmlMaskieren(wfName)) + "</FONT>\r\n<FONT SIZE=2>\r\n<COLGROUP><COL WIDTH=380></COLGROUP>\r\n";
+  for (size_t k = 0; k < fund.size(); ++k) {
+    const int v = fund[k];
+    const int a = std::stoi(b.AdrZeileVon[v]), e = std::stoi(b.AdrZeileBis[v]);
+    char nummer[16];
+    std::snprintf(nummer, sizeof nummer, "%08d", v);
+    zeile(std::string(nummer) + " " + b.AdrBuch[a] + " " + b.AdrKapitel[a] + "," + b.AdrVers[a] + " (" +
+          std::to_string(k + 1) + ")");
+    for (int i = a; i <= e; ++i) zeile(b.AdrText[i]);
+  }
+  if (format == "htm") aus += "</FONT></TBODY></TABLE>\r\n";
+  return aus;
+}
+
+// Ein kleines Bibelverzeichnis mit Wortfelddateien.
+struct Klein {
+  TempOrdner o;
+  std::string bibel = o / "Bibel";
+  Klein() {
+    Bibeldateien d = TestbibelDateien();
+    d["Originaltext.txt"][3] = "1Mo 2,1 Liebe <und> Gott";
+    d["VersListe_Text.txt"][3] = "Liebe <und> Gott";
+    TestbibelSchreiben(bibel, d);
+    DateiSchreiben(o / "wort.ut8", "Wort;Liebe\r\n");
+    DateiSchreiben(o / "kapitel.txt", "Kapitel\r\n");
+    DateiSchreiben(o / "gott.ut8", "Gott\r\n");
+    DateiSchreiben(o / "leer.ut8", "");
+  }
+};
+
+}  // namespace
+
+TEST(SucheCli, AufrufFehler) {
+  Klein k;
+  for (const L& args : {L{}, L{k.bibel}, L{k.bibel, k.o / "wort.ut8", "--von"}, L{k.bibel, k.o / "wort.ut8", "--von", "x"},
+                        L{k.bibel, k.o / "wort.ut8", "--format", "pdf"}, L{k.bibel, k.o / "wort.ut8", "--gibtsnicht"},
+                        L{k.bibel, k.o / "wort.ut8", "drittes"}}) {
+    const Aufruf a = Suche(args);
+    EXPECT_EQ(a.Status, 2);
+    EXPECT_NE(a.Fehlerausgabe.find("Aufruf: tessaril-cli suche"), std::string::npos);
+  }
+  Aufruf a = Suche({k.bibel, k.o / "wort.htm"});
+  EXPECT_EQ(a.Status, 2);
+  EXPECT_EQ(a.Fehlerausgabe, k.o / "wort.htm" + " kann nicht sinnvoll einlesen werden. / Es sind nur Endungen .txt (ANSI) "
+                                                  "und .ut8 (UTF8) zulässig.\n");
+  EXPECT_EQ(Suche({k.bibel, k.o / "fehlt.ut8"}).Status, 2);
+  EXPECT_EQ(Suche({k.o / "keineBibel", k.o / "wort.ut8"}).Status, 2);
+}
+
+TEST(SucheCli, SchritteBereichUndAusgabe) {
+  Klein k;
+  // Ganze Bibel: 10 Verse mit "Wort" und Vers 3 mit "Liebe"; dann ohne "Kapitel"-Verse (alle) ...
+  Aufruf a = Suche({k.bibel, k.o / "wort.ut8", "-o", k.o / "aus.ut8"});
+  EXPECT_EQ(a.Status, 0);
+  EXPECT_EQ(a.Fehlerausgabe, "Neue Suchergebnisse zum Wortfeld:   11 bisher insgesamt 11 Vorkommen aus 17 Versen\n");
+  EXPECT_EQ(Lesen(k.o / "aus.ut8").substr(0, 63), "00000001 1Mo 1,2 (1)\r\nVers 2 im Kapitel 1 steht hier Wort\r\n0000");
+
+  // UND und NICHT in der gegebenen Reihenfolge; die Infozeile ist die des letzten Schritts.
+  a = Suche({k.bibel, k.o / "wort.ut8", "--und", k.o / "gott.ut8", "--format", "htm", "--wfname", "a<b", "-o",
+             k.o / "aus.htm"});
+  EXPECT_EQ(a.Fehlerausgabe, "Neue Suchergebnisse zum Wortfeld: 1 bisher, aber insgesamt 1 Vorkommen aus 11 Versen\n");
+  EXPECT_EQ(Lesen(k.o / "aus.htm"),
+            "<TABLE FRAME=VOID CELLSPACING=0 COLS=1 RULES=GROUPS BORDER=1>\r\n"
+            "<TBODY><FONT SIZE=4>Die Bibelstellen zum Wortfeld a&lt;b</FONT>\r\n<FONT SIZE=2>\r\n"
+            "<COLGROUP><COL WIDTH=380></COLGROUP>\r\n<TR><TD HEIGHT=17 ALIGN=LEFT>00000003 1Mo 2,1 (1)</TD>\r\n"
+            "<TR><TD HEIGHT=17 ALIGN=LEFT>Vers 1 im Kapitel 2</TD>\r\n<TR><TD HEIGHT=17 ALIGN=LEFT>steht hier</TD>\r\n"
+            "</FONT></TBODY></TABLE>\r\n");
+  a = Suche({k.bibel, k.o / "wort.ut8", "--nicht", k.o / "gott.ut8", "--und", k.o / "kapitel.txt", "--von", "2",
+             "--bis", "4", "-o", k.o / "aus2.ut8"});
+  EXPECT_EQ(a.Fehlerausgabe, "Neue Suchergebnisse zum Wortfeld: 2 bisher, aber insgesamt 2 Vorkommen aus 2 Versen\n");
+  EXPECT_EQ(Lesen(k.o / "aus2.ut8").substr(0, 22), "00000001 1Mo 1,2 (1)\r\n");
+
+  // Ein leeres Wortfeld wird uebergangen wie im Fenster; ein leeres Ergebnis wird gemeldet.
+  a = Suche({k.bibel, k.o / "wort.ut8", "--und", k.o / "leer.ut8", "--und", k.o / "leer.ut8", "-o", k.o / "x.ut8"});
+  EXPECT_EQ(a.Status, 0);
+  EXPECT_TRUE(DateiExistiert(k.o / "x.ut8"));
+  a = Suche({k.bibel, k.o / "leer.ut8", "-o", k.o / "y.ut8"});
+  EXPECT_EQ(a.Status, 0);
+  EXPECT_EQ(a.Fehlerausgabe, "Die Liste der Suchergebnisse ist leer.\n");
+  EXPECT_FALSE(DateiExistiert(k.o / "y.ut8"));
+
+  // Verkehrter Bereich.
+  a = Suche({k.bibel, k.o / "wort.ut8", "--von", "9", "--bis", "3"});
+  EXPECT_EQ(a.Status, 1);
+  EXPECT_EQ(a.Fehlerausgabe, "Anfang ber Auswertung ist nach dem Ende der Auswertung. / Fehler / Bereich neu einstellen.\n"
+                             "Suchergebnisse zum Wortfeld\n");
+}
+
+TEST(SucheCli, GanzeBibelGleichDerEinfachenUmsetzung) {
+  const char* bibel = std::getenv("TESSARIL_BIBEL");
+  if (!bibel) GTEST_SKIP() << "TESSARIL_BIBEL nicht gesetzt";
+  TempOrdner o;
+  // Geladen mit dem Lader des Programms, nicht mit dem schlanken Laden der Kommandozeile.
+  Zustand z;
+  z.Bibelverzeichnis = bibel;
+  z.Programmverzeichnis = o.Pfad();
+  SkriptDialoge d;
+  BibelLaden(z, d);
+  const Bibeldaten& b = z.Bibel;
+  ASSERT_TRUE(b.TextMitAdressenOK);
+
+  // 190 Woerter der Wortliste und einige haeufige, fuenf je Zeile.
+  L feld;
+  for (size_t i = 150; i < b.Wortliste.size() && feld.size() < 190; i += 150) feld.push_back(b.Wortliste[i]);
+  for (const char* w : {"Gott", "HERR", "Sohn", "Liebe", "glaube", "Hoffnung", "Gnade", "eingeborenen Sohn", "Licht", "ß"})
+    feld.push_back(w);
+  std::string datei;
+  for (size_t i = 0; i < feld.size(); ++i) datei += feld[i] + (i % 5 == 4 ? "\r\n" : ";");
+  ASSERT_TRUE(DateiSchreiben(o / "feld.ut8", datei));
+  const L und{"und", "Erde", "Himmel"};
+  ASSERT_TRUE(DateiSchreiben(o / "und.ut8", "und;Erde;Himmel\r\n"));
+  const L nicht{"Jerusalem", "König"};
+  ASSERT_TRUE(DateiSchreiben(o / "nicht.ut8", "Jerusalem;König\r\n"));
+
+  struct Fall {
+    bool fragmente, gross, schritte;
+    std::string format;
+  };
+  const Fall faelle[] = {{false, false, false, "ut8"}, {true, false, false, "txt"}, {true, true, false, "htm"},
+                         {false, false, true, "htm"},  {true, false, true, "ut8"}};
+  for (const Fall& f : faelle) {
+    std::vector<int> fund;
+    for (int v = 0; v <= b.LetzterVersIndex; ++v)
+      if (Passt(feld, b.Originaltext[v], f.fragmente, f.gross)) fund.push_back(v);
+    if (f.schritte) {
+      std::vector<int> rest;
+      for (int v : fund)
+        if (Passt(und, b.VerslisteS[VsText][v], f.fragmente, f.gross) &&
+            !Passt(nicht, b.VerslisteS[VsText][v], f.fragmente, f.gross))
+          rest.push_back(v);
+      fund = rest;
+    }
+    L args{bibel, o / "feld.ut8", "--format", f.format, "--wfname", "Groß & Klein", "-o", o / "aus"};
+    if (f.fragmente) args.push_back("--fragmente");
+    if (f.gross) args.push_back("--gross");
+    if (f.schritte) args.insert(args.end(), {"--und", o / "und.ut8", "--nicht", o / "nicht.ut8"});
+    const Aufruf a = Suche(args);
+    ASSERT_EQ(a.Status, 0) << a.Fehlerausgabe;
+    EXPECT_GT(fund.size(), 100u);
+    EXPECT_TRUE(Lesen(o / "aus") == Ergebnisdatei(b, fund, f.format, "Groß & Klein"))
+        << f.format << " Fragmente " << f.fragmente << " Gross " << f.gross << " Funde " << fund.size();
+  }
+}
