@@ -5,7 +5,8 @@
 #include "app/Zustand.h"
 #include "search/Ergebnisliste.h"
 #include "search/Export.h"
-#include "search/Suchdaten.h"
+#include "app/Dialoge.h"
+#include "corpus/Laden.h"
 #include "search/Suche.h"
 #include "text/Dateien.h"
 
@@ -15,6 +16,17 @@
 #include <random>
 
 namespace {
+
+// Meldungen beim Laden interessieren hier nicht.
+class StilleDialoge : public Dialoge {
+ public:
+  void Meldung(MeldungsArt, const std::string&) override {}
+  bool Frage(const std::string&) override { return false; }
+  std::optional<DateiAuswahl> DateiOeffnen(const DateiDialog&) override { return std::nullopt; }
+  std::optional<DateiAuswahl> DateiSpeichern(const DateiDialog&) override { return std::nullopt; }
+  std::optional<std::string> OrdnerWaehlen(const std::string&, const std::string&) override { return std::nullopt; }
+  bool DruckerWaehlen(QPrinter&) override { return false; }
+};
 
 struct Testdaten {
   Zustand z;
@@ -55,12 +67,13 @@ void Erzeugen(Testdaten& t) {
 const Testdaten& Daten() {
   static const Testdaten* daten = [] {
     auto* t = new Testdaten;
-    std::string fehler;
     if (const char* bibel = std::getenv("TESSARIL_BIBEL")) {
       t->z.Bibelverzeichnis = bibel;
       std::vector<std::string> liste;
-      if (SuchdatenLaden(t->z, true, fehler) &&
-          ZeilenLesen(PfadVerbinden(bibel, "Wortliste.txt"), liste) && liste.size() > 201) {
+      StilleDialoge d;
+      BibelLaden(t->z, d);
+      if (t->z.Bibel.TextMitAdressenOK && ZeilenLesen(PfadVerbinden(bibel, "Wortliste.txt"), liste) &&
+          liste.size() > 201) {
         // Jedes 150. Wort der Wortliste, und einige haeufige.
         for (size_t i = 150; i < liste.size() && t->wortfeld.size() < 190; i += 150) t->wortfeld.push_back(liste[i]);
         for (const char* w : {"Gott", "Herr", "HERR", "Sohn", "Liebe", "Glaube", "Hoffnung", "Gnade", "Frieden", "Licht"})

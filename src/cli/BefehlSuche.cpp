@@ -10,6 +10,10 @@
 #include "text/Dateien.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -71,6 +75,22 @@ bool WortfeldLesen(const std::string& datei, std::vector<std::string>& wortfeld)
   return true;
 }
 
+// Der Befehl legt einige zehntausend Zeilen an. Jede neue 4-KB-Seite kostet einen Seitenfehler,
+// und die sind in virtuellen Maschinen teuer: den Heap einmal um 64 MB in grossen Seiten
+// vergroessern und grosse Bloecke auch dort holen.
+void HeapInGrossenSeiten() {
+  constexpr std::size_t kSeite = 2u << 20;
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_TOP_PAD, 64 << 20);
+  void* p = std::malloc(1 << 20);  // erzwingt das Vergroessern des Heaps
+  if (!p) return;
+  const auto anfang = (reinterpret_cast<std::uintptr_t>(p) + kSeite - 1) & ~(kSeite - 1);
+  const auto ende = reinterpret_cast<std::uintptr_t>(sbrk(0)) & ~(kSeite - 1);
+  if (ende > anfang) madvise(reinterpret_cast<void*>(anfang), ende - anfang, MADV_HUGEPAGE);
+  std::free(p);
+}
+
 bool IstZahl(const std::string& s) {
   if (s.empty() || s.size() > 9) return false;
   for (char c : s)
@@ -81,6 +101,7 @@ bool IstZahl(const std::string& s) {
 }  // namespace
 
 int BefehlSuche(int argc, char** argv) {
+  HeapInGrossenSeiten();
   std::vector<std::string> frei;
   std::vector<std::pair<Suchschritt, std::string>> schritte;
   Suchmodus modus;
@@ -143,9 +164,9 @@ int BefehlSuche(int argc, char** argv) {
 
   Zustand z;
   z.Bibelverzeichnis = frei[0];
-  std::string ladefehler;
-  if (!SuchdatenLaden(z, !schritte.empty(), ladefehler)) {
-    std::cerr << ladefehler << "\n";
+  Suchdaten daten;
+  if (!daten.Laden(z, !schritte.empty())) {
+    std::cerr << daten.Fehler() << "\n";
     return 2;
   }
   if (von.empty()) von = "1";
@@ -172,18 +193,19 @@ int BefehlSuche(int argc, char** argv) {
     d.Zeige("Die Liste der Suchergebnisse ist leer.");
     return 0;
   }
-  std::string inhalt;
-  for (const std::string& zeile : ErgebnisExportZeilen(z.Bibel, z.Fundliste, format, false, wfName)) {
-    inhalt += zeile;
-    inhalt += "\r\n";
-  }
+  daten.AnzeigezeilenEintragen(z.Bibel, z.Fundliste);
+  const std::vector<std::string> zeilen = ErgebnisExportZeilen(z.Bibel, z.Fundliste, format, false, wfName);
   if (!ausgabe.empty()) {
-    if (DateiErgebnis e = DateiSchreiben(ausgabe, inhalt); !e) {
+    if (DateiErgebnis e = ZeilenSchreiben(ausgabe, zeilen); !e) {
       std::cerr << e.Fehler << "\n";
       return 2;
     }
     return 0;
   }
-  if (std::fwrite(inhalt.data(), 1, inhalt.size(), stdout) != inhalt.size() || std::fflush(stdout) != 0) return 2;
+  for (const std::string& zeile : zeilen) {
+    std::fwrite(zeile.data(), 1, zeile.size(), stdout);
+    std::fwrite("\r\n", 1, 2, stdout);
+  }
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) return 2;
   return 0;
 }
