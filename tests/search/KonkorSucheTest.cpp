@@ -9,6 +9,7 @@
 #include "support/TempOrdner.h"
 #include "text/Dateien.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -247,6 +248,20 @@ TEST(SucheFenster, SpeichernUndEinlesen) {
   EXPECT_TRUE(l.Ergebnis().empty());
   EXPECT_TRUE(l.Z().Fundliste.empty());
   EXPECT_EQ(l.Text("Label26"), "0 Einträge");
+
+  // Schlechte Datei: fehlgeformtes UTF-8, eine Zeile von Megabytes, Nummern jenseits der Bibel.
+  const std::string riesig = "00000003 " + std::string(3 << 20, 'x');
+  ASSERT_TRUE(DateiSchreiben(o + "/schlecht.ut8", riesig + "\n\x80\xC3 (1)\r00000017 zu gross\r\n99999999"));
+  l.dialoge.Dateien.push_back(DateiAuswahl{o + "/schlecht.ut8", 3});
+  l.K()->show();
+  l.Klick("ErgEinlesBtn");
+  QApplication::processEvents();
+  EXPECT_EQ(l.Z().Fundliste, L{"00000003"});
+  EXPECT_EQ(l.Ergebnis().size(), 4u);
+  EXPECT_EQ(l.Text("Label26"), "1 Eintrag");
+  l.K()->SuchErgeb->SetzeItemIndex(1);  // "(1)" in der kaputten Zeile
+  EXPECT_EQ(l.Z().BibKapVers, 3);
+  l.K()->hide();
 
   // Wortfeld: erst einen Namen geben.
   l.dialoge.Leeren();
