@@ -177,7 +177,8 @@ int BefehlSuche(int argc, char** argv) {
   bool abgebrochen = false;
   auto suchen = [&](Suchschritt schritt, const std::vector<std::string>& wortfeld) {
     if (abgebrochen) return;
-    const Suchlauf lauf = BibelstellenSuchen(z, d, schritt, wortfeld, modus, von, bis);
+    const Suchlauf lauf = BibelstellenSuchen(z, d, schritt, wortfeld, modus, von, bis, {},
+                                             [&daten](std::int32_t v) { return daten.Originalzeile(v); });
     if (lauf.Infozeile) infozeile = lauf.Text;
     // Gemeldeter Abbruch (Bereich verkehrt, Text mit Adressen fehlt); ein leeres Wortfeld
     // uebergeht den Schritt still wie im Fenster.

@@ -1,19 +1,40 @@
 // tessaril-cli: Kommandozeile des Kerns, ohne Fenster.
 #include "cli/Befehle.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstring>
 #include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
+// "vorbereiten" braucht libsword; es laeuft als eigenes Programm neben tessaril-cli.
+int VorbereitenStarten(int argc, char** argv) {
+  char pfad[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", pfad, sizeof pfad - 1);
+  std::string programm = "tessaril-vorbereiten";
+  if (n > 0) {
+    std::string selbst(pfad, static_cast<size_t>(n));
+    const size_t schnitt = selbst.rfind('/');
+    if (schnitt != std::string::npos) programm = selbst.substr(0, schnitt + 1) + programm;
+  }
+  std::vector<char*> args(argv, argv + argc);
+  args.push_back(nullptr);
+  ::execv(programm.c_str(), args.data());
+  std::cerr << "Fehler: " << programm << " kann nicht gestartet werden: " << std::strerror(errno) << "\n";
+  return 2;
+}
+
 struct Befehl {
   const char* name;
   int (*ausfuehren)(int, char**);
 };
 
-// Befehle, die noch nicht gebaut sind, stehen hier mit nullptr.
 const Befehl kBefehle[] = {
     {"pruefen", BefehlPruefen},
-    {"vorbereiten", BefehlVorbereiten},
+    {"vorbereiten", VorbereitenStarten},
     {"wortliste", BefehlWortliste},
     {"suche", BefehlSuche},
 };

@@ -4,6 +4,7 @@
 #include "search/Suche.h"
 #include "text/Dateien.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <fcntl.h>
@@ -38,19 +39,59 @@ bool Zahl(std::string_view t, std::int64_t& zahl) {
   return zahl >= -0x80000000LL && zahl <= 0x7FFFFFFFLL;
 }
 
+// Zeilenzahl nach den Regeln von ZeilenTeilen (CR LF, LF und CR beenden eine Zeile, eine leere
+// letzte Zeile zaehlt nicht), ohne Aufruf je Zeile: die Schleifen vektorisiert der Uebersetzer.
+std::size_t ZeilenZaehlen(const char* d, std::size_t n) {
+  if (n == 0) return 0;
+  std::size_t lf = 0, cr = 0, crlf = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    lf += d[i] == '\n';
+    cr += d[i] == '\r';
+  }
+  for (std::size_t i = 0; i + 1 < n; ++i) crlf += (d[i] == '\r') & (d[i + 1] == '\n');
+  const std::size_t enden = lf + cr - crlf;  // jedes CR LF zaehlt einmal
+  const char letztes = d[n - 1];
+  return enden + ((letztes == '\n' || letztes == '\r') ? 0 : 1);
+}
+
 }  // namespace
 
-// Eine ganz abgebildete Datei mit den Grenzen ihrer Zeilen (Zeilenregeln wie ZeilenTeilen).
+// Eine ganz abgebildete Datei mit den Grenzen ihrer Zeilen (Zeilenregeln wie ZeilenTeilen). Ohne
+// "merken" werden die Zeilen nur gezaehlt; einzelne holt dann ein Durchlauf (Holen).
 struct Suchdaten::Datei {
   const char* daten = nullptr;
   std::size_t groesse = 0;
+  std::size_t anzahl = 0;
   std::vector<std::uint32_t> anfang, ende;
 
   ~Datei() {
     if (groesse > 0) munmap(const_cast<char*>(daten), groesse);
   }
 
-  bool Oeffnen(const std::string& pfad) {
+  // Ruft f(anfang, ende) fuer jede Zeile; f gibt false zurueck, um aufzuhoeren.
+  template <class F>
+  void Zeilenweise(F&& f) const {
+    // LF mit memchr suchen (die Stelle merken), davor ein CR.
+    const char* p = daten;
+    const char* const e = daten + groesse;
+    const char* lf = nullptr;
+    bool lfGesucht = false;
+    while (p < e) {
+      if (!lfGesucht || (lf && lf < p)) {
+        lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
+        lfGesucht = true;
+      }
+      const char* bis = lf ? lf : e;
+      const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(bis - p)));
+      const char* zeilenende = cr ? cr : bis;
+      if (!f(p, zeilenende)) return;
+      p = zeilenende;
+      if (p == e) break;
+      if (*p++ == '\r' && p < e && *p == '\n') ++p;
+    }
+  }
+
+  bool Oeffnen(const std::string& pfad, bool merken) {
     const int fd = open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
@@ -69,30 +110,45 @@ struct Suchdaten::Datei {
       daten = static_cast<const char*>(p);
     }
     close(fd);
-    // Wie ZeilenTeilen: LF mit memchr suchen (die Stelle merken), davor ein CR.
-    const char* p = daten;
-    const char* const e = daten + groesse;
-    const char* lf = nullptr;
-    bool lfGesucht = false;
-    while (p < e) {
-      if (!lfGesucht || (lf && lf < p)) {
-        lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
-        lfGesucht = true;
-      }
-      const char* bis = lf ? lf : e;
-      const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(bis - p)));
-      const char* zeilenende = cr ? cr : bis;
-      anfang.push_back(static_cast<std::uint32_t>(p - daten));
-      ende.push_back(static_cast<std::uint32_t>(zeilenende - daten));
-      p = zeilenende;
-      if (p == e) break;
-      if (*p++ == '\r' && p < e && *p == '\n') ++p;
+    if (!merken) {
+      anzahl = ZeilenZaehlen(daten, groesse);
+      return true;
     }
+    std::size_t lfs = 1;
+    for (const char* q = daten; q && q < daten + groesse;
+         q = static_cast<const char*>(std::memchr(q, '\n', groesse - static_cast<std::size_t>(q - daten)))) {
+      if (*q == '\n') ++lfs, ++q;
+      if (q >= daten + groesse) break;
+    }
+    anfang.reserve(lfs);
+    ende.reserve(lfs);
+    Zeilenweise([this](const char* a, const char* z) {
+      anfang.push_back(static_cast<std::uint32_t>(a - daten));
+      ende.push_back(static_cast<std::uint32_t>(z - daten));
+      return true;
+    });
+    anzahl = anfang.size();
     return true;
   }
 
-  std::size_t Zeilen() const { return anfang.size(); }
+  std::size_t Zeilen() const { return anzahl; }
   std::string_view Zeile(std::size_t i) const { return std::string_view(daten + anfang[i], ende[i] - anfang[i]); }
+
+  // Die Zeilen mit den aufsteigenden Nummern in einem Durchlauf.
+  std::vector<std::string_view> Holen(const std::vector<std::uint32_t>& nummern) const {
+    std::vector<std::string_view> aus;
+    aus.reserve(nummern.size());
+    std::size_t zeile = 0, k = 0;
+    Zeilenweise([&](const char* a, const char* z) {
+      while (k < nummern.size() && nummern[k] == zeile) {
+        aus.emplace_back(a, static_cast<std::size_t>(z - a));
+        ++k;
+      }
+      ++zeile;
+      return k < nummern.size();
+    });
+    return aus;
+  }
 };
 
 Suchdaten::Suchdaten() = default;
@@ -101,22 +157,18 @@ Suchdaten::~Suchdaten() = default;
 bool Suchdaten::Laden(Zustand& z, bool verstexte) {
   Bibeldaten& b = z.Bibel;
   b.Originaltextdatei = PfadVerbinden(z.Bibelverzeichnis, "Originaltext.txt");
-  {
-    // Die Zeilen direkt aus der abgebildeten Datei, ohne Zwischenpuffer.
-    Datei original;
-    if (!original.Oeffnen(b.Originaltextdatei)) {
-      std::string inhalt;
-      fehler_ = DateiLesen(b.Originaltextdatei, inhalt).Fehler;  // der Fehlertext der Dateiregeln
-      if (fehler_.empty()) fehler_ = "Das Lesen der Datei \"" + b.Originaltextdatei + "\" ist nicht möglich.";
-      b.LetzterVersIndex = -1;
-      return false;
-    }
-    b.Originaltext.clear();
-    b.Originaltext.reserve(original.Zeilen());
-    for (std::size_t i = 0; i < original.Zeilen(); ++i) b.Originaltext.emplace_back(original.Zeile(i));
+  // Originaltext bleibt abgebildet: die Suche liest die Zeilen dort, ohne Kopie.
+  original_ = std::make_unique<Datei>();
+  if (!original_->Oeffnen(b.Originaltextdatei, true)) {
+    std::string inhalt;
+    fehler_ = DateiLesen(b.Originaltextdatei, inhalt).Fehler;  // der Fehlertext der Dateiregeln
+    if (fehler_.empty()) fehler_ = "Das Lesen der Datei \"" + b.Originaltextdatei + "\" ist nicht möglich.";
+    b.LetzterVersIndex = -1;
+    return false;
   }
-  b.LetzterVersIndex = static_cast<int32_t>(b.Originaltext.size()) - 1;
-  const std::size_t verse = b.Originaltext.size();
+  b.Originaltext.clear();
+  b.LetzterVersIndex = static_cast<int32_t>(original_->Zeilen()) - 1;
+  const std::size_t verse = original_->Zeilen();
 
   if (verstexte) {
     // Wie die Verslisten: ueberzaehlige Zeilen zaehlen nicht; fehlende Verse haben keinen Text.
@@ -130,7 +182,10 @@ bool Suchdaten::Laden(Zustand& z, bool verstexte) {
   b.TextMitAdressenOK = true;
   for (int i = 0; i < 6; ++i) {
     adressen_[i] = std::make_unique<Datei>();
-    if (!adressen_[i]->Oeffnen(PfadVerbinden(z.Bibelverzeichnis, kDateien[i]))) b.TextMitAdressenOK = false;
+    // Von Buch, Kapitel, Vers und Text braucht die Suche nur die Zeilenzahl; die Zeilen der
+    // Funde holt AnzeigezeilenEintragen.
+    if (!adressen_[i]->Oeffnen(PfadVerbinden(z.Bibelverzeichnis, kDateien[i]), i <= ZeileBis))
+      b.TextMitAdressenOK = false;
   }
   if (!b.TextMitAdressenOK) return true;
   const Datei& von = *adressen_[ZeileVon];
@@ -151,7 +206,21 @@ bool Suchdaten::Laden(Zustand& z, bool verstexte) {
   return true;
 }
 
+std::string_view Suchdaten::Originalzeile(std::int32_t v) const {
+  if (!original_ || v < 0 || static_cast<std::size_t>(v) >= original_->Zeilen()) return {};
+  return original_->Zeile(static_cast<std::size_t>(v));
+}
+
 void Suchdaten::AnzeigezeilenEintragen(Bibeldaten& b, const std::vector<std::string>& fundliste) const {
+  // Originalzeilen nur der gefundenen Verse; die uebrigen bleiben leer.
+  if (original_) {
+    b.Originaltext.assign(original_->Zeilen(), std::string());
+    for (const std::string& eintrag : fundliste) {
+      const std::int32_t v = FundlistenNummer(eintrag);
+      if (v >= 0 && static_cast<std::size_t>(v) < original_->Zeilen() && b.Originaltext[static_cast<std::size_t>(v)].empty())
+        b.Originaltext[static_cast<std::size_t>(v)] = std::string(original_->Zeile(static_cast<std::size_t>(v)));
+    }
+  }
   if (!b.TextMitAdressenOK || !adressen_[Text]) return;
   const std::size_t verse = adressen_[ZeileVon]->Zeilen();
   b.AdrZeileVon.assign(verse, std::string());
@@ -161,10 +230,8 @@ void Suchdaten::AnzeigezeilenEintragen(Bibeldaten& b, const std::vector<std::str
   b.AdrVers.clear();
   b.AdrText.clear();
   std::vector<char> eingetragen(verse, 0);
-  b.AdrText.reserve(fundliste.size() * 4);
-  b.AdrBuch.reserve(fundliste.size() * 4);
-  b.AdrKapitel.reserve(fundliste.size() * 4);
-  b.AdrVers.reserve(fundliste.size() * 4);
+  // Erst die Anzeigezeilen aller Funde in Reihenfolge sammeln, dann jede Datei einmal lesen.
+  std::vector<std::uint32_t> gewuenscht;
   for (const std::string& eintrag : fundliste) {
     const std::int32_t v = FundlistenNummer(eintrag);
     if (v < 0 || static_cast<std::size_t>(v) >= verse || eingetragen[static_cast<std::size_t>(v)]) continue;
@@ -173,14 +240,21 @@ void Suchdaten::AnzeigezeilenEintragen(Bibeldaten& b, const std::vector<std::str
     if (!Zahl(adressen_[ZeileVon]->Zeile(v), a) || !Zahl(adressen_[ZeileBis]->Zeile(v), e) || a < 0 || e < a ||
         static_cast<std::size_t>(e) >= adressen_[Text]->Zeilen())
       continue;
-    b.AdrZeileVon[v] = std::to_string(b.AdrText.size());
-    for (std::int64_t i = a; i <= e; ++i) {
-      const auto z = static_cast<std::size_t>(i);
-      b.AdrBuch.emplace_back(adressen_[Buch]->Zeile(z));
-      b.AdrKapitel.emplace_back(adressen_[Kapitel]->Zeile(z));
-      b.AdrVers.emplace_back(adressen_[Vers]->Zeile(z));
-      b.AdrText.emplace_back(adressen_[Text]->Zeile(z));
+    b.AdrZeileVon[v] = std::to_string(gewuenscht.size());
+    for (std::int64_t i = a; i <= e; ++i) gewuenscht.push_back(static_cast<std::uint32_t>(i));
+    b.AdrZeileBis[v] = std::to_string(gewuenscht.size() - 1);
+  }
+  std::vector<std::uint32_t> nummern = gewuenscht;
+  std::sort(nummern.begin(), nummern.end());
+  nummern.erase(std::unique(nummern.begin(), nummern.end()), nummern.end());
+  const std::pair<int, std::vector<std::string>*> ziele[] = {
+      {Buch, &b.AdrBuch}, {Kapitel, &b.AdrKapitel}, {Vers, &b.AdrVers}, {Text, &b.AdrText}};
+  for (const auto& [datei, liste] : ziele) {
+    const std::vector<std::string_view> zeilen = adressen_[datei]->Holen(nummern);
+    liste->reserve(gewuenscht.size());
+    for (std::uint32_t n : gewuenscht) {
+      const auto k = static_cast<std::size_t>(std::lower_bound(nummern.begin(), nummern.end(), n) - nummern.begin());
+      liste->emplace_back(k < zeilen.size() ? zeilen[k] : std::string_view());
     }
-    b.AdrZeileBis[v] = std::to_string(b.AdrText.size() - 1);
   }
 }

@@ -21,17 +21,21 @@ class Suchdaten {
   Suchdaten();
   ~Suchdaten();
 
-  // Fuellt z.Bibel.Originaltext (und mit verstexte die Verstexte) aus z.Bibelverzeichnis und
-  // setzt TextMitAdressenOK. false mit Fehler(), wenn Originaltext.txt nicht lesbar ist.
+  // Bildet Originaltext.txt ab (Zugriff ueber Originalzeilen(); z.Bibel.Originaltext bleibt leer
+  // bis AnzeigezeilenEintragen), liest mit verstexte die Verstexte, setzt LetzterVersIndex und
+  // TextMitAdressenOK. false mit Fehler(), wenn Originaltext.txt nicht lesbar ist.
   bool Laden(Zustand& z, bool verstexte);
+  // Zeilen von Originaltext fuer die ODER-Suche, ohne sie zu kopieren.
+  std::string_view Originalzeile(std::int32_t v) const;
   const std::string& Fehler() const { return fehler_; }
 
-  // Traegt die Adressen und Anzeigezeilen der Verse der Fundliste in b ein (die Anzeigezeilen
-  // neu nummeriert, nur die gebrauchten).
+  // Traegt die Originalzeilen, Adressen und Anzeigezeilen der Verse der Fundliste in b ein (die
+  // Anzeigezeilen neu nummeriert, nur die gebrauchten).
   void AnzeigezeilenEintragen(Bibeldaten& b, const std::vector<std::string>& fundliste) const;
 
  private:
   struct Datei;
+  std::unique_ptr<Datei> original_;
   std::array<std::unique_ptr<Datei>, 6> adressen_;
   std::string fehler_;
 };

@@ -45,12 +45,14 @@ bool ZahlLesen(const std::string& text, std::int64_t& zahl) {
 
 namespace {
 
+bool AsciiBuchstabe(unsigned char c) { return static_cast<unsigned>((c | 0x20) - 'a') < 26u; }
+
 // Besteht das Wort nur aus Buchstaben (A-Z, a-z, Umlaute)? Nur solche Woerter kann die
 // Zerlegung eines Textes liefern.
 bool NurBuchstaben(std::string_view w) {
   const auto* s = reinterpret_cast<const unsigned char*>(w.data());
   for (std::size_t i = 0; i < w.size(); ++i) {
-    if (((s[i] | 0x20) - 'a') < 26u) continue;
+    if (AsciiBuchstabe(s[i])) continue;
     if (s[i] == 0xC3 && i + 1 < w.size() && wortscanner_intern::UmlautKlasse(s[i + 1]) != 0) {
       ++i;
       continue;
@@ -60,14 +62,12 @@ bool NurBuchstaben(std::string_view w) {
   return !w.empty();
 }
 
-bool AsciiBuchstabe(unsigned char c) { return ((c | 0x20) - 'a') < 26u; }
-
 }  // namespace
 
 Wortfeldsuche::Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus modus) : modus_(modus) {
   std::vector<std::string> muster;
   if (!modus.Fragmente) {
-    // Ganze Woerter: Automat fuer Texte aus wohlgeformtem UTF-8, Streutabelle fuer die anderen.
+    // Ganze Woerter: Vorfilter und Streutabelle.
     vorfilter_.assign(256, 0);
     for (const std::string& w : wortfeld) {
       if (!NurBuchstaben(w)) continue;
@@ -83,7 +83,9 @@ Wortfeldsuche::Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus
       while (tabelle_[p] >= 0) p = (p + 1) & maske_;
       tabelle_[p] = static_cast<std::int32_t>(i);
     }
-    muster = woerter_;
+    // Ganze Woerter brauchen keinen Automaten: Streutabelle je Wort.
+    leer_ = woerter_.empty();
+    return;
   } else {
     // Fragmente: ohne Gross-/Kleinschreibung klein gefaltet.
     for (const std::string& w : wortfeld) {
@@ -101,7 +103,7 @@ Wortfeldsuche::Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus
   for (const std::string& m : muster)
     for (unsigned char c : m)
       if (klasse_[c] == 0) klasse_[c] = static_cast<std::uint8_t>(klassen_++);
-  if (modus.Fragmente && !modus.GrossBeachten)
+  if (!modus.GrossBeachten)
     for (int c = 'A'; c <= 'Z'; ++c) klasse_[c] = klasse_[c - 'A' + 'a'];
   const std::uint32_t k = klassen_;
 
@@ -167,39 +169,53 @@ bool Wortfeldsuche::Enthalten(std::string_view wort) const {
 }
 
 bool Wortfeldsuche::GanzwortPasst(std::string_view text) const {
-  // Im wohlgeformten UTF-8 ist ein Wort ein Lauf aus A-Z, a-z und Umlautpaaren 0xC3 xx; jedes
-  // andere Zeichen trennt. Ein Fund des Automaten ist ein ganzes Wort, wenn davor und dahinter
-  // kein Buchstabe steht. Verworfene Bytes verbinden beim Wortscanner Woerter: dann zerlegt er.
+  // Ein Durchlauf ueber die Laeufe aus A-Z, a-z und Umlautpaaren 0xC3 xx; jedes andere
+  // wohlgeformte Zeichen trennt. Jedes Wort geht durch den Vorfilter (erstes Byte x Laenge) und
+  // dann in die Streutabelle. Verworfene Bytes verbinden beim Wortscanner Woerter: steht eine
+  // fehlgeformte Folge im Text, zerlegt der Scanner den ganzen Text. Ein Wort vor ihr ist schon
+  // durch ein gueltiges Zeichen beendet und bleibt davon unberuehrt.
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (s[i] < 0x80) continue;
-    const std::size_t laenge = wortscanner_intern::kTabelle.art[s[i]] >> 4;
-    if (laenge == 0 || laenge > n - i || !wortscanner_intern::FolgebytesOk(s, i, laenge)) return ScannerPasst(text);
-    i += laenge - 1;
-  }
-  const std::uint32_t* u = uebergang_.data();
-  const std::uint32_t k = klassen_;
-  auto buchstabeDavor = [&](std::size_t p) {
-    if (p == 0) return false;
-    if (AsciiBuchstabe(s[p - 1])) return true;
-    return p >= 2 && s[p - 2] == 0xC3 && wortscanner_intern::UmlautKlasse(s[p - 1]) != 0;
+  std::size_t i = 0;
+  // Laenge eines Nicht-ASCII-Zeichens ab p; 0 bei einer fehlgeformten Folge.
+  auto folge = [&](std::size_t p) -> std::size_t {
+    const std::size_t laenge = wortscanner_intern::kTabelle.art[s[p]] >> 4;
+    if (laenge == 0 || laenge > n - p || !wortscanner_intern::FolgebytesOk(s, p, laenge)) return 0;
+    return laenge;
   };
-  auto buchstabeAb = [&](std::size_t p) {
-    if (p >= n) return false;
-    if (AsciiBuchstabe(s[p])) return true;
-    return s[p] == 0xC3 && p + 1 < n && wortscanner_intern::UmlautKlasse(s[p + 1]) != 0;
-  };
-  std::uint32_t zustand = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    zustand = u[zustand + klasse_[s[i]]];
-    if (!(zustand & kTreffer)) continue;
-    zustand &= ~kTreffer;
-    if (buchstabeAb(i + 1)) continue;
-    for (std::uint32_t z = zustand / k; z != 0; z = verweis_[z]) {
-      const std::uint32_t laenge = eigen_[z];
-      if (laenge != 0 && !buchstabeDavor(i + 1 - laenge)) return true;
+  auto umlaut = [&](std::size_t p) { return s[p] == 0xC3 && p + 1 < n && wortscanner_intern::UmlautKlasse(s[p + 1]) != 0; };
+  while (i < n) {
+    // Trennzeichen ueberspringen.
+    const unsigned char c = s[i];
+    if (c < 0x80) {
+      if (!AsciiBuchstabe(c)) {
+        ++i;
+        continue;
+      }
+    } else if (!umlaut(i)) {
+      const std::size_t laenge = folge(i);
+      if (laenge == 0) return ScannerPasst(text);
+      i += laenge;
+      continue;
     }
+    // Ein Wort beginnt bei i.
+    const std::size_t anfang = i;
+    while (i < n) {
+      const unsigned char d = s[i];
+      if (d < 0x80) {
+        if (!AsciiBuchstabe(d)) break;
+        ++i;
+      } else if (umlaut(i)) {
+        i += 2;
+      } else {
+        if (folge(i) == 0) return ScannerPasst(text);
+        break;
+      }
+    }
+    const std::size_t laenge = i - anfang;
+    if ((vorfilter_[s[anfang]] & LaengenBit(laenge)) &&
+        Enthalten(std::string_view(text.data() + anfang, laenge)))
+      return true;
   }
   return false;
 }
@@ -245,8 +261,13 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
   const Wortfeldsuche suche(wortfeld, a.Modus);
   Suchergebnis e;
   if (a.Schritt == Suchschritt::Oder) {
+    const bool zugriff = static_cast<bool>(a.Original);
     const std::int32_t letzter =
-        std::min<std::int32_t>(b.LetzterVersIndex, static_cast<std::int32_t>(b.Originaltext.size()) - 1);
+        zugriff ? b.LetzterVersIndex
+                : std::min<std::int32_t>(b.LetzterVersIndex, static_cast<std::int32_t>(b.Originaltext.size()) - 1);
+    auto zeile = [&](std::int32_t v) -> std::string_view {
+      return zugriff ? a.Original(v) : std::string_view(b.Originaltext[static_cast<std::size_t>(v)]);
+    };
     const std::int32_t von = std::max<std::int32_t>(a.Von, 0);
     const std::int32_t bis = std::min(a.Bis, letzter);
     int fort = 0;
@@ -254,9 +275,9 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
       ++e.Untersucht;
       if (++fort > 100) {
         fort = 1;
-        if (fortschritt) fortschritt(std::to_string(v) + " *  * " + b.Originaltext[static_cast<std::size_t>(v)]);
+        if (fortschritt) fortschritt(std::to_string(v) + " *  * " + std::string(zeile(v)));
       }
-      if (suche.Passt(b.Originaltext[static_cast<std::size_t>(v)])) {
+      if (suche.Passt(zeile(v))) {
         fundliste.push_back(FundlistenEintrag(v));
         ++e.Anzahl;
       }
@@ -284,7 +305,7 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
 
 Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const std::vector<std::string>& wortfeld,
                             Suchmodus modus, const std::string& versNummer, const std::string& versNummerbis,
-                            const Suchfortschritt& fortschritt) {
+                            const Suchfortschritt& fortschritt, const Zeilenzugriff& original) {
   Suchlauf lauf;
   const Bibeldaten& b = z.Bibel;
   if (!b.TextMitAdressenOK) {
@@ -292,13 +313,14 @@ Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const s
     return lauf;
   }
   z.ErgebnisGeaendert = true;
-  if (wortfeld.empty() || b.Originaltext.empty()) return lauf;
+  if (wortfeld.empty() || (original ? b.LetzterVersIndex < 0 : b.Originaltext.empty())) return lauf;
   lauf.Infozeile = true;
   lauf.Text = "Suchergebnisse zum Wortfeld";
 
   Suchauftrag a;
   a.Schritt = schritt;
   a.Modus = modus;
+  a.Original = original;
   if (schritt == Suchschritt::Oder) {
     // Ohne Zahl im Feld bleibt der Bereich an dieser Seite offen (Anfang bzw. Ende der Bibel).
     std::int64_t von = 1, bis = static_cast<std::int64_t>(b.LetzterVersIndex) + 1;
