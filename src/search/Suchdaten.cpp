@@ -39,21 +39,6 @@ bool Zahl(std::string_view t, std::int64_t& zahl) {
   return zahl >= -0x80000000LL && zahl <= 0x7FFFFFFFLL;
 }
 
-// Zeilenzahl nach den Regeln von ZeilenTeilen (CR LF, LF und CR beenden eine Zeile, eine leere
-// letzte Zeile zaehlt nicht), ohne Aufruf je Zeile: die Schleifen vektorisiert der Uebersetzer.
-std::size_t ZeilenZaehlen(const char* d, std::size_t n) {
-  if (n == 0) return 0;
-  std::size_t lf = 0, cr = 0, crlf = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    lf += d[i] == '\n';
-    cr += d[i] == '\r';
-  }
-  for (std::size_t i = 0; i + 1 < n; ++i) crlf += (d[i] == '\r') & (d[i + 1] == '\n');
-  const std::size_t enden = lf + cr - crlf;  // jedes CR LF zaehlt einmal
-  const char letztes = d[n - 1];
-  return enden + ((letztes == '\n' || letztes == '\r') ? 0 : 1);
-}
-
 }  // namespace
 
 // Eine ganz abgebildete Datei mit den Grenzen ihrer Zeilen (Zeilenregeln wie ZeilenTeilen). Ohne
@@ -111,7 +96,7 @@ struct Suchdaten::Datei {
     }
     close(fd);
     if (!merken) {
-      anzahl = ZeilenZaehlen(daten, groesse);
+      anzahl = ZeilenZahl(std::string_view(daten, groesse));
       return true;
     }
     std::size_t lfs = 1;

@@ -112,6 +112,22 @@ std::vector<std::string> ZeilenTeilen(const std::string& inhalt) {
   return zeilen;
 }
 
+size_t ZeilenZahl(std::string_view inhalt) {
+  // Ohne Aufruf je Zeile: die Zaehlschleifen vektorisiert der Uebersetzer.
+  const char* d = inhalt.data();
+  const size_t n = inhalt.size();
+  if (n == 0) return 0;
+  size_t lf = 0, cr = 0, crlf = 0;
+  for (size_t i = 0; i < n; ++i) {
+    lf += d[i] == '\n';
+    cr += d[i] == '\r';
+  }
+  for (size_t i = 0; i + 1 < n; ++i) crlf += (d[i] == '\r') & (d[i + 1] == '\n');
+  const size_t enden = lf + cr - crlf;  // CR LF beendet eine Zeile, nicht zwei
+  const char letztes = d[n - 1];
+  return enden + ((letztes == '\n' || letztes == '\r') ? 0 : 1);
+}
+
 DateiErgebnis ZeilenLesen(const std::string& pfad, std::vector<std::string>& zeilen) {
   std::string inhalt;
   DateiErgebnis e = DateiLesen(pfad, inhalt);

@@ -2,7 +2,9 @@
 // mit CR LF ohne BOM schreiben, und Dateien atomar ersetzen.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Ergebnis eines Dateizugriffs; bei Fehler steht in Fehler der Text fuer den Fehlerbericht.
@@ -18,6 +20,9 @@ DateiErgebnis DateiLesen(const std::string& pfad, std::string& inhalt);
 // Zerlegt einen Dateiinhalt in Zeilen; CR LF, LF und CR beenden eine Zeile, eine leere
 // letzte Zeile ist kein Eintrag. Ein BOM bleibt Teil der ersten Zeile.
 std::vector<std::string> ZeilenTeilen(const std::string& inhalt);
+
+// Zahl der Zeilen, die ZeilenTeilen liefern wuerde, ohne sie anzulegen.
+size_t ZeilenZahl(std::string_view inhalt);
 
 // Liest eine Datei als Zeilenliste.
 DateiErgebnis ZeilenLesen(const std::string& pfad, std::vector<std::string>& zeilen);

@@ -78,7 +78,9 @@ TEST(Einstellungen, Dezimalzahlen) {
     int z = 0;
     bool ok = DezimalzahlLesen(text, z);
     EXPECT_EQ(ok, erwartet.has_value()) << text;
-    if (ok && erwartet) EXPECT_EQ(z, *erwartet) << text;
+    if (ok && erwartet) {
+      EXPECT_EQ(z, *erwartet) << text;
+    }
   }
 }
 
@@ -117,7 +119,9 @@ TEST(Rechte, TextDerRechtedatei) {
 TEST(Rechte, FehlendeOderLeereDatei) {
   for (const char* inhalt : {static_cast<const char*>(nullptr), "", "Eine Lizenz\r\nZweite Zeile\r\n"}) {
     TempOrdner o;
-    if (inhalt) ASSERT_TRUE(DateiSchreiben(o / "Rechte.txt", inhalt));
+    if (inhalt) {
+      ASSERT_TRUE(DateiSchreiben(o / "Rechte.txt", inhalt));
+    }
     Zustand z;
     z.Bibelverzeichnis = o.Pfad();
     SkriptDialoge d;

@@ -35,7 +35,10 @@ TEST(Dateien, ZeilenendenUndLetzteLeereZeile) {
       {"a\r\r\n", {"a", ""}},
       {"\xEF\xBB\xBFx\r\n", {"\xEF\xBB\xBFx"}},
   };
-  for (const auto& f : faelle) EXPECT_EQ(ZeilenTeilen(f.inhalt), f.zeilen) << f.inhalt;
+  for (const auto& f : faelle) {
+    EXPECT_EQ(ZeilenTeilen(f.inhalt), f.zeilen) << f.inhalt;
+    EXPECT_EQ(ZeilenZahl(f.inhalt), f.zeilen.size()) << f.inhalt;
+  }
 }
 
 TEST(Dateien, SchreibenMitCrLfOhneBomUndZuruecklesen) {
@@ -94,6 +97,7 @@ TEST(Dateien, NurCrUndVieleZeilen) {
   inhalt += "Ende\nx\r\ny";
   std::vector<std::string> z = ZeilenTeilen(inhalt);
   ASSERT_EQ(z.size(), 200003u);
+  EXPECT_EQ(ZeilenZahl(inhalt), 200003u);
   EXPECT_EQ(z[0], "Wort0");
   EXPECT_EQ(z[199999], "Wort199999");
   EXPECT_EQ(z[200000], "Ende");

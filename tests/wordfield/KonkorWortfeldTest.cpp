@@ -131,7 +131,9 @@ TEST(KonkorWortfeld, KnoepfeBeschriftungenUndHinweise) {
     QPushButton* b = l.Finde<QPushButton>(k.name);
     if (!b) continue;
     EXPECT_EQ(S(b->text()), k.text) << k.name;
-    if (k.hinweis) EXPECT_EQ(S(b->toolTip()), k.hinweis) << k.name;
+    if (k.hinweis) {
+      EXPECT_EQ(S(b->toolTip()), k.hinweis) << k.name;
+    }
     // Die Knoepfe der Arbeitsflaeche sind sichtbar und liegen innerhalb.
     if (b->parentWidget() == l.K()->HauptPanel) {
       EXPECT_TRUE(b->isVisibleTo(l.K())) << k.name;

@@ -34,7 +34,9 @@ TEST(Wortlistenbefehle, GanzzahlLesen) {
   for (const Fall& f : faelle) {
     int32_t w = 0;
     EXPECT_EQ(GanzzahlLesen(f.text, w), f.fehler) << f.text;
-    if (f.fehler == 0) EXPECT_EQ(w, f.wert) << f.text;
+    if (f.fehler == 0) {
+      EXPECT_EQ(w, f.wert) << f.text;
+    }
   }
 }
 
