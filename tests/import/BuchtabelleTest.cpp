@@ -37,7 +37,9 @@ TEST(Buchtabelle, JederNameBezeichnetGenauEinBuch) {
       EXPECT_EQ(BuchSuchen(n), i) << n;
     }
     EXPECT_EQ(BuchNachOsis(b.Osis), i);
-    if (b.Zefania > 0) EXPECT_EQ(BuchNachZefania(b.Zefania), i);
+    if (b.Zefania > 0) {
+      EXPECT_EQ(BuchNachZefania(b.Zefania), i);
+    }
   }
 }
 
