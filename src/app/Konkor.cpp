@@ -1,5 +1,6 @@
 #include "app/Konkor.h"
 
+#include "app/Steuerelemente.h"
 #include "app/Dialoge.h"
 #include "app/Fenster.h"
 #include "app/Listenfeld.h"
@@ -25,31 +26,6 @@
 #include <QTabWidget>
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string S(const QString& s) { return s.toUtf8().toStdString(); }
-
-template <class T>
-T* Neu(QWidget* eltern, const char* name) {
-  T* w = new T(eltern);
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
-
-QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, int x, int y, int b, int h = 26) {
-  QPushButton* k = Neu<QPushButton>(eltern, name);
-  k->setText(QString::fromUtf8(text));
-  k->setGeometry(x, y, b, h);
-  return k;
-}
-
-QLabel* Beschriftung(QWidget* eltern, const char* name, const char* text, int x, int y, int b = 200,
-                     int h = 18) {
-  QLabel* l = Neu<QLabel>(eltern, name);
-  l->setText(QString::fromUtf8(text));
-  l->setGeometry(x, y, b, h);
-  return l;
-}
 
 QLabel* Ueberschrift(QWidget* eltern, const char* name, const char* text, int x, int y, int b) {
   QLabel* l = Beschriftung(eltern, name, text, x, y, b, 20);

@@ -1,5 +1,6 @@
 #include "app/QtDialoge.h"
 
+#include "app/Steuerelemente.h"
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -7,9 +8,6 @@
 #include <QPrinter>
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string S(const QString& s) { return s.toUtf8().toStdString(); }
 
 QWidget* Eltern() { return QApplication::activeWindow(); }
 

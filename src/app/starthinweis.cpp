@@ -1,5 +1,6 @@
 #include "app/starthinweis.h"
 
+#include "app/Steuerelemente.h"
 #include "app/Fenster.h"
 #include "app/Konkor.h"
 
@@ -16,7 +17,6 @@
 #include <cmath>
 
 namespace {
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
 QImage EingangsbildZeichnen() {

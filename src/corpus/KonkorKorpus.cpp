@@ -3,6 +3,7 @@
 // gelesen und geschrieben.
 #include "app/Konkor.h"
 
+#include "app/Steuerelemente.h"
 #include "app/Dialoge.h"
 #include "app/Listenfeld.h"
 #include "corpus/Bereich.h"
@@ -18,23 +19,6 @@
 #include <QSignalBlocker>
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string S(const QString& s) { return s.toUtf8().toStdString(); }
-
-template <class T>
-T* Neu(QWidget* eltern, const char* name, int x, int y, int b, int h = 26) {
-  T* w = new T(eltern);
-  w->setObjectName(QString::fromLatin1(name));
-  w->setGeometry(x, y, b, h);
-  return w;
-}
-
-QLabel* Beschriftung(QWidget* eltern, const char* name, const char* text, int x, int y, int b) {
-  QLabel* l = Neu<QLabel>(eltern, name, x, y, b, 26);
-  l->setText(QString::fromUtf8(text));
-  return l;
-}
 
 // Auswahlliste -> Steuerelement, ohne Signale; Eintraege nur neu, wenn sie sich geaendert haben.
 void Zeigen(QComboBox* c, const Auswahlliste& l) {
@@ -105,32 +89,32 @@ void TKonkordanz::KorpusAufbauen() {
 
   // "Arbeit": Anfang und Ende des Bereichs, rechts daneben die Schnellwahl.
   QWidget* a = ArbBlatt;
-  Beschriftung(a, "LabelVon", "Von", 8, 6, 36);
-  BuchVon = Neu<QComboBox>(a, "BuchVon", 48, 6, 230);
-  KapVon = Neu<QComboBox>(a, "KapVon", 284, 6, 64);
-  VersVon = Neu<QComboBox>(a, "VersVon", 354, 6, 64);
-  Beschriftung(a, "LabelVersNummer", "Versnummer", 428, 6, 80);
-  VersNummer = Neu<QLineEdit>(a, "VersNummer", 510, 6, 80);
-  Beschriftung(a, "LabelBis", "Bis", 8, 36, 36);
-  BuchBis = Neu<QComboBox>(a, "BuchBis", 48, 36, 230);
-  KapBis = Neu<QComboBox>(a, "KapBis", 284, 36, 64);
-  VersBis = Neu<QComboBox>(a, "VersBis", 354, 36, 64);
-  Beschriftung(a, "LabelVersNummerbis", "Versnummer", 428, 36, 80);
-  VersNummerbis = Neu<QLineEdit>(a, "VersNummerbis", 510, 36, 80);
+  Beschriftung(a, "LabelVon", "Von", 8, 6, 36, 26);
+  BuchVon = Neu<QComboBox>(a, "BuchVon", 48, 6, 230, 26);
+  KapVon = Neu<QComboBox>(a, "KapVon", 284, 6, 64, 26);
+  VersVon = Neu<QComboBox>(a, "VersVon", 354, 6, 64, 26);
+  Beschriftung(a, "LabelVersNummer", "Versnummer", 428, 6, 80, 26);
+  VersNummer = Neu<QLineEdit>(a, "VersNummer", 510, 6, 80, 26);
+  Beschriftung(a, "LabelBis", "Bis", 8, 36, 36, 26);
+  BuchBis = Neu<QComboBox>(a, "BuchBis", 48, 36, 230, 26);
+  KapBis = Neu<QComboBox>(a, "KapBis", 284, 36, 64, 26);
+  VersBis = Neu<QComboBox>(a, "VersBis", 354, 36, 64, 26);
+  Beschriftung(a, "LabelVersNummerbis", "Versnummer", 428, 36, 80, 26);
+  VersNummerbis = Neu<QLineEdit>(a, "VersNummerbis", 510, 36, 80, 26);
   VersNummer->setReadOnly(true);
   VersNummerbis->setReadOnly(true);
-  Beschriftung(a, "LabelSchnellwahl", "Schnellwahl", 610, 6, 200);
-  Schnellwahl = Neu<QComboBox>(a, "Schnellwahl", 610, 36, 210);
+  Beschriftung(a, "LabelSchnellwahl", "Schnellwahl", 610, 6, 200, 26);
+  Schnellwahl = Neu<QComboBox>(a, "Schnellwahl", 610, 36, 210, 26);
   for (const auto& e : kSchnellwahl) Schnellwahl->addItem(QString::fromUtf8(e.Titel));
   Schnellwahl->setCurrentIndex(0);
   for (QComboBox* c : {BuchVon, KapVon, VersVon, BuchBis, KapBis, VersBis, Schnellwahl})
     c->setMaxVisibleItems(30);
 
   // "Sonstiges": Buch und Kapitel fuer den Direkteinstieg.
-  Beschriftung(DirektGruppe, "LabelBuchDE", "Buch", 10, 22, 40);
-  BuchDE = Neu<QComboBox>(DirektGruppe, "BuchDE", 50, 22, 230);
-  Beschriftung(DirektGruppe, "LabelKapDE", "Kapitel", 290, 22, 50);
-  KapDE = Neu<QComboBox>(DirektGruppe, "KapDE", 340, 22, 54);
+  Beschriftung(DirektGruppe, "LabelBuchDE", "Buch", 10, 22, 40, 26);
+  BuchDE = Neu<QComboBox>(DirektGruppe, "BuchDE", 50, 22, 230, 26);
+  Beschriftung(DirektGruppe, "LabelKapDE", "Kapitel", 290, 22, 50, 26);
+  KapDE = Neu<QComboBox>(DirektGruppe, "KapDE", 340, 22, 54, 26);
   BuchDE->setMaxVisibleItems(30);
   KapDE->setMaxVisibleItems(30);
 

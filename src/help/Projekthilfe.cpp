@@ -1,5 +1,6 @@
 #include "help/Projekthilfe.h"
 
+#include "app/Steuerelemente.h"
 #include "app/Dialoge.h"
 #include "app/Fenster.h"
 #include "app/Konkor.h"
@@ -17,32 +18,6 @@
 #include <QTextDocument>
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string S(const QString& s) { return s.toUtf8().toStdString(); }
-
-template <class T>
-T* Neu(QWidget* eltern, const char* name) {
-  T* w = new T(eltern);
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
-
-QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, int x, int y, int b = 160,
-                   int h = 26) {
-  QPushButton* k = Neu<QPushButton>(eltern, name);
-  k->setText(QString::fromUtf8(text));
-  k->setGeometry(x, y, b, h);
-  return k;
-}
-
-QLabel* Beschriftung(QWidget* eltern, const char* name, const char* text, int x, int y, int b,
-                     int h = 20) {
-  QLabel* l = Neu<QLabel>(eltern, name);
-  l->setText(QString::fromUtf8(text));
-  l->setGeometry(x, y, b, h);
-  return l;
-}
 
 constexpr const char* kDateinameVorgabe = "Dateiname Hilfetext";
 constexpr int kMemoLinks = 176;

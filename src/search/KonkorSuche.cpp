@@ -3,6 +3,7 @@
 // Steuerelemente gelesen und geschrieben.
 #include "app/Konkor.h"
 
+#include "app/Steuerelemente.h"
 #include "app/Dialoge.h"
 #include "app/Fenster.h"
 #include "app/Listenfeld.h"
@@ -26,18 +27,6 @@
 #include <QTimer>
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string S(const QString& s) { return s.toUtf8().toStdString(); }
-
-template <class T>
-T* Neu(QWidget* eltern, const char* name, const char* text, int x, int y, int b, int h) {
-  T* w = new T(eltern);
-  w->setObjectName(QString::fromLatin1(name));
-  w->setText(QString::fromUtf8(text));
-  w->setGeometry(x, y, b, h);
-  return w;
-}
 
 // Erklaerender Text unter einem Knopf, umbrochen und etwas kleiner (wie bei den Wortfeldknoepfen).
 QLabel* Erklaerung(QWidget* eltern, const char* name, const char* text, int x, int y, int b, int h) {

@@ -3,6 +3,7 @@
 // Steuerelementen und diesen Funktionen bewegt.
 #include "app/Konkor.h"
 
+#include "app/Steuerelemente.h"
 #include "app/Dialoge.h"
 #include "app/Listenfeld.h"
 #include "text/Dateien.h"
@@ -22,19 +23,6 @@
 #include <algorithm>
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string S(const QString& s) { return s.toUtf8().toStdString(); }
-
-QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, int x, int y, int b, int h,
-                   const char* hinweis = nullptr) {
-  auto* k = new QPushButton(eltern);
-  k->setObjectName(QString::fromLatin1(name));
-  k->setText(QString::fromUtf8(text));
-  k->setGeometry(x, y, b, h);
-  if (hinweis) k->setToolTip(QString::fromUtf8(hinweis));
-  return k;
-}
 
 // Erklaerender Text neben einem Knopf, umbrochen und etwas kleiner.
 QLabel* Erklaerung(QWidget* eltern, const char* name, const char* text, int x, int y, int b, int h) {
