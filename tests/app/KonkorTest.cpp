@@ -7,6 +7,8 @@
 #include "help/Projekthilfe.h"
 #include "pages/Druckbild.h"
 #include "stats/BuchStatistik.h"
+#include "app/Steuerelemente.h"
+#include "support/Fensterlauf.h"
 #include "support/SkriptDialoge.h"
 #include "support/TempOrdner.h"
 #include "text/Dateien.h"
@@ -25,35 +27,12 @@
 
 namespace {
 
-std::string S(const QString& s) { return s.toUtf8().toStdString(); }
-
-std::string Lesen(const std::string& pfad) {
-  std::string inhalt;
-  DateiLesen(pfad, inhalt);
-  return inhalt;
-}
-
-// Ein Programmlauf: Fenster erzeugen, erste Aktivierung, am Ende freigeben.
-class Lauf {
+// Ein Programmlauf in einem gegebenen Programmverzeichnis.
+class Lauf : public Fensterlauf {
  public:
-  explicit Lauf(const std::string& programmverzeichnis, bool aktivieren = true) {
-    FensterErzeugen(dialoge, programmverzeichnis);
-    if (aktivieren) K()->FormActivate();
+  explicit Lauf(const std::string& programmverzeichnis, bool aktivieren = true) : Fensterlauf(programmverzeichnis) {
+    Starten(aktivieren);
   }
-  ~Lauf() {
-    // Programmende wie beim Schliessen des Hauptfensters.
-    if (Fenster().Konkordanz) Fenster().Konkordanz->close();
-    FensterFreigeben();
-  }
-  TKonkordanz* K() { return Fenster().Konkordanz; }
-  template <class T>
-  T* Finde(const char* name) {
-    T* w = K()->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  void Klick(const char* name) { QTest::mouseClick(Finde<QPushButton>(name), Qt::LeftButton); }
-  SkriptDialoge dialoge;
 };
 
 }  // namespace

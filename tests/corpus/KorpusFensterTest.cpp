@@ -3,6 +3,8 @@
 #include "app/Konkor.h"
 #include "app/Listenfeld.h"
 #include "fixtures/Testbibel.h"
+#include "app/Steuerelemente.h"
+#include "support/Fensterlauf.h"
 #include "support/SkriptDialoge.h"
 #include "support/TempOrdner.h"
 #include "text/Dateien.h"
@@ -19,28 +21,15 @@
 
 namespace {
 
-std::string S(const QString& s) { return s.toUtf8().toStdString(); }
 
 // Ein Programmlauf mit der Testbibel (oder eigenen Dateien) als Bibelverzeichnis.
-class Lauf {
+class Lauf : public Fensterlauf {
  public:
   explicit Lauf(const Bibeldateien& dateien = TestbibelDateien()) {
     bibel = ordner / "Bibel";
     TestbibelSchreiben(bibel, dateien);
     DateiSchreiben(ordner / "Tessaril.ini", "[Verzeichnisse]\r\nBibel-Verzeichnis=" + bibel + "\r\n");
-    FensterErzeugen(dialoge, ordner.Pfad());
-    K()->FormActivate();
-  }
-  ~Lauf() {
-    if (Fenster().Konkordanz) Fenster().Konkordanz->close();
-    FensterFreigeben();
-  }
-  TKonkordanz* K() { return Fenster().Konkordanz; }
-  template <class T>
-  T* Finde(const char* name) {
-    T* w = K()->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    Starten();
   }
   // Auswahl wie durch den Benutzer: Eintrag setzen und "activated" senden.
   void Waehlen(const char* name, int i) {
@@ -57,9 +46,7 @@ class Lauf {
     return e;
   }
 
-  TempOrdner ordner;
   std::string bibel;
-  SkriptDialoge dialoge;
 };
 
 using L = std::vector<std::string>;

@@ -5,6 +5,8 @@
 #include "app/Listenfeld.h"
 #include "chapter/Bibelkapitel.h"
 #include "fixtures/Testbibel.h"
+#include "app/Steuerelemente.h"
+#include "support/Fensterlauf.h"
 #include "support/SkriptDialoge.h"
 #include "support/TempOrdner.h"
 #include "text/Dateien.h"
@@ -26,44 +28,22 @@ namespace {
 
 using L = std::vector<std::string>;
 
-std::string S(const QString& s) { return s.toUtf8().toStdString(); }
 
-std::string Lesen(const std::string& pfad) {
-  std::string inhalt;
-  DateiLesen(pfad, inhalt);
-  return inhalt;
-}
 
 // Ein Programmlauf mit der Testbibel (17 Verse; ab Vers 2 eines Kapitels steht "Wort" im Text).
-class Lauf {
+class Lauf : public Fensterlauf {
  public:
   Lauf() {
     const std::string bibel = ordner / "Bibel";
     TestbibelSchreiben(bibel, TestbibelDateien());
     DateiSchreiben(ordner / "Tessaril.ini", "[Verzeichnisse]\r\nBibel-Verzeichnis=" + bibel + "\r\n");
-    FensterErzeugen(dialoge, ordner.Pfad());
-    K()->FormActivate();
+    Starten();
     dialoge.Leeren();
   }
-  ~Lauf() {
-    if (Fenster().Konkordanz) Fenster().Konkordanz->close();
-    FensterFreigeben();
-  }
-  TKonkordanz* K() { return Fenster().Konkordanz; }
-  Zustand& Z() { return K()->Z(); }
-  template <class T>
-  T* Finde(const char* name) {
-    T* w = K()->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  void Klick(const char* name) { QTest::mouseClick(Finde<QPushButton>(name), Qt::LeftButton); }
   std::string Text(const char* name) { return S(Finde<QLabel>(name)->text()); }
   void Wortfeld(const L& woerter) { K()->WortfeldSetzen(woerter); }
   const L& Ergebnis() { return K()->SuchErgeb->Eintraege(); }
 
-  TempOrdner ordner;
-  SkriptDialoge dialoge;
 };
 
 }  // namespace

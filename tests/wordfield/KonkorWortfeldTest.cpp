@@ -4,6 +4,8 @@
 #include "app/Konkor.h"
 #include "app/Listenfeld.h"
 #include "fixtures/Testbibel.h"
+#include "app/Steuerelemente.h"
+#include "support/Fensterlauf.h"
 #include "support/SkriptDialoge.h"
 #include "support/TempOrdner.h"
 #include "text/Dateien.h"
@@ -28,8 +30,6 @@ using Liste = std::vector<std::string>;
 
 namespace {
 
-std::string S(const QString& s) { return s.toUtf8().toStdString(); }
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 Liste Sortiert(Liste l) {
   WoerterbuchSortieren(l);
@@ -50,30 +50,13 @@ Bibeldateien Dateien() {
 }
 
 // Ein Programmlauf mit geladener Testbibel im Ordner "Bibeltext" des Programmverzeichnisses.
-class Lauf {
+class Lauf : public Fensterlauf {
  public:
   explicit Lauf(const Bibeldateien& dateien = Dateien(), const Liste& suchwoerter = {}) {
     TestbibelSchreiben(ordner / "Bibeltext", dateien);
     if (!suchwoerter.empty()) ZeilenSchreiben(ordner / "Suchwoerter.txt", suchwoerter);
-    FensterErzeugen(dialoge, ordner.Pfad());
-    K()->FormActivate();
+    Starten();
     dialoge.Leeren();
-  }
-  ~Lauf() {
-    if (Fenster().Konkordanz) Fenster().Konkordanz->close();
-    FensterFreigeben();
-  }
-  TKonkordanz* K() { return Fenster().Konkordanz; }
-  template <class T>
-  T* Finde(const char* name) {
-    T* w = K()->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  void Klick(const char* name) {
-    QPushButton* k = Finde<QPushButton>(name);
-    ASSERT_NE(k, nullptr);
-    QTest::mouseClick(k, Qt::LeftButton);
   }
   std::string Text(const char* label) { return S(Finde<QLabel>(label)->text()); }
   void Suchtext(const std::string& t) { K()->SuchBox->setEditText(Q(t)); }
@@ -85,8 +68,6 @@ class Lauf {
   }
   void Haken(const char* name, bool an) { Finde<QCheckBox>(name)->setChecked(an); }
 
-  TempOrdner ordner;
-  SkriptDialoge dialoge;
 };
 
 }  // namespace
