@@ -3,6 +3,7 @@
 #include "app/Dialoge.h"
 #include "app/Zustand.h"
 #include "cli/Befehle.h"
+#include "cli/Zeilendialoge.h"
 #include "corpus/Laden.h"
 #include "text/Dateien.h"
 
@@ -11,34 +12,6 @@
 #include <string>
 
 namespace {
-
-// Jede Meldung sofort als eine Zeile; Zeilenumbrueche darin werden zu " / ".
-class AusgabeDialoge : public Dialoge {
- public:
-  void Meldung(MeldungsArt, const std::string& text) override {
-    std::string zeile;
-    for (size_t i = 0; i < text.size(); ++i) {
-      const char c = text[i];
-      if (c == '\r' || c == '\n') {
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        zeile += " / ";
-      } else {
-        zeile += c;
-      }
-    }
-    std::cout << "MELDUNG: " << zeile << "\n";
-  }
-  bool Frage(const std::string& text) override {
-    Meldung(MeldungsArt::Bestaetigung, text);
-    return false;
-  }
-  std::optional<DateiAuswahl> DateiOeffnen(const DateiDialog&) override { return std::nullopt; }
-  std::optional<DateiAuswahl> DateiSpeichern(const DateiDialog&) override { return std::nullopt; }
-  std::optional<std::string> OrdnerWaehlen(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  bool DruckerWaehlen(QPrinter&) override { return false; }
-};
 
 const char* JaNein(bool b) { return b ? "ja" : "nein"; }
 
@@ -72,7 +45,7 @@ int BefehlPruefen(int argc, char** argv) {
   VerzeichnisseLesen(z);
   z.Bibelverzeichnis = verzeichnis;
 
-  AusgabeDialoge dialoge;
+  Zeilendialoge dialoge(std::cout, "MELDUNG: ");
   const Ladeergebnis erg = BibelLaden(z, dialoge);
   const Bibeldaten& b = z.Bibel;
 

@@ -4,6 +4,7 @@
 #include "app/Dialoge.h"
 #include "app/Zustand.h"
 #include "cli/Befehle.h"
+#include "cli/Zeilendialoge.h"
 #include "search/Export.h"
 #include "search/Suchdaten.h"
 #include "search/Suche.h"
@@ -25,34 +26,6 @@ const char kAufruf[] =
     "Aufruf: tessaril-cli suche BIBELVERZEICHNIS WORTFELDDATEI [--fragmente] [--gross]\n"
     "        [--von VERSNUMMER] [--bis VERSNUMMER] [--und WORTFELDDATEI]... [--nicht WORTFELDDATEI]...\n"
     "        [--format ut8|txt|htm] [--wfname NAME] [-o DATEI]\n";
-
-// Meldungen als eine Zeile auf der Fehlerausgabe; Zeilenumbrueche darin werden zu " / ".
-class FehlerausgabeDialoge : public Dialoge {
- public:
-  void Meldung(MeldungsArt, const std::string& text) override {
-    std::string zeile;
-    for (size_t i = 0; i < text.size(); ++i) {
-      const char c = text[i];
-      if (c == '\r' || c == '\n') {
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        zeile += " / ";
-      } else {
-        zeile += c;
-      }
-    }
-    std::cerr << zeile << "\n";
-  }
-  bool Frage(const std::string& text) override {
-    Meldung(MeldungsArt::Bestaetigung, text);
-    return false;
-  }
-  std::optional<DateiAuswahl> DateiOeffnen(const DateiDialog&) override { return std::nullopt; }
-  std::optional<DateiAuswahl> DateiSpeichern(const DateiDialog&) override { return std::nullopt; }
-  std::optional<std::string> OrdnerWaehlen(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  bool DruckerWaehlen(QPrinter&) override { return false; }
-};
 
 bool EndetMit(const std::string& s, const std::string& ende) {
   return s.size() >= ende.size() && s.compare(s.size() - ende.size(), ende.size(), ende) == 0;
@@ -172,7 +145,7 @@ int BefehlSuche(int argc, char** argv) {
   if (von.empty()) von = "1";
   if (bis.empty()) bis = std::to_string(z.Bibel.LetzterVersIndex + 1);
 
-  FehlerausgabeDialoge d;
+  Zeilendialoge d(std::cerr, "");
   std::string infozeile;
   bool abgebrochen = false;
   auto suchen = [&](Suchschritt schritt, const std::vector<std::string>& wortfeld) {
