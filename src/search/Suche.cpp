@@ -8,14 +8,27 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 
 namespace {
 
-std::uint64_t Streuwert(std::string_view w) {
-  std::uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : w) h = (h ^ c) * 1099511628211ull;
-  return h ^ (h >> 29);
+// Kennung eines Wortes: die ersten acht Bytes, bei laengeren auch die letzten acht, mit der
+// Laenge gemischt. Gleiche Woerter haben gleiche Kennungen; bis acht Bytes gilt auch umgekehrt.
+std::uint64_t Kennung(std::string_view w) {
+  std::uint64_t k = 0;
+  std::memcpy(&k, w.data(), std::min<std::size_t>(w.size(), 8));
+  if (w.size() > 8) {
+    std::uint64_t ende = 0;
+    std::memcpy(&ende, w.data() + w.size() - 8, 8);
+    k ^= (ende << 7 | ende >> 57) * 0x9E3779B97F4A7C15ull;
+  }
+  return k ^ (static_cast<std::uint64_t>(w.size()) * 0xC2B2AE3D27D4EB4Full);
+}
+
+std::uint64_t Streuwert(std::uint64_t kennung) {
+  const std::uint64_t h = kennung * 0x9E3779B97F4A7C15ull;
+  return h ^ (h >> 31);
 }
 
 std::uint32_t LaengenBit(std::size_t laenge) { return 1u << std::min<std::size_t>(laenge, 31); }
@@ -75,11 +88,13 @@ Wortfeldsuche::Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus
       vorfilter_[static_cast<unsigned char>(w[0])] |= LaengenBit(w.size());
     }
     std::size_t groesse = 16;
-    while (groesse < woerter_.size() * 2) groesse *= 2;
+    while (groesse < woerter_.size() * 4) groesse *= 2;
     maske_ = groesse - 1;
     tabelle_.assign(groesse, -1);
+    kennungen_.resize(woerter_.size());
     for (std::size_t i = 0; i < woerter_.size(); ++i) {
-      std::uint64_t p = Streuwert(woerter_[i]) & maske_;
+      kennungen_[i] = Kennung(woerter_[i]);
+      std::uint64_t p = Streuwert(kennungen_[i]) & maske_;
       while (tabelle_[p] >= 0) p = (p + 1) & maske_;
       tabelle_[p] = static_cast<std::int32_t>(i);
     }
@@ -162,11 +177,26 @@ bool Wortfeldsuche::Passt(std::string_view text) const {
 }
 
 bool Wortfeldsuche::Enthalten(std::string_view wort) const {
-  std::uint64_t p = Streuwert(wort) & maske_;
-  for (std::int32_t i; (i = tabelle_[p]) >= 0; p = (p + 1) & maske_)
-    if (woerter_[static_cast<std::size_t>(i)] == wort) return true;
+  const std::uint64_t k = Kennung(wort);
+  std::uint64_t p = Streuwert(k) & maske_;
+  for (std::int32_t i; (i = tabelle_[p]) >= 0; p = (p + 1) & maske_) {
+    const auto j = static_cast<std::size_t>(i);
+    if (kennungen_[j] == k && (wort.size() <= 8 || woerter_[j] == wort)) return true;
+  }
   return false;
 }
+
+namespace {
+// Byteklassen der Wortsuche: 0 trennt (ASCII), 1 ist ein ASCII-Buchstabe, 2 beginnt eine
+// Folge ab 0x80 (Umlaut, anderes Zeichen oder Fehlgeformtes).
+struct Byteklassen {
+  std::uint8_t art[256];
+  constexpr Byteklassen() : art() {
+    for (int c = 0; c < 256; ++c) art[c] = c >= 0x80 ? 2 : ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') ? 1 : 0;
+  }
+};
+constexpr Byteklassen kByteklassen;
+}  // namespace
 
 bool Wortfeldsuche::GanzwortPasst(std::string_view text) const {
   // Ein Durchlauf ueber die Laeufe aus A-Z, a-z und Umlautpaaren 0xC3 xx; jedes andere
@@ -176,41 +206,37 @@ bool Wortfeldsuche::GanzwortPasst(std::string_view text) const {
   // durch ein gueltiges Zeichen beendet und bleibt davon unberuehrt.
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
+  const std::uint8_t* art = kByteklassen.art;
   std::size_t i = 0;
-  // Laenge eines Nicht-ASCII-Zeichens ab p; 0 bei einer fehlgeformten Folge.
-  auto folge = [&](std::size_t p) -> std::size_t {
+  // Ab 0x80 bei p: Laenge eines Umlauts (2, Buchstabe), sonst -Laenge eines anderen Zeichens;
+  // 0 bei einer fehlgeformten Folge.
+  auto folge = [&](std::size_t p) -> long {
+    if (s[p] == 0xC3 && p + 1 < n && wortscanner_intern::UmlautKlasse(s[p + 1]) != 0) return 2;
     const std::size_t laenge = wortscanner_intern::kTabelle.art[s[p]] >> 4;
     if (laenge == 0 || laenge > n - p || !wortscanner_intern::FolgebytesOk(s, p, laenge)) return 0;
-    return laenge;
+    return -static_cast<long>(laenge);
   };
-  auto umlaut = [&](std::size_t p) { return s[p] == 0xC3 && p + 1 < n && wortscanner_intern::UmlautKlasse(s[p + 1]) != 0; };
   while (i < n) {
     // Trennzeichen ueberspringen.
-    const unsigned char c = s[i];
-    if (c < 0x80) {
-      if (!AsciiBuchstabe(c)) {
-        ++i;
+    while (i < n && art[s[i]] == 0) ++i;
+    if (i >= n) break;
+    if (art[s[i]] == 2) {
+      const long f = folge(i);
+      if (f == 0) return ScannerPasst(text);
+      if (f < 0) {
+        i += static_cast<std::size_t>(-f);
         continue;
       }
-    } else if (!umlaut(i)) {
-      const std::size_t laenge = folge(i);
-      if (laenge == 0) return ScannerPasst(text);
-      i += laenge;
-      continue;
     }
     // Ein Wort beginnt bei i.
     const std::size_t anfang = i;
-    while (i < n) {
-      const unsigned char d = s[i];
-      if (d < 0x80) {
-        if (!AsciiBuchstabe(d)) break;
-        ++i;
-      } else if (umlaut(i)) {
-        i += 2;
-      } else {
-        if (folge(i) == 0) return ScannerPasst(text);
-        break;
-      }
+    for (;;) {
+      while (i < n && art[s[i]] == 1) ++i;
+      if (i >= n || art[s[i]] == 0) break;
+      const long f = folge(i);
+      if (f == 0) return ScannerPasst(text);
+      if (f < 0) break;
+      i += 2;
     }
     const std::size_t laenge = i - anfang;
     if ((vorfilter_[s[anfang]] & LaengenBit(laenge)) &&

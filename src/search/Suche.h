@@ -45,6 +45,7 @@ class Wortfeldsuche {
   // Streutabelle ueber die Woerter des Wortscanners.
   std::vector<std::uint32_t> vorfilter_;  // 256 Zeilen zu 32 Bit
   std::vector<std::string> woerter_;
+  std::vector<std::uint64_t> kennungen_;
   std::vector<std::int32_t> tabelle_;  // Index in woerter_, -1 frei
   std::uint64_t maske_ = 0;
 
