@@ -47,6 +47,7 @@ struct Suchdaten::Datei {
   const char* daten = nullptr;
   std::size_t groesse = 0;
   std::size_t anzahl = 0;
+  bool nurLf = true;  // jedes CR steht vor einem LF
   std::vector<std::uint32_t> anfang, ende;
 
   ~Datei() {
@@ -56,9 +57,20 @@ struct Suchdaten::Datei {
   // Ruft f(anfang, ende) fuer jede Zeile; f gibt false zurueck, um aufzuhoeren.
   template <class F>
   void Zeilenweise(F&& f) const {
-    // LF mit memchr suchen (die Stelle merken), davor ein CR.
     const char* p = daten;
     const char* const e = daten + groesse;
+    if (nurLf) {
+      // Jede Zeile endet an einem LF, ein CR davor gehoert zum Zeilenende.
+      while (p < e) {
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
+        const char* z = lf ? lf : e;
+        if (!f(p, z > p && z[-1] == '\r' ? z - 1 : z)) return;
+        if (!lf) return;
+        p = lf + 1;
+      }
+      return;
+    }
+    // LF mit memchr suchen (die Stelle merken), davor ein CR.
     const char* lf = nullptr;
     bool lfGesucht = false;
     while (p < e) {
@@ -95,18 +107,10 @@ struct Suchdaten::Datei {
       daten = static_cast<const char*>(p);
     }
     close(fd);
-    if (!merken) {
-      anzahl = ZeilenZahl(std::string_view(daten, groesse));
-      return true;
-    }
-    std::size_t lfs = 1;
-    for (const char* q = daten; q && q < daten + groesse;
-         q = static_cast<const char*>(std::memchr(q, '\n', groesse - static_cast<std::size_t>(q - daten)))) {
-      if (*q == '\n') ++lfs, ++q;
-      if (q >= daten + groesse) break;
-    }
-    anfang.reserve(lfs);
-    ende.reserve(lfs);
+    anzahl = ZeilenZahl(std::string_view(daten, groesse), &nurLf);
+    if (!merken) return true;
+    anfang.reserve(anzahl);
+    ende.reserve(anzahl);
     Zeilenweise([this](const char* a, const char* z) {
       anfang.push_back(static_cast<std::uint32_t>(a - daten));
       ende.push_back(static_cast<std::uint32_t>(z - daten));
@@ -123,15 +127,50 @@ struct Suchdaten::Datei {
   std::vector<std::string_view> Holen(const std::vector<std::uint32_t>& nummern) const {
     std::vector<std::string_view> aus;
     aus.reserve(nummern.size());
-    std::size_t zeile = 0, k = 0;
-    Zeilenweise([&](const char* a, const char* z) {
-      while (k < nummern.size() && nummern[k] == zeile) {
-        aus.emplace_back(a, static_cast<std::size_t>(z - a));
-        ++k;
+    if (!nurLf) {
+      std::size_t zeile = 0, k = 0;
+      Zeilenweise([&](const char* a, const char* z) {
+        while (k < nummern.size() && nummern[k] == zeile) {
+          aus.emplace_back(a, static_cast<std::size_t>(z - a));
+          ++k;
+        }
+        ++zeile;
+        return k < nummern.size();
+      });
+      return aus;
+    }
+    // Jede Zeile endet an einem LF: bis zur gesuchten Zeile ganze Bloecke ueberspringen, deren
+    // LF gezaehlt werden (vektorisiert), und erst im letzten Block Zeile fuer Zeile gehen.
+    const char* p = daten;
+    const char* const e = daten + groesse;
+    std::size_t zeile = 0;
+    for (std::uint32_t ziel : nummern) {
+      while (zeile < ziel) {
+        const std::size_t block = std::min<std::size_t>(static_cast<std::size_t>(e - p), 240);
+        std::uint8_t lfs = 0;
+        for (std::size_t j = 0; j < block; ++j) lfs += p[j] == '\n';
+        if (block > 0 && zeile + lfs < ziel) {
+          p += block;
+          zeile += lfs;
+          continue;
+        }
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
+        if (!lf) {
+          p = e;
+          break;
+        }
+        p = lf + 1;
+        ++zeile;
       }
-      ++zeile;
-      return k < nummern.size();
-    });
+      if (zeile != ziel || p >= e) {
+        aus.emplace_back();
+        continue;
+      }
+      const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
+      const char* z = lf ? lf : e;
+      if (z > p && z[-1] == '\r') --z;
+      aus.emplace_back(p, static_cast<std::size_t>(z - p));
+    }
     return aus;
   }
 };

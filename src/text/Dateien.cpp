@@ -111,9 +111,10 @@ std::vector<std::string> ZeilenTeilen(const std::string& inhalt) {
   return zeilen;
 }
 
-size_t ZeilenZahl(std::string_view inhalt) {
+size_t ZeilenZahl(std::string_view inhalt, bool* nurLf) {
   const char* d = inhalt.data();
   const size_t n = inhalt.size();
+  if (nurLf) *nurLf = true;
   if (n == 0) return 0;
   // Bloecke bis 240 Bytes mit Zaehlern aus einem Byte: so vektorisiert der Uebersetzer die
   // Schleife ganz (etwa zehnmal schneller als mit breiten Zaehlern).
@@ -136,6 +137,7 @@ size_t ZeilenZahl(std::string_view inhalt) {
   const char letztes = d[n - 1];
   lf += letztes == '\n';
   cr += letztes == '\r';
+  if (nurLf) *nurLf = cr == crlf;
   const size_t enden = lf + cr - crlf;  // CR LF beendet eine Zeile, nicht zwei
   return enden + ((letztes == '\n' || letztes == '\r') ? 0 : 1);
 }

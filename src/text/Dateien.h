@@ -21,8 +21,9 @@ DateiErgebnis DateiLesen(const std::string& pfad, std::string& inhalt);
 // letzte Zeile ist kein Eintrag. Ein BOM bleibt Teil der ersten Zeile.
 std::vector<std::string> ZeilenTeilen(const std::string& inhalt);
 
-// Zahl der Zeilen, die ZeilenTeilen liefern wuerde, ohne sie anzulegen.
-size_t ZeilenZahl(std::string_view inhalt);
+// Zahl der Zeilen, die ZeilenTeilen liefern wuerde, ohne sie anzulegen. nurLf (wenn gegeben)
+// sagt, ob jedes CR vor einem LF steht: dann endet jede Zeile genau an einem LF.
+size_t ZeilenZahl(std::string_view inhalt, bool* nurLf = nullptr);
 
 // Liest eine Datei als Zeilenliste.
 DateiErgebnis ZeilenLesen(const std::string& pfad, std::vector<std::string>& zeilen);
