@@ -5,6 +5,7 @@
 #include "text/Dateien.h"
 
 #include <algorithm>
+#include <thread>
 #include <cstring>
 
 #include <fcntl.h>
@@ -180,6 +181,24 @@ Suchdaten::~Suchdaten() = default;
 
 bool Suchdaten::Laden(Zustand& z, bool verstexte) {
   Bibeldaten& b = z.Bibel;
+  // Die sechs Dateien des Textes mit Adressen bildet ein zweiter Faden ab, waehrend dieser den
+  // Originaltext liest; Buch, Kapitel, Vers und Text braucht die Suche nur mit ihrer Zeilenzahl,
+  // die Zeilen der Funde holt AnzeigezeilenEintragen.
+  bool adressenOk = true;
+  std::thread adressen([this, &z, &adressenOk] {
+    for (int i = 0; i < 6; ++i) {
+      adressen_[i] = std::make_unique<Datei>();
+      if (!adressen_[i]->Oeffnen(PfadVerbinden(z.Bibelverzeichnis, kDateien[i]), i <= ZeileBis)) adressenOk = false;
+    }
+  });
+  // Auch bei fruehem Ruecksprung wartet Laden auf den Faden.
+  struct Warten {
+    std::thread& t;
+    ~Warten() {
+      if (t.joinable()) t.join();
+    }
+  } warten{adressen};
+
   b.Originaltextdatei = PfadVerbinden(z.Bibelverzeichnis, "Originaltext.txt");
   // Originaltext bleibt abgebildet: die Suche liest die Zeilen dort, ohne Kopie.
   original_ = std::make_unique<Datei>();
@@ -203,14 +222,8 @@ bool Suchdaten::Laden(Zustand& z, bool verstexte) {
 
   // Dieselben Pruefungen wie beim Programmstart: ZeileVon ist Bezug fuer ZeileBis, Buch fuer
   // Kapitel, Vers und Text; jeder Vers braucht gueltige erste und letzte Anzeigezeilen.
-  b.TextMitAdressenOK = true;
-  for (int i = 0; i < 6; ++i) {
-    adressen_[i] = std::make_unique<Datei>();
-    // Von Buch, Kapitel, Vers und Text braucht die Suche nur die Zeilenzahl; die Zeilen der
-    // Funde holt AnzeigezeilenEintragen.
-    if (!adressen_[i]->Oeffnen(PfadVerbinden(z.Bibelverzeichnis, kDateien[i]), i <= ZeileBis))
-      b.TextMitAdressenOK = false;
-  }
+  adressen.join();
+  b.TextMitAdressenOK = adressenOk;
   if (!b.TextMitAdressenOK) return true;
   const Datei& von = *adressen_[ZeileVon];
   const Datei& bis = *adressen_[ZeileBis];

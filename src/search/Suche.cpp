@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <thread>
 
 namespace {
 
@@ -296,6 +297,25 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
     };
     const std::int32_t von = std::max<std::int32_t>(a.Von, 0);
     const std::int32_t bis = std::min(a.Bis, letzter);
+    if (!fortschritt && bis - von >= 8192 && std::thread::hardware_concurrency() >= 2) {
+      // Ohne Fortschrittsanzeige (Kommandozeile) sucht ein zweiter Faden die hintere Haelfte;
+      // beide lesen nur. Die Funde bleiben in Versreihenfolge.
+      const std::int32_t mitte = von + (bis - von) / 2;
+      auto teil = [&](std::int32_t anfang, std::int32_t ende, std::vector<std::int32_t>& funde) {
+        for (std::int32_t v = anfang; v <= ende; ++v)
+          if (suche.Passt(zeile(v))) funde.push_back(v);
+      };
+      std::vector<std::int32_t> vorn, hinten;
+      std::thread faden(teil, mitte + 1, bis, std::ref(hinten));
+      teil(von, mitte, vorn);
+      faden.join();
+      e.Untersucht = bis - von + 1;
+      for (const auto* funde : {&vorn, &hinten})
+        for (std::int32_t v : *funde) fundliste.push_back(FundlistenEintrag(v));
+      e.Anzahl = static_cast<std::int32_t>(vorn.size() + hinten.size());
+      e.Fundliste = std::move(fundliste);
+      return e;
+    }
     int fort = 0;
     for (std::int32_t v = von; v <= bis; ++v) {
       ++e.Untersucht;
