@@ -89,8 +89,20 @@ std::vector<std::string> ZeilenTeilen(const std::string& inhalt) {
   const char* p = inhalt.data();
   const char* const ende = p + inhalt.size();
   // Zeilen vorab zaehlen: billiger als das Wachsen des Vektors.
-  const size_t anzahl = ZeilenZahl(inhalt);
+  bool nurLf = true;
+  const size_t anzahl = ZeilenZahl(inhalt, &nurLf);
   zeilen.reserve(anzahl);
+  if (nurLf) {
+    // Jedes CR steht vor einem LF: die Zeilen enden an den LF, ein CR davor gehoert dazu.
+    while (p < ende) {
+      const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(ende - p)));
+      const char* z = lf ? lf : ende;
+      zeilen.emplace_back(p, static_cast<size_t>((z > p && z[-1] == '\r' ? z - 1 : z) - p));
+      if (!lf) break;
+      p = lf + 1;
+    }
+    return zeilen;
+  }
   // Die Stelle des naechsten LF wird gemerkt: sonst wuerde eine Datei nur mit CR
   // fuer jede Zeile bis zum Ende durchsucht.
   const char* lf = nullptr;
