@@ -2,6 +2,7 @@
 // misst an einer echten Bibel, sonst an einer erzeugten gleicher Groesse (66 Buecher, ~31000 Verse).
 // Ziel: BM_BibelLaden hoechstens dreimal BM_DateienLesen.
 #include <benchmark/benchmark.h>
+#include "support/StilleDialoge.h"
 
 #include "app/Dialoge.h"
 #include "app/Zustand.h"
@@ -16,16 +17,6 @@
 #include <vector>
 
 namespace {
-
-class StilleDialoge : public Dialoge {
- public:
-  void Meldung(MeldungsArt, const std::string&) override {}
-  bool Frage(const std::string&) override { return false; }
-  std::optional<DateiAuswahl> DateiOeffnen(const DateiDialog&) override { return std::nullopt; }
-  std::optional<DateiAuswahl> DateiSpeichern(const DateiDialog&) override { return std::nullopt; }
-  std::optional<std::string> OrdnerWaehlen(const std::string&, const std::string&) override { return std::nullopt; }
-  bool DruckerWaehlen(QPrinter&) override { return false; }
-};
 
 // Erzeugte Bibel in einem temporaeren Ordner, der am Programmende verschwindet.
 struct ErzeugteBibel {

@@ -3,6 +3,7 @@
 // Mit TESSARIL_BIBEL=<Bibelverzeichnis> wird diese Bibel gelesen, sonst ein erzeugter Text
 // gleicher Groesse.
 #include "app/Zustand.h"
+#include "support/StilleDialoge.h"
 #include "search/Ergebnisliste.h"
 #include "search/Export.h"
 #include "app/Dialoge.h"
@@ -16,17 +17,6 @@
 #include <random>
 
 namespace {
-
-// Meldungen beim Laden interessieren hier nicht.
-class StilleDialoge : public Dialoge {
- public:
-  void Meldung(MeldungsArt, const std::string&) override {}
-  bool Frage(const std::string&) override { return false; }
-  std::optional<DateiAuswahl> DateiOeffnen(const DateiDialog&) override { return std::nullopt; }
-  std::optional<DateiAuswahl> DateiSpeichern(const DateiDialog&) override { return std::nullopt; }
-  std::optional<std::string> OrdnerWaehlen(const std::string&, const std::string&) override { return std::nullopt; }
-  bool DruckerWaehlen(QPrinter&) override { return false; }
-};
 
 struct Testdaten {
   Zustand z;

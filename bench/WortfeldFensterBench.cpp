@@ -1,6 +1,7 @@
 // WortListBox mit 35.000 Woertern fuellen und "Nur Hauptwörter" an- und abschalten, im echten
 // Hauptfenster (offscreen, mit Zeichnen). Eigenes main: eine QApplication fuer alle Messungen.
 #include "app/Dialoge.h"
+#include "support/StilleDialoge.h"
 #include "app/Fenster.h"
 #include "app/Konkor.h"
 #include "app/Listenfeld.h"
@@ -16,18 +17,6 @@
 #include <random>
 
 namespace {
-
-class StilleDialoge : public Dialoge {
- public:
-  void Meldung(MeldungsArt, const std::string&) override {}
-  bool Frage(const std::string&) override { return false; }
-  std::optional<DateiAuswahl> DateiOeffnen(const DateiDialog&) override { return std::nullopt; }
-  std::optional<DateiAuswahl> DateiSpeichern(const DateiDialog&) override { return std::nullopt; }
-  std::optional<std::string> OrdnerWaehlen(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  bool DruckerWaehlen(QPrinter&) override { return false; }
-};
 
 std::vector<std::string> Woerter(int n, bool gross) {
   std::mt19937 zufall(gross ? 11 : 5);
