@@ -2,6 +2,7 @@
 // Zeilenparallelitaet des Bibelverzeichnisses und die Fehlerfaelle.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -186,6 +187,23 @@ TEST(Vorbereiten, Textordner) {
   EXPECT_THAT(bericht, ::testing::Contains(HasSubstr("Tobit ist deuterokanonisch")));
   EXPECT_THAT(bericht, ::testing::Contains(HasSubstr("1. Mose: 3 Überschriften")));
   EXPECT_TRUE(KeineReste(tmp.Pfad()));
+}
+
+// tessaril-cli startet fuer "vorbereiten" das Programm neben sich; der Weg ueber die
+// Kommandozeile muss dasselbe Verzeichnis ergeben.
+TEST(Vorbereiten, UeberDieKommandozeile) {
+  TempOrdner tmp;
+  TextordnerAnlegen(tmp / "quelle");
+  const std::string befehl = std::string("'") + TESSARIL_CLI + "' vorbereiten --text '" + (tmp / "quelle") +
+                             "' --titel 'Kleine Bibel' '" + (tmp / "ziel") + "' > /dev/null 2>&1";
+  const int status = std::system(befehl.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Zeilen(tmp / "ziel", "Originaltext.txt").size(), 4u);
+  // Ohne Quelle: Aufruffehler des Befehls selbst, nicht "kann nicht gestartet werden".
+  const int fehler = std::system((std::string("'") + TESSARIL_CLI + "' vorbereiten > /dev/null 2>&1").c_str());
+  ASSERT_TRUE(WIFEXITED(fehler));
+  EXPECT_NE(WEXITSTATUS(fehler), 0);
 }
 
 TEST(Vorbereiten, ZefaniaMitUndOhneApokryphen) {
