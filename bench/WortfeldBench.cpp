@@ -2,6 +2,7 @@
 // TESSARIL_BIBEL=<Bibelverzeichnis> oder TESSARIL_KORPUS=<Textordner, eine Datei je Buch> misst
 // am echten Text, sonst an einem erzeugten Text gleicher Groesse.
 #include "text/Dateien.h"
+#include "support/Umgebungsbibel.h"
 #include "wordfield/Sortierung.h"
 #include "wordfield/Wortfeld.h"
 #include "wordfield/Wortliste.h"
@@ -40,25 +41,8 @@ std::vector<std::string> TextErzeugen() {
 
 const std::vector<std::string>& Bibel() {
   static const std::vector<std::string> text = [] {
-    std::vector<std::string> t;
-    if (const char* b = std::getenv("TESSARIL_BIBEL"); b && *b) {
-      if (ZeilenLesen(PfadVerbinden(b, "Originaltext.txt"), t) && !t.empty()) return t;
-    }
-    if (const char* k = std::getenv("TESSARIL_KORPUS"); k && *k) {
-      std::vector<std::string> dateien;
-      std::error_code f;
-      for (const auto& e : std::filesystem::recursive_directory_iterator(k, f))
-        if (e.is_regular_file() && e.path().extension() == ".txt") dateien.push_back(e.path().string());
-      std::sort(dateien.begin(), dateien.end());
-      int n = 0;
-      for (const auto& d : dateien) {
-        std::vector<std::string> zeilen;
-        if (ZeilenLesen(d, zeilen))
-          for (const auto& z : zeilen) t.push_back("Buch 1," + std::to_string(++n) + " " + z);
-      }
-      if (!t.empty()) return t;
-    }
-    return TextErzeugen();
+    std::vector<std::string> t = VerseAusUmgebung();
+    return t.empty() ? TextErzeugen() : t;
   }();
   return text;
 }

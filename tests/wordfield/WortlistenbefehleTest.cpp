@@ -1,6 +1,7 @@
 // Bereich lesen, Wortliste erzeugen, Wortlistendateien lesen; dazu der Vergleich mit einer
 // unabhaengigen Berechnung ueber eine ganze Bibel (nur mit TESSARIL_BIBEL oder TESSARIL_KORPUS).
 #include "corpus/Bibeldaten.h"
+#include "support/Umgebungsbibel.h"
 #include "support/TempOrdner.h"
 #include "text/Dateien.h"
 #include "text/Zeichen.h"
@@ -146,38 +147,11 @@ TEST(Wortlistenbefehle, UngewoehnlicheDateien) {
   EXPECT_EQ(WoerterText(1, true), "1 Hauptwörter");
 }
 
-namespace {
-
-// Die Verse eines Bibelverzeichnisses: TESSARIL_BIBEL (Originaltext.txt darin) oder ein
-// Textordner TESSARIL_KORPUS mit beliebigen .txt-Dateien, jede Zeile ein Vers.
-std::vector<std::string> GanzeBibel() {
-  std::vector<std::string> text;
-  if (const char* b = std::getenv("TESSARIL_BIBEL"); b && *b) {
-    ZeilenLesen(PfadVerbinden(b, "Originaltext.txt"), text);
-    return text;
-  }
-  if (const char* k = std::getenv("TESSARIL_KORPUS"); k && *k) {
-    std::vector<std::string> dateien;
-    std::error_code f;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(k, f))
-      if (e.is_regular_file() && e.path().extension() == ".txt") dateien.push_back(e.path().string());
-    std::sort(dateien.begin(), dateien.end());
-    int n = 0;
-    for (const auto& d : dateien) {
-      std::vector<std::string> zeilen;
-      ZeilenLesen(d, zeilen);
-      for (const auto& z : zeilen) text.push_back("Buch 1," + std::to_string(++n) + " " + z);
-    }
-  }
-  return text;
-}
-
-}  // namespace
 
 // Unabhaengige Rechnung nach der Beschreibung: WoerterZerlegen statt Wortscanner, std::set statt
 // Hashmenge, Satzende ueber ZeichenArt des letzten Zeichens.
 TEST(Wortlistenbefehle, GanzeBibelWieUnabhaengigBerechnet) {
-  const std::vector<std::string> text = GanzeBibel();
+  const std::vector<std::string> text = VerseAusUmgebung();
   if (text.empty()) GTEST_SKIP() << "TESSARIL_BIBEL oder TESSARIL_KORPUS nicht gesetzt";
   std::set<std::string> woerter, hauptwoerter;
   bool satzende = true;
