@@ -104,6 +104,18 @@ void WortPositionBench(benchmark::State& state) {
 
 }  // namespace
 
+// Das Zaehlen beim Laden der Bibel (Woerter je Vers).
+void WoerterZahlBench(benchmark::State& state) {
+  const auto& verse = Verse();
+  for (auto _ : state) {
+    std::int64_t summe = 0;
+    for (const auto& v : verse) summe += WoerterZahl(v);
+    benchmark::DoNotOptimize(summe);
+  }
+  state.SetBytesProcessed(state.iterations() * Bytes(verse));
+}
+
 BENCHMARK(WoerterZerlegenBench)->Unit(benchmark::kMillisecond);
+BENCHMARK(WoerterZahlBench)->Unit(benchmark::kMillisecond);
 BENCHMARK(WortscannerBench)->Unit(benchmark::kMillisecond);
 BENCHMARK(WortPositionBench)->Unit(benchmark::kMillisecond);

@@ -16,7 +16,7 @@ bool GleichOhneGross(const std::string& a, const std::string& b) {
   return true;
 }
 
-std::string Gestutzt(const std::string& s) {
+std::string_view Gestutzt(std::string_view s) {
   size_t a = 0, e = s.size();
   while (a < e && (s[a] == ' ' || s[a] == '\t')) ++a;
   while (e > a && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
@@ -25,8 +25,18 @@ std::string Gestutzt(const std::string& s) {
 
 }  // namespace
 
-bool DezimalzahlLesen(const std::string& text, int& zahl) {
-  std::string t = Gestutzt(text);
+bool DezimalzahlLesen(std::string_view text, int& zahl) {
+  // Der haeufige Fall (Zahlenlisten der Bibel): nur Ziffern, hoechstens neun.
+  if (!text.empty() && text.size() <= 9) {
+    int wert = 0;
+    size_t i = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) wert = wert * 10 + (text[i] - '0');
+    if (i == text.size()) {
+      zahl = wert;
+      return true;
+    }
+  }
+  std::string_view t = Gestutzt(text);
   if (t.empty()) return false;
   size_t i = 0;
   bool negativ = false;
@@ -54,7 +64,7 @@ void Einstellungen::Oeffnen(const std::string& dateiname) {
   if (!ZeilenLesen(dateiname, zeilen)) return;
   Abschnitt* aktuell = nullptr;
   for (const std::string& roh : zeilen) {
-    std::string zeile = Gestutzt(roh);
+    std::string zeile(Gestutzt(roh));
     if (zeile.empty() || zeile[0] == ';') continue;
     if (zeile[0] == '[') {
       size_t ende = zeile.find(']');
@@ -74,7 +84,7 @@ void Einstellungen::Oeffnen(const std::string& dateiname) {
     }
     size_t gleich = zeile.find('=');
     if (!aktuell || gleich == std::string::npos) continue;
-    std::string schluessel = Gestutzt(zeile.substr(0, gleich));
+    std::string schluessel(Gestutzt(zeile.substr(0, gleich)));
     std::string wert = zeile.substr(gleich + 1);
     bool schonDa = false;
     for (auto& e : aktuell->eintraege)

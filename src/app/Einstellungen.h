@@ -6,6 +6,7 @@
 #include "text/Dateien.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,4 +45,4 @@ class Einstellungen {
 };
 
 // Liest eine Dezimalzahl (optional mit Vorzeichen, Leerzeichen am Rand erlaubt) im int32-Bereich.
-bool DezimalzahlLesen(const std::string& text, int& zahl);
+bool DezimalzahlLesen(std::string_view text, int& zahl);

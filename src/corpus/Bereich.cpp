@@ -104,7 +104,7 @@ void Bereichsauswahl::Umgebung(const std::string& nummer) {
   if (n - 2 < 0) n = 2;
   for (int64_t i = n - 2; i <= n; ++i)
     if (i >= 0 && i < static_cast<int64_t>(b.Originaltext.size()))
-      z_.Laufzeitinformation.push_back(b.Originaltext[static_cast<size_t>(i)]);
+      z_.Laufzeitinformation.emplace_back(b.Originaltext[static_cast<size_t>(i)]);
 }
 
 void Bereichsauswahl::VersNummerSetzen(int32_t n) {

@@ -7,24 +7,24 @@
 namespace {
 // p2 (0-basiert) ist die Stelle des zweiten Leerzeichens; p2 = p1, wenn es keins gibt,
 // und npos, wenn die Zeile gar kein Leerzeichen hat.
-size_t ZweitesLeerzeichen(const std::string& zeile) {
+size_t ZweitesLeerzeichen(std::string_view zeile) {
   size_t p1 = zeile.find(' ');
-  if (p1 == std::string::npos) return std::string::npos;
+  if (p1 == std::string_view::npos) return std::string_view::npos;
   size_t p2 = zeile.find(' ', p1 + 1);
-  return p2 == std::string::npos ? p1 : p2;
+  return p2 == std::string_view::npos ? p1 : p2;
 }
 }  // namespace
 
-std::string BibelVers(const std::string& zeile) {
+std::string BibelVers(std::string_view zeile) {
   size_t p2 = ZweitesLeerzeichen(zeile);
-  if (p2 == std::string::npos) return zeile;
-  return zeile.substr(p2 + 1);
+  if (p2 == std::string_view::npos) return std::string(zeile);
+  return std::string(zeile.substr(p2 + 1));
 }
 
-std::string BibelStelle(const std::string& zeile) {
+std::string BibelStelle(std::string_view zeile) {
   size_t p2 = ZweitesLeerzeichen(zeile);
-  if (p2 == std::string::npos) return std::string();
-  return zeile.substr(0, p2);
+  if (p2 == std::string_view::npos) return std::string();
+  return std::string(zeile.substr(0, p2));
 }
 
 int32_t LetzterListenIndex(const Bibeldaten& b) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "text/Zeilenliste.h"
+
 // Reihenfolge der Buchnamenvarianten.
 enum Buchnamenvariante { BnOriginal = 0, BnKurz = 1, BnKurzMPkt = 2, BnLang = 3, BnGehoben = 4 };
 
@@ -14,14 +16,15 @@ enum { ViNummer = 0, ViKapitel = 1, ViVers = 2, ViWoerter = 3, ViTreffer = 4 };
 enum { VsBuch = 0, VsText = 1 };
 
 struct Bibeldaten {
-  std::vector<std::string> Originaltext;
+  // Die grossen Textlisten liegen je in einem Puffer (Zeilenliste), nicht als Einzelstrings.
+  Zeilenliste Originaltext;
   int32_t LetzterVersIndex = -1;
 
   std::array<std::vector<std::string>, 5> Buchnamen;
   int32_t AnzBuchnamen = 0;
 
   std::array<std::vector<int32_t>, 5> VerslisteI;
-  std::array<std::vector<std::string>, 2> VerslisteS;
+  std::array<Zeilenliste, 2> VerslisteS;
 
   int32_t AnzBuecher = 0;
   std::vector<int32_t> AnzBuchKapitel;
@@ -34,12 +37,12 @@ struct Bibeldaten {
   std::vector<std::vector<int32_t>> AnzKapTreffer;
   std::vector<std::vector<int32_t>> KapAnfang;
 
-  std::vector<std::string> AdrZeileVon;
-  std::vector<std::string> AdrZeileBis;
-  std::vector<std::string> AdrBuch;
-  std::vector<std::string> AdrKapitel;
-  std::vector<std::string> AdrVers;
-  std::vector<std::string> AdrText;
+  Zeilenliste AdrZeileVon;
+  Zeilenliste AdrZeileBis;
+  Zeilenliste AdrBuch;
+  Zeilenliste AdrKapitel;
+  Zeilenliste AdrVers;
+  Zeilenliste AdrText;
 
   std::vector<std::string> Wortliste;
   std::vector<std::string> GrWortliste;
@@ -64,6 +67,6 @@ int32_t LetzterListenIndex(const Bibeldaten& b);
 bool Anzeigezeilen(const Bibeldaten& b, int32_t versindex, int32_t& von, int32_t& bis);
 
 // Versteil einer Zeile von Originaltext.txt: alles nach dem zweiten Leerzeichen.
-std::string BibelVers(const std::string& zeile);
+std::string BibelVers(std::string_view zeile);
 // Adressteil derselben Zeile: alles vor dem zweiten Leerzeichen.
-std::string BibelStelle(const std::string& zeile);
+std::string BibelStelle(std::string_view zeile);

@@ -11,9 +11,8 @@ namespace {
 std::string Zahl(int64_t n) { return std::to_string(n); }
 
 // Zeile des Originaltextes, oder leer, wenn es sie nicht gibt (Versnummern kommen aus Dateien).
-const std::string& OriginalZeile(const Bibeldaten& b, int64_t index) {
-  static const std::string leer;
-  if (index < 0 || index >= static_cast<int64_t>(b.Originaltext.size())) return leer;
+std::string_view OriginalZeile(const Bibeldaten& b, int64_t index) {
+  if (index < 0 || index >= static_cast<int64_t>(b.Originaltext.size())) return {};
   return b.Originaltext[static_cast<size_t>(index)];
 }
 
@@ -68,11 +67,12 @@ KapitelDiagnose AnzKapVerserz(Zustand& z, Dialoge& d) {
     const auto& vers = b.VerslisteI[ViVers];
     const auto& woerter = b.VerslisteI[ViWoerter];
     const auto& treffer = b.VerslisteI[ViTreffer];
-    const std::string* vorName = nullptr;
+    std::string_view vorName;
+    bool erster = true;
     int32_t vorKap = -1;
     int32_t bu = -1;
     for (int32_t v = 0; v <= letzter; ++v) {
-      const std::string& name = namen[v];
+      const std::string_view name = namen[v];
       const int32_t c = kapitel[v], w = woerter[v], h = treffer[v], n = nummer[v];
       // Kapitelnummern ausserhalb 1..1000 hat das Laden schon abgewiesen; hier nur zur Sicherheit.
       if (!KapitelGueltig(c)) {
@@ -80,7 +80,8 @@ KapitelDiagnose AnzKapVerserz(Zustand& z, Dialoge& d) {
                                   " übergangen.");
         continue;
       }
-      if (!vorName || name != *vorName) {
+      if (erster || name != vorName) {
+        erster = false;
         ++bu;
         ++b.AnzBuecher;
         b.AnzBuchKapitel.push_back(1);
@@ -96,11 +97,11 @@ KapitelDiagnose AnzKapVerserz(Zustand& z, Dialoge& d) {
         b.AnzKapWoerter[bu][c - 1] = w;
         b.AnzKapTreffer[bu][c - 1] = h;
         b.KapAnfang[bu][c - 1] = n;
-        vorName = &name;
+        vorName = name;
         vorKap = c;
-        strl.push_back("Neues Buch " + name + Zahl(bu) + " " + Zahl(c) + " " + Zahl(vers[v]));
-        strl.push_back(OriginalZeile(b, n));
-        if (bu >= 61) lauf.push_back("StrL Neues Buch" + name + Zahl(bu));
+        strl.push_back("Neues Buch " + std::string(name) + Zahl(bu) + " " + Zahl(c) + " " + Zahl(vers[v]));
+        strl.emplace_back(OriginalZeile(b, n));
+        if (bu >= 61) lauf.push_back("StrL Neues Buch" + std::string(name) + Zahl(bu));
       } else if (c > vorKap) {
         ++b.AnzBuchKapitel[bu];
         ++b.AnzBuchVerse[bu];
@@ -115,9 +116,9 @@ KapitelDiagnose AnzKapVerserz(Zustand& z, Dialoge& d) {
         b.AnzKapTreffer[bu][c - 1] = h;
         b.KapAnfang[bu][c - 1] = n;
         vorKap = c;
-        strl.push_back("Neues Kapitel " + name + Zahl(bu + 1) + " " + Zahl(c) + " " + Zahl(vers[v]));
-        strl.push_back(OriginalZeile(b, n));
-        if (bu + 1 > 60) lauf.push_back("StrL Neues Kapitel" + name + Zahl(bu + 1) + "," + Zahl(c));
+        strl.push_back("Neues Kapitel " + std::string(name) + Zahl(bu + 1) + " " + Zahl(c) + " " + Zahl(vers[v]));
+        strl.emplace_back(OriginalZeile(b, n));
+        if (bu + 1 > 60) lauf.push_back("StrL Neues Kapitel" + std::string(name) + Zahl(bu + 1) + "," + Zahl(c));
       } else {
         // Gleiches Kapitel, auch bei einer kleineren Kapitelnummer: zu deren Eintrag.
         ++b.AnzBuchVerse[bu];
@@ -145,8 +146,8 @@ KapitelDiagnose AnzKapVerserz(Zustand& z, Dialoge& d) {
         lauf.push_back("AnzVerse " + Zahl(i) + " " + Zahl(c) + " " + Zahl(b.AnzVerse[i][c]));
     }
     for (int32_t i = 0; i <= std::min<int32_t>(70, letzter); ++i)
-      lauf.push_back("VerslisteS= " + namen[i] + "*" + Zahl(nummer[i]) + "*" + Zahl(kapitel[i]) + "*" +
-                     Zahl(vers[i]) + "*" + b.VerslisteS[VsText][i]);
+      lauf.push_back("VerslisteS= " + std::string(namen[i]) + "*" + Zahl(nummer[i]) + "*" + Zahl(kapitel[i]) +
+                     "*" + Zahl(vers[i]) + "*" + std::string(b.VerslisteS[VsText][i]));
   }
 
   if (b.AnzBuchnamen != b.AnzBuecher)
@@ -180,20 +181,22 @@ void AnalyseAuftreten(Zustand& z) {
   const auto& namen = b.VerslisteS[VsBuch];
   const auto& kapitel = b.VerslisteI[ViKapitel];
   const auto& woerter = b.VerslisteI[ViWoerter];
-  const std::string* vorName = nullptr;
+  std::string_view vorName;
+  bool erster = true;
   int32_t aktKap = 999;
   for (int32_t v = 0; v <= letzter; ++v) {
     const int32_t c = kapitel[v], w = woerter[v], t = treffer[v];
     if (!KapitelGueltig(c)) continue;
-    const std::string& n = namen[v];
-    if (!vorName || n != *vorName) {
+    const std::string_view n = namen[v];
+    if (erster || n != vorName) {
+      erster = false;
       b.AnzBuchWoerter.push_back(w);
       b.AnzBuchTreffer.push_back(t);
       b.AnzKapWoerter.emplace_back(c, 0);
       b.AnzKapTreffer.emplace_back(c, 0);
       b.AnzKapWoerter.back()[c - 1] = w;
       b.AnzKapTreffer.back()[c - 1] = t;
-      vorName = &n;
+      vorName = n;
       aktKap = c;
       continue;
     }

@@ -10,26 +10,143 @@
 #include "text/Zeichen.h"
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 namespace {
 
 std::string Zahl(int64_t n) { return std::to_string(n); }
 
-const std::string& Zeile(const std::vector<std::string>& zeilen, size_t i) {
-  static const std::string leer;
-  return i < zeilen.size() ? zeilen[i] : leer;
+template <class Liste>
+std::string Zeile(const Liste& zeilen, size_t i) {
+  return i < zeilen.size() ? std::string(zeilen[i]) : std::string();
+}
+
+template <class Liste>
+std::string LetzteZeile(const Liste& zeilen) {
+  return zeilen.empty() ? std::string() : std::string(zeilen.back());
 }
 
 // Dateibericht: Herkunft, Laenge, erste und letzte Zeile.
-void Dateibericht(Zustand& z, const std::string& herkunft, const std::vector<std::string>& zeilen) {
+template <class Liste>
+void Dateibericht(Zustand& z, const std::string& herkunft, const Liste& zeilen) {
   auto& log = z.Ladeprotokoll;
   log.push_back(herkunft);
   log.push_back("Dateilänge " + Zahl(static_cast<int64_t>(zeilen.size())));
   log.push_back("Erste Zeile: " + Zeile(zeilen, 0));
-  log.push_back("Letzte Zeile: " + (zeilen.empty() ? std::string() : zeilen.back()));
+  log.push_back("Letzte Zeile: " + LetzteZeile(zeilen));
 }
 
-int32_t WoerterZaehlen(std::string_view text) { return WoerterZahl(text); }
+
+// ---- Vorlesen: ein zweiter Faden liest einige Dateien, waehrend die Schritte davor laufen.
+// Ausgewertet wird jede Datei erst an ihrer Stelle im Ablauf, so bleiben Protokoll und Meldungen
+// in der Reihenfolge des Ladens.
+
+enum Vorgelesen { VlVersText = 0, VlZeileVon, VlZeileBis, VlBuch, VlKapitel, VlVers, VlAnzahl };
+
+constexpr const char* kVorgeleseneDateien[VlAnzahl] = {
+    "VersListe_Text.txt",         "TextMitAdressen_ZeileVon.txt", "TextMitAdressen_ZeileBis.txt",
+    "TextMitAdressen_Buch.txt",   "TextMitAdressen_Kapitel.txt",  "TextMitAdressen_Vers.txt"};
+
+class Vorleser {
+ public:
+  struct Datei {
+    std::string Pfad;
+    bool Gelesen = false;
+    Zeilenliste Zeilen;
+    std::vector<int32_t> Woerter;  // nur VersListe_Text: Woerter je Zeile
+  };
+
+  explicit Vorleser(const std::string& verzeichnis) {
+    for (int i = 0; i < VlAnzahl; ++i) dateien_[i].Pfad = PfadVerbinden(verzeichnis, kVorgeleseneDateien[i]);
+    try {
+      faden_ = std::thread([this] { Lesen(); });
+    } catch (const std::exception&) {
+      Lesen();  // ohne zweiten Faden eben hier
+    }
+  }
+  ~Vorleser() {
+    if (faden_.joinable()) faden_.join();
+  }
+
+  // Wartet, bis Datei i gelesen ist. Beim Verstext zaehlt der Aufrufer die Woerter mit.
+  Datei& Holen(int i) {
+    std::unique_lock<std::mutex> sperre(mutex_);
+    if (i == VlVersText) {
+      cv_.wait(sperre, [&] { return versGelesen_ || bereit_[i]; });
+      if (!bereit_[i]) {
+        sperre.unlock();
+        Zaehlen();
+        sperre.lock();
+      }
+    }
+    cv_.wait(sperre, [&] { return bereit_[i]; });
+    return dateien_[i];
+  }
+
+ private:
+  void Lesen() {
+    for (int i = 0; i < VlAnzahl; ++i) {
+      Datei& d = dateien_[i];
+      bool zaehlen = false;
+      try {
+        d.Gelesen = static_cast<bool>(ZeilenLesen(d.Pfad, d.Zeilen));
+        if (i == VlVersText && d.Gelesen && !d.Zeilen.empty()) {
+          d.Woerter.resize(d.Zeilen.size());
+          zaehlen = true;
+        }
+      } catch (const std::exception&) {  // kein Speicher: wie eine unlesbare Datei
+        d.Zeilen.clear();
+        d.Woerter.clear();
+        d.Gelesen = false;
+      }
+      if (zaehlen) {
+        {
+          std::lock_guard<std::mutex> sperre(mutex_);
+          versGelesen_ = true;
+        }
+        cv_.notify_all();
+        Zaehlen();
+      } else {
+        Bereit(i);
+      }
+    }
+  }
+
+  // Woerter je Vers in Stuecken, die sich beide Faeden nehmen; wer das letzte beendet, meldet.
+  void Zaehlen() {
+    Datei& d = dateien_[VlVersText];
+    const size_t n = d.Zeilen.size();
+    constexpr size_t kStueck = 1024;
+    for (;;) {
+      const size_t von = naechste_.fetch_add(kStueck);
+      if (von >= n) return;
+      const size_t bis = std::min(n, von + kStueck);
+      for (size_t k = von; k < bis; ++k) d.Woerter[k] = WoerterZahl(d.Zeilen[k]);
+      if (gezaehlt_.fetch_add(bis - von) + (bis - von) == n) Bereit(VlVersText);
+    }
+  }
+
+  void Bereit(int i) {
+    {
+      std::lock_guard<std::mutex> sperre(mutex_);
+      bereit_[i] = true;
+    }
+    cv_.notify_all();
+  }
+
+  std::array<Datei, VlAnzahl> dateien_;
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  std::array<bool, VlAnzahl> bereit_{};
+  bool versGelesen_ = false;
+  std::atomic<size_t> naechste_{0};
+  std::atomic<size_t> gezaehlt_{0};
+  std::thread faden_;
+};
 
 // ---- Schritt 2: Buchnamen
 
@@ -92,6 +209,13 @@ void BuchnamenLaden(Zustand& z, Dialoge& d) {
 
 // ---- Schritt 3: Verslisten
 
+// Wie LeerzeichenKuerzen, ohne Kopie: nur U+0020 am Rand faellt weg.
+std::string_view OhneRandLeerzeichen(std::string_view t) {
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return t;
+}
+
 void VerslisteZuKurz(Dialoge& d, const std::string& pfad, size_t n, size_t verse) {
   d.Meldung(MeldungsArt::Warnung, "Versliste ... " + pfad + "\r Länge der Datei: " + Zahl(n) +
                                       "\r Anzahl Bibelverse: " + Zahl(verse) +
@@ -100,7 +224,7 @@ void VerslisteZuKurz(Dialoge& d, const std::string& pfad, size_t n, size_t verse
 
 // Zahlen einer Versliste; eine Zeile, die keine Zahl ist (bei Kapiteln auch eine Zahl
 // ausserhalb 1..1000), bricht mit einer Protokollzeile ab.
-bool ZahlenUebernehmen(Zustand& z, const std::string& pfad, const std::vector<std::string>& zeilen,
+bool ZahlenUebernehmen(Zustand& z, const std::string& pfad, const Zeilenliste& zeilen,
                        size_t anzahl, std::vector<int32_t>& ziel, bool kapitel) {
   for (size_t i = 0; i < anzahl; ++i) {
     int wert = 0;
@@ -108,7 +232,7 @@ bool ZahlenUebernehmen(Zustand& z, const std::string& pfad, const std::vector<st
     if (ok && kapitel && (wert < 1 || wert > kHoechstesKapitel)) ok = false;
     if (!ok) {
       z.Ladeprotokoll.push_back("Ungültige Zahl in Zeile " + Zahl(static_cast<int64_t>(i) + 1) +
-                                " von " + pfad + ": " + zeilen[i]);
+                                " von " + pfad + ": " + std::string(zeilen[i]));
       return false;
     }
     ziel[i] = wert;
@@ -116,7 +240,7 @@ bool ZahlenUebernehmen(Zustand& z, const std::string& pfad, const std::vector<st
   return true;
 }
 
-bool VerslistenBlock(Zustand& z, Dialoge& d, Ladeergebnis& erg) {
+bool VerslistenBlock(Zustand& z, Dialoge& d, Ladeergebnis& erg, Vorleser& vorleser) {
   Bibeldaten& b = z.Bibel;
   const size_t verse = static_cast<size_t>(b.LetzterVersIndex + 1);
   struct Zahlenliste {
@@ -129,7 +253,7 @@ bool VerslistenBlock(Zustand& z, Dialoge& d, Ladeergebnis& erg) {
       {"VersListe_Kapitel.txt", "VersListe_Kapitel eingelesen aus ", ViKapitel},
       {"VersListe_Vers.txt", "VersListe_Verse eingelesen aus ", ViVers},
   };
-  std::vector<std::string> zeilen;
+  Zeilenliste zeilen;
   for (const Zahlenliste& l : listen) {
     const std::string pfad = PfadVerbinden(z.Bibelverzeichnis, l.datei);
     if (!ZeilenLesen(pfad, zeilen)) return false;
@@ -157,31 +281,37 @@ bool VerslistenBlock(Zustand& z, Dialoge& d, Ladeergebnis& erg) {
     auto& buch = b.VerslisteS[VsBuch];
     std::string vorName;
     std::string lang;
+    size_t ersterVers = 0;  // erster Vers mit diesem Namen; die folgenden teilen seinen Text
     // Eine zu kurze Datei endet als Fehlschlag an ihrer ersten fehlenden Zeile.
     const size_t ende = std::min(verse, zeilen.size());
     for (size_t i = 0; i < ende; ++i) {
-      std::string name = LeerzeichenKuerzen(zeilen[i]);
-      if (i == 0 || name != vorName) {
-        const BuchnamenFormen f = BuchnamenVarianten(b, name);
-        std::string zeile = f.Gefunden ? "iO " : "niO ";
-        zeile += name;
-        for (const auto& form : f.Form) zeile += "*" + form;
-        z.Laufzeitinformation.push_back(std::move(zeile));
-        lang = f.Lang();
-        erg.Buecher.push_back(lang);
-        vorName = std::move(name);
+      const std::string_view name = OhneRandLeerzeichen(zeilen[i]);
+      if (i > 0 && name == vorName) {
+        buch.SetzenWie(i, ersterVers);
+        continue;
       }
-      buch[i] = lang;
+      const BuchnamenFormen f = BuchnamenVarianten(b, name);
+      std::string zeile = f.Gefunden ? "iO " : "niO ";
+      zeile += name;
+      for (const auto& form : f.Form) zeile += "*" + form;
+      z.Laufzeitinformation.push_back(std::move(zeile));
+      lang = f.Lang();
+      erg.Buecher.push_back(lang);
+      vorName = name;
+      buch.Setzen(i, lang);
+      ersterVers = i;
     }
     if (zuKurz) return false;
     Dateibericht(z, "VersListe_Buch eingelesen aus " + z.Bibelverzeichnis, zeilen);
   }
 
   {
-    const std::string pfad = PfadVerbinden(z.Bibelverzeichnis, "VersListe_Text.txt");
-    if (!ZeilenLesen(pfad, zeilen)) return false;
+    Vorleser::Datei& vl = vorleser.Holen(VlVersText);
+    const std::string& pfad = vl.Pfad;
+    if (!vl.Gelesen) return false;
+    zeilen = std::move(vl.Zeilen);
     // Bericht vorab, weil die Zeilen gleich in die Versliste wandern.
-    const std::vector<std::string> rand = {Zeile(zeilen, 0), zeilen.empty() ? std::string() : zeilen.back()};
+    const std::string rand[] = {Zeile(zeilen, 0), LetzteZeile(zeilen)};
     const size_t laenge = zeilen.size();
     if (zeilen.size() < verse) {
       VerslisteZuKurz(d, pfad, zeilen.size(), verse);
@@ -191,10 +321,11 @@ bool VerslistenBlock(Zustand& z, Dialoge& d, Ladeergebnis& erg) {
       auto& woerter = b.VerslisteI[ViWoerter];
       auto& treffer = b.VerslisteI[ViTreffer];
       for (size_t i = 0; i < verse; ++i) {
-        woerter[i] = WoerterZaehlen(zeilen[i]);
+        woerter[i] = vl.Woerter[i];
         treffer[i] = 0;
-        text[i] = std::move(zeilen[i]);
       }
+      zeilen.resize(verse);
+      text = std::move(zeilen);
     }
     z.Ladeprotokoll.push_back("VersListe_Text eingelesen aus " + z.Bibelverzeichnis);
     z.Ladeprotokoll.push_back("Dateilänge " + Zahl(static_cast<int64_t>(laenge)));
@@ -207,13 +338,16 @@ bool VerslistenBlock(Zustand& z, Dialoge& d, Ladeergebnis& erg) {
   return true;
 }
 
-void VerslistenLaden(Zustand& z, Dialoge& d, Ladeergebnis& erg) {
+void VerslistenLaden(Zustand& z, Dialoge& d, Ladeergebnis& erg, Vorleser& vorleser) {
   Bibeldaten& b = z.Bibel;
   const size_t verse = static_cast<size_t>(b.LetzterVersIndex + 1);
   for (auto& l : b.VerslisteI) l.assign(verse, 0);
-  for (auto& l : b.VerslisteS) l.assign(verse, std::string());
+  for (auto& l : b.VerslisteS) {
+    l.clear();
+    l.resize(verse);
+  }
   b.VerslistenOK = true;
-  if (!VerslistenBlock(z, d, erg)) {
+  if (!VerslistenBlock(z, d, erg, vorleser)) {
     z.Ladeprotokoll.push_back("Probleme beim Einlesen der Verslisten aus " + z.Bibelverzeichnis);
     b.VerslistenOK = false;
   }
@@ -224,7 +358,7 @@ void VerslistenLaden(Zustand& z, Dialoge& d, Ladeergebnis& erg) {
 bool WortlisteLaden(Zustand& z, const std::string& pfad, const std::string& erfolg,
                     const std::string& problem, std::vector<std::string>& liste, int32_t& anzahl) {
   liste.clear();
-  std::vector<std::string> zeilen;
+  Zeilenliste zeilen;
   if (!ZeilenLesen(pfad, zeilen)) {
     z.Ladeprotokoll.push_back(problem + pfad);
     return false;
@@ -234,9 +368,9 @@ bool WortlisteLaden(Zustand& z, const std::string& pfad, const std::string& erfo
   log.push_back("Dateilänge " + Zahl(static_cast<int64_t>(zeilen.size())));
   log.push_back("Informationszeile: " + Zeile(zeilen, 0));
   log.push_back("Erste Zeile: " + Zeile(zeilen, 1));
-  log.push_back("Letzte Zeile: " + (zeilen.empty() ? std::string() : zeilen.back()));
-  if (!zeilen.empty()) zeilen.erase(zeilen.begin());
-  liste = std::move(zeilen);
+  log.push_back("Letzte Zeile: " + LetzteZeile(zeilen));
+  // Ohne die Informationszeile.
+  if (!zeilen.empty()) liste.assign(zeilen.begin() + 1, zeilen.end());
   anzahl = static_cast<int32_t>(liste.size());
   return true;
 }
@@ -246,26 +380,38 @@ bool WortlisteLaden(Zustand& z, const std::string& pfad, const std::string& erfo
 struct AdressDatei {
   const char* datei;
   const char* teil;  // fuer die Protokolltexte
-  std::vector<std::string> Bibeldaten::*ziel;
+  Zeilenliste Bibeldaten::*ziel;
 };
 
-void TextMitAdressenLaden(Zustand& z) {
+constexpr AdressDatei kAdressDateien[] = {
+    {"TextMitAdressen_ZeileVon.txt", "ZeileVon", &Bibeldaten::AdrZeileVon},
+    {"TextMitAdressen_ZeileBis.txt", "ZeileBis", &Bibeldaten::AdrZeileBis},
+    {"TextMitAdressen_Buch.txt", "- Buch -", &Bibeldaten::AdrBuch},
+    {"TextMitAdressen_Kapitel.txt", "- Kapitel -", &Bibeldaten::AdrKapitel},
+    {"TextMitAdressen_Vers.txt", "- Vers -", &Bibeldaten::AdrVers},
+    {"TextMitAdressen_Text.txt", "- Text -", &Bibeldaten::AdrText},
+};
+
+void TextMitAdressenLaden(Zustand& z, Vorleser& vorleser) {
   Bibeldaten& b = z.Bibel;
   b.TextMitAdressenOK = true;
-  const AdressDatei dateien[] = {
-      {"TextMitAdressen_ZeileVon.txt", "ZeileVon", &Bibeldaten::AdrZeileVon},
-      {"TextMitAdressen_ZeileBis.txt", "ZeileBis", &Bibeldaten::AdrZeileBis},
-      {"TextMitAdressen_Buch.txt", "- Buch -", &Bibeldaten::AdrBuch},
-      {"TextMitAdressen_Kapitel.txt", "- Kapitel -", &Bibeldaten::AdrKapitel},
-      {"TextMitAdressen_Vers.txt", "- Vers -", &Bibeldaten::AdrVers},
-      {"TextMitAdressen_Text.txt", "- Text -", &Bibeldaten::AdrText},
-  };
   size_t bezug = 0;
   for (int i = 0; i < 6; ++i) {
-    const AdressDatei& a = dateien[i];
-    const std::string pfad = PfadVerbinden(z.Bibelverzeichnis, a.datei);
+    const AdressDatei& a = kAdressDateien[i];
     auto& liste = b.*a.ziel;
-    if (!ZeilenLesen(pfad, liste)) {
+    // Der Text selbst wird erst jetzt gelesen, die uebrigen fuenf hat der Vorleser.
+    std::string pfad;
+    bool gelesen = false;
+    if (i < 5) {
+      Vorleser::Datei& vl = vorleser.Holen(VlZeileVon + i);
+      pfad = vl.Pfad;
+      gelesen = vl.Gelesen;
+      liste = std::move(vl.Zeilen);
+    } else {
+      pfad = PfadVerbinden(z.Bibelverzeichnis, a.datei);
+      gelesen = static_cast<bool>(ZeilenLesen(pfad, liste));
+    }
+    if (!gelesen) {
       z.Ladeprotokoll.push_back(std::string("Probleme beim Einlesen des Textes mit Adressen ") + a.teil +
                                 " aus " + pfad);
       b.TextMitAdressenOK = false;
@@ -315,6 +461,7 @@ Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich) {
   log.push_back("Bibeltext aus " + b.Originaltextdatei);
   log.push_back("Projektverzeichnis " + z.Projektverzeichnis);
   log.push_back("Projekt " + z.Projektname);
+  Vorleser vorleser(z.Bibelverzeichnis);
   DateiErgebnis gelesen = ZeilenLesen(b.Originaltextdatei, b.Originaltext);
   if (!gelesen) {
     // Ohne Bibeltext gibt es nichts zu laden; das Programm laeuft mit leerem Korpus weiter.
@@ -328,11 +475,11 @@ Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich) {
   log.push_back("Bibeltext eingelesen aus " + z.Bibelverzeichnis);
   log.push_back("Erste Zeile: " + Zeile(b.Originaltext, 0));
   b.LetzterVersIndex = static_cast<int32_t>(b.Originaltext.size()) - 1;
-  log.push_back("Letzte Zeile: " + (b.Originaltext.empty() ? std::string() : b.Originaltext.back()));
+  log.push_back("Letzte Zeile: " + LetzteZeile(b.Originaltext));
 
   // 2. und 3.
   BuchnamenLaden(z, d);
-  VerslistenLaden(z, d, erg);
+  VerslistenLaden(z, d, erg, vorleser);
   if (bereich) bereich->BuecherSetzen(erg.Buecher);
 
   // 4. und 5.
@@ -353,7 +500,7 @@ Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich) {
   }
 
   // 7. bis 9.
-  TextMitAdressenLaden(z);
+  TextMitAdressenLaden(z, vorleser);
   z.Fundliste.clear();
   AnalyseAuftreten(z);
   if (!b.TextMitAdressenOK) d.Zeige("Text mit Adressen wurde nicht korrekt eingelesen.");

@@ -13,7 +13,7 @@ bool NeuenBibeltextEinlesen(Zustand& z, Dialoge& d) {
   if (gewaehlt) {
     const std::string& neu = *gewaehlt;
     const std::string pfad = PfadVerbinden(neu, "Originaltext.txt");
-    std::vector<std::string> zeilen;
+    Zeilenliste zeilen;
     if (ZeilenLesen(pfad, zeilen)) {
       z.Bibelverzeichnis = neu;
       b.Originaltextdatei = pfad;

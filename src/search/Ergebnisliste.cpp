@@ -8,7 +8,7 @@ std::string VersAdresse(const Bibeldaten& b, std::int32_t versindex) {
   int32_t von = 0, bis = 0;
   if (Anzeigezeilen(b, versindex, von, bis) && static_cast<size_t>(von) < b.AdrBuch.size() &&
       static_cast<size_t>(von) < b.AdrKapitel.size() && static_cast<size_t>(von) < b.AdrVers.size())
-    return b.AdrBuch[von] + " " + b.AdrKapitel[von] + "," + b.AdrVers[von];
+    return std::string(b.AdrBuch[von]) + " " + std::string(b.AdrKapitel[von]) + "," + std::string(b.AdrVers[von]);
   if (versindex >= 0 && static_cast<size_t>(versindex) < b.Originaltext.size())
     return BibelStelle(b.Originaltext[versindex]);
   return std::string();
@@ -22,7 +22,7 @@ std::vector<std::string> ErgebnislisteZeilen(const Bibeldaten& b, const std::vec
     zeilen.push_back(VersAdresse(b, v) + " (" + std::to_string(k + 1) + ") " + fundliste[k]);
     int32_t von = 0, bis = 0;
     if (Anzeigezeilen(b, v, von, bis))
-      zeilen.insert(zeilen.end(), b.AdrText.begin() + von, b.AdrText.begin() + bis + 1);
+      for (int32_t i = von; i <= bis; ++i) zeilen.emplace_back(b.AdrText[static_cast<size_t>(i)]);
   }
   return zeilen;
 }

@@ -215,7 +215,7 @@ bool Suchdaten::Laden(Zustand& z, bool verstexte) {
 
   if (verstexte) {
     // Wie die Verslisten: ueberzaehlige Zeilen zaehlen nicht; fehlende Verse haben keinen Text.
-    std::vector<std::string>& texte = b.VerslisteS[VsText];
+    Zeilenliste& texte = b.VerslisteS[VsText];
     if (ZeilenLesen(PfadVerbinden(z.Bibelverzeichnis, "VersListe_Text.txt"), texte) && texte.size() > verse)
       texte.resize(verse);
   }
@@ -251,17 +251,20 @@ std::string_view Suchdaten::Originalzeile(std::int32_t v) const {
 void Suchdaten::AnzeigezeilenEintragen(Bibeldaten& b, const std::vector<std::string>& fundliste) const {
   // Originalzeilen nur der gefundenen Verse; die uebrigen bleiben leer.
   if (original_) {
-    b.Originaltext.assign(original_->Zeilen(), std::string());
+    b.Originaltext.clear();
+    b.Originaltext.resize(original_->Zeilen());
     for (const std::string& eintrag : fundliste) {
       const std::int32_t v = FundlistenNummer(eintrag);
       if (v >= 0 && static_cast<std::size_t>(v) < original_->Zeilen() && b.Originaltext[static_cast<std::size_t>(v)].empty())
-        b.Originaltext[static_cast<std::size_t>(v)] = std::string(original_->Zeile(static_cast<std::size_t>(v)));
+        b.Originaltext.Setzen(static_cast<std::size_t>(v), original_->Zeile(static_cast<std::size_t>(v)));
     }
   }
   if (!b.TextMitAdressenOK || !adressen_[Text]) return;
   const std::size_t verse = adressen_[ZeileVon]->Zeilen();
-  b.AdrZeileVon.assign(verse, std::string());
-  b.AdrZeileBis.assign(verse, std::string());
+  b.AdrZeileVon.clear();
+  b.AdrZeileVon.resize(verse);
+  b.AdrZeileBis.clear();
+  b.AdrZeileBis.resize(verse);
   b.AdrBuch.clear();
   b.AdrKapitel.clear();
   b.AdrVers.clear();
@@ -277,21 +280,21 @@ void Suchdaten::AnzeigezeilenEintragen(Bibeldaten& b, const std::vector<std::str
     if (!Zahl(adressen_[ZeileVon]->Zeile(v), a) || !Zahl(adressen_[ZeileBis]->Zeile(v), e) || a < 0 || e < a ||
         static_cast<std::size_t>(e) >= adressen_[Text]->Zeilen())
       continue;
-    b.AdrZeileVon[v] = std::to_string(gewuenscht.size());
+    b.AdrZeileVon.Setzen(static_cast<std::size_t>(v), std::to_string(gewuenscht.size()));
     for (std::int64_t i = a; i <= e; ++i) gewuenscht.push_back(static_cast<std::uint32_t>(i));
-    b.AdrZeileBis[v] = std::to_string(gewuenscht.size() - 1);
+    b.AdrZeileBis.Setzen(static_cast<std::size_t>(v), std::to_string(gewuenscht.size() - 1));
   }
   std::vector<std::uint32_t> nummern = gewuenscht;
   std::sort(nummern.begin(), nummern.end());
   nummern.erase(std::unique(nummern.begin(), nummern.end()), nummern.end());
-  const std::pair<int, std::vector<std::string>*> ziele[] = {
+  const std::pair<int, Zeilenliste*> ziele[] = {
       {Buch, &b.AdrBuch}, {Kapitel, &b.AdrKapitel}, {Vers, &b.AdrVers}, {Text, &b.AdrText}};
   for (const auto& [datei, liste] : ziele) {
     const std::vector<std::string_view> zeilen = adressen_[datei]->Holen(nummern);
     liste->reserve(gewuenscht.size());
     for (std::uint32_t n : gewuenscht) {
       const auto k = static_cast<std::size_t>(std::lower_bound(nummern.begin(), nummern.end(), n) - nummern.begin());
-      liste->emplace_back(k < zeilen.size() ? zeilen[k] : std::string_view());
+      liste->push_back(k < zeilen.size() ? zeilen[k] : std::string_view());
     }
   }
 }

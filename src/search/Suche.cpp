@@ -333,7 +333,7 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
   }
 
   // UND und NICHT: nur der Verstext; ein Eintrag ohne Vers in der Liste passt nie.
-  const std::vector<std::string>& texte = b.VerslisteS[VsText];
+  const Zeilenliste& texte = b.VerslisteS[VsText];
   const bool und = a.Schritt == Suchschritt::Und;
   std::vector<std::string> bleibt;
   bleibt.reserve(fundliste.size());

@@ -1,5 +1,8 @@
 #include "text/Dateien.h"
 
+#include "text/Zeilengrenzen.h"
+#include "text/Zeilenliste.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cerrno>
@@ -55,9 +58,12 @@ bool AllesSchreiben(int fd, const char* daten, size_t laenge) {
 
 }  // namespace
 
-DateiErgebnis DateiLesen(const std::string& pfad, std::string& inhalt) {
-  inhalt.clear();
-  int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+// Oeffnet eine Datei zum Lesen; groesse ist ihre Laenge laut Dateisystem (0, wenn unbekannt).
+DateiErgebnis Oeffnen(const std::string& pfad, int& fd, size_t& groesse) {
+  groesse = 0;
+  fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Fehlschlag("Das Lesen der Datei", pfad, errno);
   struct stat st{};
   if (::fstat(fd, &st) == 0) {
@@ -65,14 +71,39 @@ DateiErgebnis DateiLesen(const std::string& pfad, std::string& inhalt) {
       ::close(fd);
       return Fehlschlag("Das Lesen der Datei", pfad, EISDIR);
     }
-    if (st.st_size > 0) inhalt.reserve(static_cast<size_t>(st.st_size));
+    if (st.st_size > 0) groesse = static_cast<size_t>(st.st_size);
   }
+  return {};
+}
+
+// Liest hoechstens n Bytes nach ziel; -1 bei Fehler (errno gesetzt).
+ssize_t Lesen(int fd, char* ziel, size_t n) {
+  size_t gelesen = 0;
+  while (gelesen < n) {
+    ssize_t r = ::read(fd, ziel + gelesen, n - gelesen);
+    if (r == 0) break;
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    gelesen += static_cast<size_t>(r);
+  }
+  return static_cast<ssize_t>(gelesen);
+}
+
+}  // namespace
+
+DateiErgebnis DateiLesen(const std::string& pfad, std::string& inhalt) {
+  inhalt.clear();
+  int fd = -1;
+  size_t groesse = 0;
+  if (DateiErgebnis e = Oeffnen(pfad, fd, groesse); !e) return e;
+  if (groesse > 0) inhalt.reserve(groesse);
   char puffer[1 << 16];
   for (;;) {
-    ssize_t n = ::read(fd, puffer, sizeof puffer);
+    ssize_t n = Lesen(fd, puffer, sizeof puffer);
     if (n == 0) break;
     if (n < 0) {
-      if (errno == EINTR) continue;
       int fehler = errno;
       ::close(fd);
       inhalt.clear();
@@ -84,42 +115,66 @@ DateiErgebnis DateiLesen(const std::string& pfad, std::string& inhalt) {
   return {};
 }
 
+DateiErgebnis ZeilenLesen(const std::string& pfad, Zeilenliste& zeilen) {
+  zeilen.clear();
+  int fd = -1;
+  size_t groesse = 0;
+  if (DateiErgebnis e = Oeffnen(pfad, fd, groesse); !e) return e;
+  // Gleich in den Puffer der Liste lesen und jedes Stueck zerlegen, solange es im Cache liegt.
+  // Ein Byte mehr zeigt, ob die Datei inzwischen wuchs.
+  if (groesse < Zeilenliste::kGroessterPuffer) {
+    const size_t platz = groesse + 1;
+    char* ziel = zeilen.Rohpuffer(platz);
+    auto zeile = [&](size_t anfang, size_t laenge) {
+      zeilen.zeilen_.push_back({static_cast<uint32_t>(anfang), static_cast<uint32_t>(laenge)});
+    };
+    Zeilenteiler<decltype(zeile)> teiler(ziel, zeile);
+    constexpr size_t kStueck = 128 << 10;
+    size_t gelesen = 0;
+    while (gelesen < platz) {
+      const ssize_t n = Lesen(fd, ziel + gelesen, std::min(kStueck, platz - gelesen));
+      if (n < 0) {
+        int fehler = errno;
+        ::close(fd);
+        zeilen.clear();
+        return Fehlschlag("Das Lesen der Datei", pfad, fehler);
+      }
+      if (n == 0) break;
+      const bool erstes = gelesen == 0;
+      gelesen += static_cast<size_t>(n);
+      teiler.Weiter(gelesen);
+      // Nach dem ersten Stueck die Zeilenzahl hochrechnen: spart das Wachsen der Liste.
+      if (erstes && gelesen < groesse)
+        zeilen.zeilen_.reserve(zeilen.zeilen_.size() * (groesse / gelesen + 1) + 16);
+    }
+    if (gelesen <= groesse) {
+      ::close(fd);
+      teiler.Schluss();
+      zeilen.groesse_ = gelesen;
+      return {};
+    }
+  }
+  ::close(fd);
+  // Gewachsene oder riesige Datei: der allgemeine Weg.
+  std::string inhalt;
+  DateiErgebnis e = DateiLesen(pfad, inhalt);
+  zeilen.clear();
+  if (!e) return e;
+  if (inhalt.size() > Zeilenliste::kGroessterPuffer) {
+    e.Ok = false;
+    e.Fehler = "Das Lesen der Datei \"" + pfad + "\" ist nicht möglich: Die Datei ist zu groß.";
+    return e;
+  }
+  std::memcpy(zeilen.Rohpuffer(inhalt.size()), inhalt.data(), inhalt.size());
+  zeilen.RohpufferTeilen(inhalt.size());
+  return e;
+}
+
 std::vector<std::string> ZeilenTeilen(const std::string& inhalt) {
   std::vector<std::string> zeilen;
-  const char* p = inhalt.data();
-  const char* const ende = p + inhalt.size();
-  // Zeilen vorab zaehlen: billiger als das Wachsen des Vektors.
-  bool nurLf = true;
-  const size_t anzahl = ZeilenZahl(inhalt, &nurLf);
-  zeilen.reserve(anzahl);
-  if (nurLf) {
-    // Jedes CR steht vor einem LF: die Zeilen enden an den LF, ein CR davor gehoert dazu.
-    while (p < ende) {
-      const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(ende - p)));
-      const char* z = lf ? lf : ende;
-      zeilen.emplace_back(p, static_cast<size_t>((z > p && z[-1] == '\r' ? z - 1 : z) - p));
-      if (!lf) break;
-      p = lf + 1;
-    }
-    return zeilen;
-  }
-  // Die Stelle des naechsten LF wird gemerkt: sonst wuerde eine Datei nur mit CR
-  // fuer jede Zeile bis zum Ende durchsucht.
-  const char* lf = nullptr;
-  bool lfGesucht = false;
-  while (p < ende) {
-    if (!lfGesucht || (lf && lf < p)) {
-      lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(ende - p)));
-      lfGesucht = true;
-    }
-    const char* bis = lf ? lf : ende;
-    const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(bis - p)));
-    const char* zeilenende = cr ? cr : bis;
-    zeilen.emplace_back(p, static_cast<size_t>(zeilenende - p));
-    p = zeilenende;
-    if (p == ende) break;
-    if (*p++ == '\r' && p < ende && *p == '\n') ++p;
-  }
+  ZeilenGrenzen(
+      inhalt, [&](size_t anzahl) { zeilen.reserve(anzahl); },
+      [&](size_t anfang, size_t laenge) { zeilen.emplace_back(inhalt.data() + anfang, laenge); });
   return zeilen;
 }
 

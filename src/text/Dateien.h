@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+class Zeilenliste;
+
 // Ergebnis eines Dateizugriffs; bei Fehler steht in Fehler der Text fuer den Fehlerbericht.
 struct DateiErgebnis {
   bool Ok = true;
@@ -27,6 +29,8 @@ size_t ZeilenZahl(std::string_view inhalt, bool* nurLf = nullptr);
 
 // Liest eine Datei als Zeilenliste.
 DateiErgebnis ZeilenLesen(const std::string& pfad, std::vector<std::string>& zeilen);
+// Dasselbe ohne Kopie jeder Zeile: die Liste behaelt den Dateiinhalt als Puffer.
+DateiErgebnis ZeilenLesen(const std::string& pfad, Zeilenliste& zeilen);
 
 // Ersetzt die Datei atomar durch inhalt (Bytes unveraendert). Bei Fehler bleibt die alte Datei.
 DateiErgebnis DateiSchreiben(const std::string& pfad, const std::string& inhalt);

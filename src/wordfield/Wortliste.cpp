@@ -1,5 +1,7 @@
 #include "wordfield/Wortliste.h"
 
+#include "text/Zeilenliste.h"
+
 #include <algorithm>
 #include <cstring>
 #include <deque>
@@ -99,11 +101,9 @@ std::string_view GekuerzterVers(std::string_view zeile) {
   return zeile.substr(a, e - a + 1);
 }
 
-}  // namespace
-
-WortlistenErgebnis WortlisteBerechnen(const std::vector<std::string>& originaltext,
-                                      std::int32_t von, std::int32_t bis,
-                                      const WortlistenFortschritt& fortschritt) {
+template <class Liste>
+WortlistenErgebnis Berechnen(const Liste& originaltext, std::int32_t von, std::int32_t bis,
+                             const WortlistenFortschritt& fortschritt) {
   WortlistenErgebnis erg;
   if (originaltext.empty()) return erg;
   const auto letzter = static_cast<std::int32_t>(originaltext.size()) - 1;
@@ -152,4 +152,16 @@ WortlistenErgebnis WortlisteBerechnen(const std::vector<std::string>& originalte
                   std::to_string(erg.Wortliste.size()) + " Wörtern," + " davon " +
                   std::to_string(erg.GrWortliste.size()) + " Hauptwörtern";
   return erg;
+}
+
+}  // namespace
+
+WortlistenErgebnis WortlisteBerechnen(const std::vector<std::string>& originaltext, std::int32_t von,
+                                      std::int32_t bis, const WortlistenFortschritt& fortschritt) {
+  return Berechnen(originaltext, von, bis, fortschritt);
+}
+
+WortlistenErgebnis WortlisteBerechnen(const Zeilenliste& originaltext, std::int32_t von, std::int32_t bis,
+                                      const WortlistenFortschritt& fortschritt) {
+  return Berechnen(originaltext, von, bis, fortschritt);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class Zeilenliste;
+
 struct WortlistenErgebnis {
   // Beide Listen in Woerterbuchordnung (wordfield/Sortierung.h), ohne byteweise Dubletten.
   std::vector<std::string> Wortliste;
@@ -26,4 +28,6 @@ using WortlistenFortschritt = std::function<void(const std::string&)>;
 // Ohne Verse (leerer Text) bleiben Listen und Abschluss leer.
 WortlistenErgebnis WortlisteBerechnen(const std::vector<std::string>& originaltext,
                                       std::int32_t von, std::int32_t bis,
+                                      const WortlistenFortschritt& fortschritt = {});
+WortlistenErgebnis WortlisteBerechnen(const Zeilenliste& originaltext, std::int32_t von, std::int32_t bis,
                                       const WortlistenFortschritt& fortschritt = {});

@@ -176,7 +176,7 @@ TEST(BereichAuswahl, ListenNachDemLaden) {
 TEST(BereichAuswahl, Laufzeitprotokoll) {
   auto k = Laden();
   Bereichsauswahl& m = k->Bereich;
-  const auto& o = k->Z.Bibel.Originaltext;
+  const auto o = k->Z.Bibel.Originaltext.Kopie();
   auto& lauf = k->Z.Laufzeitinformation;
 
   lauf.clear();

@@ -84,7 +84,7 @@ TEST_P(Struktur, BuecherUndKapitel) {
   EXPECT_EQ(b.AnzVerse, f.AnzVerse);
   EXPECT_EQ(b.KapAnfang, f.KapAnfang);
   std::vector<std::string> buecher;
-  for (int32_t anfang : b.BuchAnfang) buecher.push_back(b.VerslisteS[VsBuch][anfang - 1]);
+  for (int32_t anfang : b.BuchAnfang) buecher.emplace_back(b.VerslisteS[VsBuch][anfang - 1]);
   EXPECT_EQ(buecher, f.Buecher);
   // Woerter und Treffer haben dieselbe Form wie die Verse.
   ASSERT_EQ(b.AnzKapWoerter.size(), b.AnzVerse.size());

@@ -35,7 +35,7 @@ TEST(GanzeBibel, SechsundsechzigBuecherMitKapitelnUndVersen) {
   // Verse je Kapitel, unabhaengig gezaehlt aus den Adressen des Originaltextes.
   std::vector<std::map<int, int>> gezaehlt;
   std::string vorBuch;
-  for (const std::string& zeile : b.Originaltext) {
+  for (std::string_view zeile : b.Originaltext) {
     const std::string stelle = BibelStelle(zeile);
     const size_t leer = stelle.find(' ');
     const std::string buch = stelle.substr(0, leer);

@@ -94,7 +94,7 @@ TEST(NeuerBibeltext, GleichesVerzeichnisOhneRechtedatei) {
   auto k = Laden();
   DateiLoeschen(k->Verzeichnis + "/Rechte.txt");
   // Der Text hat sich auf der Platte geaendert: er wird neu gelesen.
-  auto zeilen = k->Z.Bibel.Originaltext;
+  auto zeilen = k->Z.Bibel.Originaltext.Kopie();
   zeilen.push_back("Rt 2,3 Neu");
   ZeilenSchreiben(k->Verzeichnis + "/Originaltext.txt", zeilen);
   k->D.Leeren();

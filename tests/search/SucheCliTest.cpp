@@ -43,7 +43,7 @@ std::string Lesen(const std::string& pfad) {
 
 // --- Die unabhaengige Umsetzung: jedes Wort gegen jeden Vers, wie beschrieben.
 
-bool Passt(const std::vector<std::string>& feld, const std::string& text, bool fragmente, bool gross) {
+bool Passt(const std::vector<std::string>& feld, std::string_view text, bool fragmente, bool gross) {
   const std::string klein = KleinSchreiben(text);
   for (const std::string& w : feld) {
     if (w.empty()) continue;
@@ -59,7 +59,7 @@ bool Passt(const std::vector<std::string>& feld, const std::string& text, bool f
 std::string Ergebnisdatei(const Bibeldaten& b, const std::vector<int>& fund, const std::string& format,
                           const std::string& wfName) {
   std::string aus;
-  auto zeile = [&](const std::string& z) {
+  auto zeile = [&](std::string_view z) {
     if (format == "ut8") aus += z;
     else if (format == "txt") aus += Utf8NachAnsi(z);
     else aus += "<TR><TD HEIGHT=17 ALIGN=LEFT>" + Utf8NachAnsi(HtmlMaskieren(z)) + "</TD>";
@@ -70,10 +70,11 @@ std::string Ergebnisdatei(const Bibeldaten& b, const std::vector<int>& fund, con
            "Wortfeld " + Utf8NachHtml(HtmlMaskieren(wfName)) + "</FONT>\r\n<FONT SIZE=2>\r\n<COLGROUP><COL WIDTH=380></COLGROUP>\r\n";
   for (size_t k = 0; k < fund.size(); ++k) {
     const int v = fund[k];
-    const int a = std::stoi(b.AdrZeileVon[v]), e = std::stoi(b.AdrZeileBis[v]);
+    const int a = std::stoi(std::string(b.AdrZeileVon[v])), e = std::stoi(std::string(b.AdrZeileBis[v]));
     char nummer[16];
     std::snprintf(nummer, sizeof nummer, "%08d", v);
-    zeile(std::string(nummer) + " " + b.AdrBuch[a] + " " + b.AdrKapitel[a] + "," + b.AdrVers[a] + " (" +
+    zeile(std::string(nummer) + " " + std::string(b.AdrBuch[a]) + " " + std::string(b.AdrKapitel[a]) + "," +
+          std::string(b.AdrVers[a]) + " (" +
           std::to_string(k + 1) + ")");
     for (int i = a; i <= e; ++i) zeile(b.AdrText[i]);
   }

@@ -202,8 +202,8 @@ TEST(Suche, FortschrittAlleHundertVerse) {
   Suchergebnis e = Suchen(k.Z.Bibel, {"Wort"}, a, {}, [&](const std::string& t) { texte.push_back(t); });
   EXPECT_EQ(e.Untersucht, 391);
   ASSERT_EQ(texte.size(), 3u);  // beim 101., 201. und 301. Vers
-  EXPECT_EQ(texte[0], "110 *  * " + k.Z.Bibel.Originaltext[110]);
-  EXPECT_EQ(texte[2], "310 *  * " + k.Z.Bibel.Originaltext[310]);
+  EXPECT_EQ(texte[0], "110 *  * " + std::string(k.Z.Bibel.Originaltext[110]));
+  EXPECT_EQ(texte[2], "310 *  * " + std::string(k.Z.Bibel.Originaltext[310]));
 }
 
 TEST(Historie, SchritteUndTabelle) {

@@ -33,9 +33,9 @@ struct Suchkorpus {
   // (weitere Anzeigezeilen bleiben).
   void Vers(int32_t v, const std::string& text) {
     Bibeldaten& b = Z.Bibel;
-    b.Originaltext[v] = BibelStelle(b.Originaltext[v]) + " " + text;
-    b.VerslisteS[VsText][v] = text;
+    b.Originaltext.Setzen(v, BibelStelle(b.Originaltext[v]) + " " + text);
+    b.VerslisteS[VsText].Setzen(v, text);
     int32_t von = 0, bis = 0;
-    if (Anzeigezeilen(b, v, von, bis)) b.AdrText[von] = text;
+    if (Anzeigezeilen(b, v, von, bis)) b.AdrText.Setzen(von, text);
   }
 };

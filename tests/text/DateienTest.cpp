@@ -1,4 +1,5 @@
 #include "text/Dateien.h"
+#include "text/Zeilenliste.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +36,52 @@ TEST(Dateien, ZeilenendenUndLetzteLeereZeile) {
       {"a\r\r\n", {"a", ""}},
       {"\xEF\xBB\xBFx\r\n", {"\xEF\xBB\xBFx"}},
   };
+  Ordner o;
   for (const auto& f : faelle) {
     EXPECT_EQ(ZeilenTeilen(f.inhalt), f.zeilen) << f.inhalt;
     EXPECT_EQ(ZeilenZahl(f.inhalt), f.zeilen.size()) << f.inhalt;
+    // Die Zeilenliste liest dieselben Zeilen aus der Datei.
+    ASSERT_TRUE(DateiSchreiben(o / "f.txt", f.inhalt));
+    Zeilenliste l{"alt"};
+    ASSERT_TRUE(ZeilenLesen(o / "f.txt", l));
+    EXPECT_EQ(l.Kopie(), f.zeilen) << f.inhalt;
   }
+}
+
+TEST(Zeilenliste, AendernKopierenUndLesefehler) {
+  Zeilenliste l{"eins", "zwei"};
+  l.push_back(l[0]);  // Text aus dem eigenen Puffer, der dabei wachsen kann
+  for (int i = 0; i < 100; ++i) l.push_back(l[1]);
+  EXPECT_EQ(l.size(), 103u);
+  EXPECT_EQ(l[2], "eins");
+  EXPECT_EQ(l.back(), "zwei");
+  l.Setzen(0, l[1]);
+  l.Setzen(1, "");
+  EXPECT_THROW(l.Setzen(103, "x"), std::out_of_range);
+  Zeilenliste kopie = l;
+  l.Setzen(0, "geändert");
+  EXPECT_EQ(kopie[0], "zwei");
+  EXPECT_EQ(kopie[1], "");
+  EXPECT_EQ(l[0], "geändert");
+  l.resize(2);
+  EXPECT_EQ(l.Kopie(), (std::vector<std::string>{"geändert", ""}));
+  l.resize(4);
+  EXPECT_EQ(l[3], "");
+  EXPECT_EQ(Zeilenliste(std::vector<std::string>{"a", "", "b"}), (Zeilenliste{"a", "", "b"}));
+
+  // Fehlende Datei und Ordner: Fehlertext, leere Liste.
+  Ordner o;
+  DateiErgebnis e = ZeilenLesen(o / "nicht-da", l);
+  EXPECT_FALSE(e);
+  EXPECT_NE(e.Fehler.find("nicht-da"), std::string::npos);
+  EXPECT_TRUE(l.empty());
+  EXPECT_FALSE(ZeilenLesen(o.pfad.string(), l));
+  // Eine Datei, deren Groesse das Dateisystem nicht kennt, wird trotzdem ganz gelesen.
+  std::vector<std::string> erwartet;
+  ASSERT_TRUE(ZeilenLesen("/proc/self/mounts", erwartet));
+  ASSERT_TRUE(ZeilenLesen("/proc/self/mounts", l));
+  EXPECT_EQ(l.size(), erwartet.size());
+  EXPECT_FALSE(l.empty());
 }
 
 TEST(Dateien, SchreibenMitCrLfOhneBomUndZuruecklesen) {

@@ -71,7 +71,9 @@ void Vergleichen(const std::string& text) {
 // ASCII-Satzzeichen, Leerraum und fehlgeformte oder abgeschnittene Folgen.
 std::vector<std::string> Bausteine() {
   std::vector<std::string> b = {"a", "z", "A", "Z", "ä", "ö", "ü", "ß", "Ä", "Ö", "Ü", "é", "ë", "ẞ",
-                                "€", "😀", " ", "\t", "\n", "\r", std::string(1, '\0')};
+                                "€", "😀", " ", "\t", "\n", "\r", std::string(1, '\0'),
+                                // lange ASCII-Stuecke, damit Wortgrenzen auf alle Stellen eines Blocks fallen
+                                "abcdefghijklmnopq", "Im Anfang schuf Gott", "1,1 ", "x.y-z"};
   for (char c = '0'; c <= '9'; ++c) b.emplace_back(1, c);
   for (int c = 0x21; c < 0x7F; ++c)
     if (!std::isalnum(c)) b.emplace_back(1, static_cast<char>(c));

@@ -225,7 +225,7 @@ TEST(KonkorWortfeld, TextUebernehmenUndNurHauptwoerter) {
 TEST(KonkorWortfeld, WortlisteErzeugen) {
   Lauf l;
   Zustand& z = l.K()->Z();
-  const std::vector<std::string> text = z.Bibel.Originaltext;
+  const std::vector<std::string> text = z.Bibel.Originaltext.Kopie();
   ASSERT_EQ(S(l.K()->VersNummer->text()), "1");
   ASSERT_EQ(S(l.K()->VersNummerbis->text()), std::to_string(text.size()));
   l.Klick("WLErz2");

@@ -62,7 +62,7 @@ TEST(Wortliste, SchreibweiseZaehltUndBereichWirdBegrenzt) {
   EXPECT_EQ(r.VonIndex, 0);
   EXPECT_EQ(r.BisIndex, 2);
   EXPECT_EQ(r.WortSumme, 8);
-  EXPECT_TRUE(WortlisteBerechnen({}, 0, 0).Abschluss.empty());
+  EXPECT_TRUE(WortlisteBerechnen(std::vector<std::string>{}, 0, 0).Abschluss.empty());
 }
 
 TEST(Wortliste, ZwischenstandAlleTausendVerse) {
