@@ -56,6 +56,8 @@ void HeapInGrossenSeiten() {
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
   mallopt(M_TOP_PAD, 64 << 20);
+  // Auch der zweite Faden des Ladens soll diesen Heap nehmen, nicht eine eigene Arena.
+  mallopt(M_ARENA_MAX, 1);
   void* p = std::malloc(1 << 20);  // erzwingt das Vergroessern des Heaps
   if (!p) return;
   const auto anfang = (reinterpret_cast<std::uintptr_t>(p) + kSeite - 1) & ~(kSeite - 1);
@@ -137,9 +139,8 @@ int BefehlSuche(int argc, char** argv) {
 
   Zustand z;
   z.Bibelverzeichnis = frei[0];
-  Suchdaten daten;
-  if (!daten.Laden(z, !schritte.empty())) {
-    std::cerr << daten.Fehler() << "\n";
+  if (std::string f; !SuchdatenLaden(z, !schritte.empty(), f)) {
+    std::cerr << f << "\n";
     return 2;
   }
   if (von.empty()) von = "1";
@@ -150,8 +151,7 @@ int BefehlSuche(int argc, char** argv) {
   bool abgebrochen = false;
   auto suchen = [&](Suchschritt schritt, const std::vector<std::string>& wortfeld) {
     if (abgebrochen) return;
-    const Suchlauf lauf = BibelstellenSuchen(z, d, schritt, wortfeld, modus, von, bis, {},
-                                             [&daten](std::int32_t v) { return daten.Originalzeile(v); });
+    const Suchlauf lauf = BibelstellenSuchen(z, d, schritt, wortfeld, modus, von, bis);
     if (lauf.Infozeile) infozeile = lauf.Text;
     // Gemeldeter Abbruch (Bereich verkehrt, Text mit Adressen fehlt); ein leeres Wortfeld
     // uebergeht den Schritt still wie im Fenster.
@@ -167,7 +167,6 @@ int BefehlSuche(int argc, char** argv) {
     d.Zeige("Die Liste der Suchergebnisse ist leer.");
     return 0;
   }
-  daten.AnzeigezeilenEintragen(z.Bibel, z.Fundliste);
   const std::vector<std::string> zeilen = ErgebnisExportZeilen(z.Bibel, z.Fundliste, format, false, wfName);
   if (!ausgabe.empty()) {
     if (DateiErgebnis e = ZeilenSchreiben(ausgabe, zeilen); !e) {
@@ -176,10 +175,16 @@ int BefehlSuche(int argc, char** argv) {
     }
     return 0;
   }
+  // Ein Block fuer alles statt eines Schreibaufrufs je 4 KB.
+  std::string aus;
+  std::size_t laenge = 0;
+  for (const std::string& zeile : zeilen) laenge += zeile.size() + 2;
+  aus.reserve(laenge);
   for (const std::string& zeile : zeilen) {
-    std::fwrite(zeile.data(), 1, zeile.size(), stdout);
-    std::fwrite("\r\n", 1, 2, stdout);
+    aus += zeile;
+    aus += "\r\n";
   }
+  std::fwrite(aus.data(), 1, aus.size(), stdout);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) return 2;
   return 0;
 }

@@ -4,6 +4,7 @@
 #include "app/Zustand.h"
 #include "corpus/Bibeldaten.h"
 #include "search/Historie.h"
+#include "text/Buchstabenbloecke.h"
 #include "text/Wortscanner.h"
 
 #include <algorithm>
@@ -200,6 +201,36 @@ constexpr Byteklassen kByteklassen;
 }  // namespace
 
 bool Wortfeldsuche::GanzwortPasst(std::string_view text) const {
+  // Erst sechzehn Bytes auf einmal: aus den Buchstabenmasken die Grenzen der Woerter; jedes Wort
+  // geht durch den Vorfilter (erstes Byte x Laenge) und dann in die Streutabelle.
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  bool gefunden = false;
+  std::size_t anfang = 0;
+  unsigned vorher = 0;  // Bit 0: das Byte vor dem Block ist ein Buchstabe
+  auto wort = [&](std::size_t ende) {
+    const std::size_t laenge = ende - anfang;
+    return (vorfilter_[s[anfang]] & LaengenBit(laenge)) && Enthalten(std::string_view(text.data() + anfang, laenge));
+  };
+  const bool ganz = BuchstabenBloecke(text, [&](unsigned maske, std::size_t basis) {
+    // Wechsel zwischen Buchstabe und anderem: Anfang oder Ende eines Wortes.
+    for (unsigned wechsel = (maske ^ ((maske << 1) | vorher)) & 0xFFFFu; wechsel != 0; wechsel &= wechsel - 1) {
+      const auto k = static_cast<unsigned>(__builtin_ctz(wechsel));
+      if ((maske >> k) & 1u) {
+        anfang = basis + k;
+      } else if (wort(basis + k)) {
+        gefunden = true;
+        return false;
+      }
+    }
+    vorher = maske >> 15;
+    return true;
+  });
+  if (gefunden) return true;
+  if (ganz) return vorher != 0 && wort(text.size());
+  return GanzwortPasstEinzeln(text);
+}
+
+bool Wortfeldsuche::GanzwortPasstEinzeln(std::string_view text) const {
   // Ein Durchlauf ueber die Laeufe aus A-Z, a-z und Umlautpaaren 0xC3 xx; jedes andere
   // wohlgeformte Zeichen trennt. Jedes Wort geht durch den Vorfilter (erstes Byte x Laenge) und
   // dann in die Streutabelle. Verworfene Bytes verbinden beim Wortscanner Woerter: steht eine
@@ -288,13 +319,9 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
   const Wortfeldsuche suche(wortfeld, a.Modus);
   Suchergebnis e;
   if (a.Schritt == Suchschritt::Oder) {
-    const bool zugriff = static_cast<bool>(a.Original);
     const std::int32_t letzter =
-        zugriff ? b.LetzterVersIndex
-                : std::min<std::int32_t>(b.LetzterVersIndex, static_cast<std::int32_t>(b.Originaltext.size()) - 1);
-    auto zeile = [&](std::int32_t v) -> std::string_view {
-      return zugriff ? a.Original(v) : std::string_view(b.Originaltext[static_cast<std::size_t>(v)]);
-    };
+        std::min<std::int32_t>(b.LetzterVersIndex, static_cast<std::int32_t>(b.Originaltext.size()) - 1);
+    auto zeile = [&](std::int32_t v) { return b.Originaltext[static_cast<std::size_t>(v)]; };
     const std::int32_t von = std::max<std::int32_t>(a.Von, 0);
     const std::int32_t bis = std::min(a.Bis, letzter);
     if (!fortschritt && bis - von >= 8192 && std::thread::hardware_concurrency() >= 2) {
@@ -351,7 +378,7 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
 
 Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const std::vector<std::string>& wortfeld,
                             Suchmodus modus, const std::string& versNummer, const std::string& versNummerbis,
-                            const Suchfortschritt& fortschritt, const Zeilenzugriff& original) {
+                            const Suchfortschritt& fortschritt) {
   Suchlauf lauf;
   const Bibeldaten& b = z.Bibel;
   if (!b.TextMitAdressenOK) {
@@ -359,14 +386,13 @@ Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const s
     return lauf;
   }
   z.ErgebnisGeaendert = true;
-  if (wortfeld.empty() || (original ? b.LetzterVersIndex < 0 : b.Originaltext.empty())) return lauf;
+  if (wortfeld.empty() || b.Originaltext.empty()) return lauf;
   lauf.Infozeile = true;
   lauf.Text = "Suchergebnisse zum Wortfeld";
 
   Suchauftrag a;
   a.Schritt = schritt;
   a.Modus = modus;
-  a.Original = original;
   if (schritt == Suchschritt::Oder) {
     // Ohne Zahl im Feld bleibt der Bereich an dieser Seite offen (Anfang bzw. Ende der Bibel).
     std::int64_t von = 1, bis = static_cast<std::int64_t>(b.LetzterVersIndex) + 1;

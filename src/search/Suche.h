@@ -34,6 +34,7 @@ class Wortfeldsuche {
 
  private:
   bool GanzwortPasst(std::string_view text) const;
+  bool GanzwortPasstEinzeln(std::string_view text) const;
   bool ScannerPasst(std::string_view text) const;
   bool FragmentPasst(std::string_view text) const;
   bool Enthalten(std::string_view wort) const;
@@ -59,17 +60,12 @@ class Wortfeldsuche {
   std::vector<std::uint32_t> verweis_;
 };
 
-// Zeile v von Originaltext, fuer Aufrufer, die den Text nicht als Liste halten (Kommandozeile).
-using Zeilenzugriff = std::function<std::string_view(std::int32_t)>;
-
 struct Suchauftrag {
   Suchschritt Schritt = Suchschritt::Oder;
   Suchmodus Modus;
   // Nur ODER: Versindizes, beide eingeschlossen; werden auf die vorhandenen Verse begrenzt.
   std::int32_t Von = 0;
   std::int32_t Bis = -1;
-  // Nur ODER: Zeilen von Originaltext (bis LetzterVersIndex); leer: b.Originaltext.
-  Zeilenzugriff Original;
 };
 
 struct Suchergebnis {
@@ -96,8 +92,7 @@ struct Suchlauf {
 };
 Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const std::vector<std::string>& wortfeld,
                             Suchmodus modus, const std::string& versNummer = {},
-                            const std::string& versNummerbis = {}, const Suchfortschritt& fortschritt = {},
-                            const Zeilenzugriff& original = {});
+                            const std::string& versNummerbis = {}, const Suchfortschritt& fortschritt = {});
 
 // "X!": Fundliste leeren, ErgebnisGeaendert setzen, Historie neu beginnen.
 void ErgebnisLoeschen(Zustand& z);

@@ -12,6 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Die Fehlertexte des Systems sind englisch; die haeufigen gibt es hier auf Deutsch.
@@ -183,27 +187,40 @@ size_t ZeilenZahl(std::string_view inhalt, bool* nurLf) {
   const size_t n = inhalt.size();
   if (nurLf) *nurLf = true;
   if (n == 0) return 0;
-  // Bloecke bis 240 Bytes mit Zaehlern aus einem Byte: so vektorisiert der Uebersetzer die
-  // Schleife ganz (etwa zehnmal schneller als mit breiten Zaehlern).
   size_t lf = 0, cr = 0, crlf = 0;
-  for (size_t i = 0; i + 1 < n;) {
-    const size_t m = std::min<size_t>(n - 1 - i, 240);
-    uint8_t a = 0, b = 0, c = 0;
-    for (size_t j = 0; j < m; ++j) {
-      const char x = d[i + j];
-      const char y = d[i + j + 1];
-      a += x == '\n';
-      b += x == '\r';
-      c += (x == '\r') & (y == '\n');
+  size_t i = 0;
+#if defined(__SSE2__)
+  // Sechzehn Bytes auf einmal; Zaehler aus einem Byte je Spalte, alle 255 Bloecke aufsummiert.
+  // Das Byte hinter dem Block (fuer CR LF) muss im Text liegen.
+  const __m128i kLf = _mm_set1_epi8('\n');
+  const __m128i kCr = _mm_set1_epi8('\r');
+  const __m128i null = _mm_setzero_si128();
+  auto summe = [&](__m128i z) {
+    const __m128i s = _mm_sad_epu8(z, null);
+    return static_cast<size_t>(_mm_cvtsi128_si64(s)) + static_cast<size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(s, s)));
+  };
+  while (i + 17 <= n) {
+    __m128i zLf = null, zCr = null, zCrLf = null;
+    const size_t runden = std::min<size_t>(255, (n - 1 - i) / 16);
+    for (size_t r = 0; r < runden; ++r, i += 16) {
+      const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+      const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 1));
+      const __m128i istCr = _mm_cmpeq_epi8(b0, kCr);
+      zLf = _mm_sub_epi8(zLf, _mm_cmpeq_epi8(b0, kLf));
+      zCr = _mm_sub_epi8(zCr, istCr);
+      zCrLf = _mm_sub_epi8(zCrLf, _mm_and_si128(istCr, _mm_cmpeq_epi8(b1, kLf)));
     }
-    lf += a;
-    cr += b;
-    crlf += c;
-    i += m;
+    lf += summe(zLf);
+    cr += summe(zCr);
+    crlf += summe(zCrLf);
+  }
+#endif
+  for (; i < n; ++i) {
+    lf += d[i] == '\n';
+    cr += d[i] == '\r';
+    crlf += d[i] == '\r' && i + 1 < n && d[i + 1] == '\n';
   }
   const char letztes = d[n - 1];
-  lf += letztes == '\n';
-  cr += letztes == '\r';
   if (nurLf) *nurLf = cr == crlf;
   const size_t enden = lf + cr - crlf;  // CR LF beendet eine Zeile, nicht zwei
   return enden + ((letztes == '\n' || letztes == '\r') ? 0 : 1);

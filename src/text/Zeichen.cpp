@@ -1,9 +1,6 @@
 #include "text/Zeichen.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "text/Buchstabenbloecke.h"
 #include "text/Wortscanner.h"
 
 #include <algorithm>
@@ -189,69 +186,14 @@ static int Einsen16(unsigned x) {
   return static_cast<int>((x + (x >> 8)) & 0x1Fu);
 }
 
-#if defined(__SSE2__)
-// Buchstabenmaske eines Blocks von sechzehn Bytes, wenn er nur ASCII und ganze Zwei-Byte-Folgen
-// enthaelt (in deutschem Text neun von zehn Bloecken); sonst false. Buchstaben sind a-z, A-Z und
-// die beiden Bytes eines Umlauts oder ß.
-static bool BlockBuchstaben(const unsigned char* q, unsigned& buchstaben) {
-  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-  const auto hoch = static_cast<unsigned>(_mm_movemask_epi8(block));
-  const __m128i klein = _mm_or_si128(block, _mm_set1_epi8(0x20));
-  buchstaben = static_cast<unsigned>(_mm_movemask_epi8(
-      _mm_and_si128(_mm_cmpgt_epi8(klein, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(klein, _mm_set1_epi8('z' + 1)))));
-  if (hoch == 0) return true;
-  auto maske = [&](unsigned char und, unsigned char gleich) {
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(
-        _mm_and_si128(block, _mm_set1_epi8(static_cast<char>(und))), _mm_set1_epi8(static_cast<char>(gleich)))));
-  };
-  const unsigned folge = maske(0xC0, 0x80);
-  const unsigned zwei = maske(0xE0, 0xC0);
-  // Jedes hohe Byte gehoert zu einer Zwei-Byte-Folge, die ganz im Block liegt.
-  if ((zwei | folge) != hoch || folge != ((zwei << 1) & 0xFFFFu) || (zwei & 0x8000u)) return false;
-  auto gleich = [&](unsigned char c) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(static_cast<char>(c))); };
-  // ä ö ü ß Ä Ö Ü sind C3 A4, B6, BC, 9F, 84, 96, 9C.
-  const __m128i umlautFolge =
-      _mm_or_si128(_mm_or_si128(_mm_or_si128(gleich(0xA4), gleich(0xB6)), _mm_or_si128(gleich(0xBC), gleich(0x9F))),
-                   _mm_or_si128(_mm_or_si128(gleich(0x84), gleich(0x96)), gleich(0x9C)));
-  const auto c3 = static_cast<unsigned>(_mm_movemask_epi8(gleich(0xC3)));
-  const unsigned umlaut = static_cast<unsigned>(_mm_movemask_epi8(umlautFolge)) & (c3 << 1);
-  buchstaben |= umlaut | (umlaut >> 1);
-  return true;
-}
-#endif
-
-int WoerterZahl(std::string_view text) {
-  // Schneller Weg fuer wohlgeformtes UTF-8 mit Folgen bis vier Bytes (beim Laden fuer jeden
-  // Vers); alles Fehlgeformte zaehlt der Scanner, der die genauen Regeln kennt.
+// Zeichen fuer Zeichen, fuer wohlgeformtes UTF-8 mit Folgen bis vier Bytes; alles Fehlgeformte
+// zaehlt der Scanner, der die genauen Regeln kennt.
+static int WoerterZahlEinzeln(std::string_view text) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const ende = p + text.size();
   int zahl = 0;
   bool imWort = false;
-  const unsigned char* einzeln = p;  // bis hierher Zeichen fuer Zeichen
   while (p < ende) {
-#if defined(__SSE2__)
-    if (p >= einzeln) {
-      unsigned buchstaben = 0;
-      bool ganz;
-      if (ende - p >= 16) {
-        ganz = BlockBuchstaben(p, buchstaben);
-      } else {
-        // Der Rest des Textes, mit Nullbytes (keine Buchstaben) zu einem Block aufgefuellt.
-        alignas(16) unsigned char rest[16] = {};
-        std::memcpy(rest, p, static_cast<size_t>(ende - p));
-        ganz = BlockBuchstaben(rest, buchstaben);
-      }
-      if (ganz) {
-        const unsigned anfaenge = buchstaben & ~((buchstaben << 1) | (imWort ? 1u : 0u));
-        zahl += Einsen16(anfaenge);
-        imWort = (buchstaben >> 15) & 1u;
-        p += std::min<std::ptrdiff_t>(16, ende - p);
-        continue;
-      }
-      // Sonst (laengere Folgen, Fehlgeformtes) diesen Block Zeichen fuer Zeichen.
-      einzeln = p + std::min<std::ptrdiff_t>(16, ende - p);
-    }
-#endif
     const unsigned char b = *p;
     bool buchstabe;
     if (b < 0x80) {
@@ -272,6 +214,19 @@ int WoerterZahl(std::string_view text) {
     imWort = buchstabe;
   }
   return zahl;
+}
+
+int WoerterZahl(std::string_view text) {
+  // Beim Laden fuer jeden Vers: erst sechzehn Bytes auf einmal; ein Wort beginnt, wo ein
+  // Buchstabe auf etwas anderes folgt.
+  int zahl = 0;
+  unsigned vorher = 0;
+  const bool ganz = BuchstabenBloecke(text, [&](unsigned maske, size_t) {
+    zahl += Einsen16(maske & ~((maske << 1) | vorher));
+    vorher = maske >> 15;
+    return true;
+  });
+  return ganz ? zahl : WoerterZahlEinzeln(text);
 }
 
 int WortPosition(std::string_view wort, std::string_view text) {

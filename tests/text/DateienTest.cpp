@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -45,6 +46,29 @@ TEST(Dateien, ZeilenendenUndLetzteLeereZeile) {
     Zeilenliste l{"alt"};
     ASSERT_TRUE(ZeilenLesen(o / "f.txt", l));
     EXPECT_EQ(l.Kopie(), f.zeilen) << f.inhalt;
+  }
+}
+
+TEST(Dateien, ZeilenZahlBeiZufaelligenZeilenenden) {
+  // Gegen eine einfache Zaehlung, auch ueber die Grenzen der Bloecke beim schnellen Zaehlen.
+  std::mt19937 zufall(7);
+  for (int runde = 0; runde < 300; ++runde) {
+    std::string inhalt(zufall() % (runde < 200 ? 80 : 9000), 'a');
+    for (char& c : inhalt) c = "a\r\n"[zufall() % 3];
+    size_t enden = 0;
+    bool nurLf = true;
+    for (size_t i = 0; i < inhalt.size(); ++i) {
+      if (inhalt[i] == '\n') ++enden;
+      if (inhalt[i] != '\r') continue;
+      const bool vorLf = i + 1 < inhalt.size() && inhalt[i + 1] == '\n';
+      nurLf = nurLf && vorLf;
+      if (!vorLf) ++enden;
+    }
+    const bool offen = !inhalt.empty() && inhalt.back() != '\n' && inhalt.back() != '\r';
+    bool gemeldet = false;
+    ASSERT_EQ(ZeilenZahl(inhalt, &gemeldet), enden + offen) << runde;
+    ASSERT_EQ(gemeldet, nurLf) << runde;
+    ASSERT_EQ(ZeilenTeilen(inhalt).size(), enden + offen) << runde;
   }
 }
 
