@@ -96,6 +96,7 @@ class Vorleser {
         d.Gelesen = static_cast<bool>(ZeilenLesen(d.Pfad, d.Zeilen));
         if (i == VlVersText && d.Gelesen && !d.Zeilen.empty()) {
           d.Woerter.resize(d.Zeilen.size());
+          zuZaehlen_ = d.Zeilen.size();
           zaehlen = true;
         }
       } catch (const std::exception&) {  // kein Speicher: wie eine unlesbare Datei
@@ -118,8 +119,10 @@ class Vorleser {
 
   // Woerter je Vers in Stuecken, die sich beide Faeden nehmen; wer das letzte beendet, meldet.
   void Zaehlen() {
+    // Die Zahl steht fest, bevor der Verstext freigegeben wird; die Liste selbst kann der andere
+    // Faden schon uebernommen haben, wenn hier kein Stueck mehr uebrig ist.
     Datei& d = dateien_[VlVersText];
-    const size_t n = d.Zeilen.size();
+    const size_t n = zuZaehlen_;
     constexpr size_t kStueck = 1024;
     for (;;) {
       const size_t von = naechste_.fetch_add(kStueck);
@@ -143,6 +146,7 @@ class Vorleser {
   std::condition_variable cv_;
   std::array<bool, VlAnzahl> bereit_{};
   bool versGelesen_ = false;
+  size_t zuZaehlen_ = 0;
   std::atomic<size_t> naechste_{0};
   std::atomic<size_t> gezaehlt_{0};
   std::thread faden_;
