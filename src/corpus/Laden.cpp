@@ -213,13 +213,6 @@ void BuchnamenLaden(Zustand& z, Dialoge& d) {
 
 // ---- Schritt 3: Verslisten
 
-// Wie LeerzeichenKuerzen, ohne Kopie: nur U+0020 am Rand faellt weg.
-std::string_view OhneRandLeerzeichen(std::string_view t) {
-  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-  return t;
-}
-
 void VerslisteZuKurz(Dialoge& d, const std::string& pfad, size_t n, size_t verse) {
   d.Meldung(MeldungsArt::Warnung, "Versliste ... " + pfad + "\r Länge der Datei: " + Zahl(n) +
                                       "\r Anzahl Bibelverse: " + Zahl(verse) +
@@ -289,7 +282,7 @@ bool VerslistenBlock(Zustand& z, Dialoge& d, Ladeergebnis& erg, Vorleser& vorles
     // Eine zu kurze Datei endet als Fehlschlag an ihrer ersten fehlenden Zeile.
     const size_t ende = std::min(verse, zeilen.size());
     for (size_t i = 0; i < ende; ++i) {
-      const std::string_view name = OhneRandLeerzeichen(zeilen[i]);
+      const std::string_view name = LeerzeichenKuerzenSicht(zeilen[i]);
       if (i > 0 && name == vorName) {
         buch.SetzenWie(i, ersterVers);
         continue;

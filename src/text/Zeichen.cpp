@@ -111,7 +111,9 @@ int ZeichenZahl(std::string_view text) {
   return zahl;
 }
 
-std::string LeerzeichenKuerzen(std::string_view text) {
+std::string LeerzeichenKuerzen(std::string_view text) { return std::string(LeerzeichenKuerzenSicht(text)); }
+
+std::string_view LeerzeichenKuerzenSicht(std::string_view text) {
   std::size_t index = 0, laenge = 0;
   int p = 0;
   // Erstes Zeichen, das kein Leerzeichen ist.
@@ -128,7 +130,7 @@ std::string LeerzeichenKuerzen(std::string_view text) {
     if (laenge != 1 || rest[index] != ' ') break;
     p = static_cast<int>(index) + 1;
   }
-  return std::string(rest.substr(0, index + laenge));
+  return rest.substr(0, index + laenge);
 }
 
 ZeichenMerkmale ZeichenArt(std::string_view zeichen) {

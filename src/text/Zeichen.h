@@ -63,6 +63,8 @@ int ZeichenZahl(std::string_view text);
 
 // Entfernt fuehrende und folgende Leerzeichen (nur U+0020; Tabulatoren bleiben).
 std::string LeerzeichenKuerzen(std::string_view text);
+// Dasselbe als Sicht in text, ohne Kopie.
+std::string_view LeerzeichenKuerzenSicht(std::string_view text);
 
 ZeichenMerkmale ZeichenArt(std::string_view zeichen);
 
