@@ -43,8 +43,8 @@ class Dialoge {
   virtual std::optional<DateiAuswahl> DateiSpeichern(const DateiDialog& d) = 0;
   virtual std::optional<std::string> OrdnerWaehlen(const std::string& titel,
                                                    const std::string& startordner) = 0;
-  // Druckerauswahl; false bei Abbruch.
-  virtual bool DruckerWaehlen(QPrinter& drucker) = 0;
+  // Druckerauswahl mit dem Titel des Druckdialogs; false bei Abbruch.
+  virtual bool DruckerWaehlen(QPrinter& drucker, const std::string& titel) = 0;
 
   void Zeige(const std::string& text) { Meldung(MeldungsArt::Einfach, text); }
   void Fehlerbericht(const std::string& text) { Meldung(MeldungsArt::Fehler, text); }

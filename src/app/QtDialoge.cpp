@@ -96,7 +96,8 @@ std::optional<std::string> QtDialoge::OrdnerWaehlen(const std::string& titel,
   return S(pfad);
 }
 
-bool QtDialoge::DruckerWaehlen(QPrinter& drucker) {
+bool QtDialoge::DruckerWaehlen(QPrinter& drucker, const std::string& titel) {
   QPrintDialog dialog(&drucker, Eltern());
+  if (!titel.empty()) dialog.setWindowTitle(Q(titel));
   return dialog.exec() == QDialog::Accepted;
 }

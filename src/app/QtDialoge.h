@@ -13,5 +13,5 @@ class QtDialoge : public Dialoge {
   std::optional<DateiAuswahl> DateiSpeichern(const DateiDialog& d) override;
   std::optional<std::string> OrdnerWaehlen(const std::string& titel,
                                            const std::string& startordner) override;
-  bool DruckerWaehlen(QPrinter& drucker) override;
+  bool DruckerWaehlen(QPrinter& drucker, const std::string& titel) override;
 };

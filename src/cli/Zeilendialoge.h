@@ -31,7 +31,7 @@ class Zeilendialoge : public Dialoge {
   std::optional<DateiAuswahl> DateiOeffnen(const DateiDialog&) override { return std::nullopt; }
   std::optional<DateiAuswahl> DateiSpeichern(const DateiDialog&) override { return std::nullopt; }
   std::optional<std::string> OrdnerWaehlen(const std::string&, const std::string&) override { return std::nullopt; }
-  bool DruckerWaehlen(QPrinter&) override { return false; }
+  bool DruckerWaehlen(QPrinter&, const std::string&) override { return false; }
 
  private:
   std::ostream& aus_;

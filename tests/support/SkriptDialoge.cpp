@@ -1,5 +1,7 @@
 #include "support/SkriptDialoge.h"
 
+#include <QPrinter>
+
 void SkriptDialoge::Meldung(MeldungsArt art, const std::string& text) {
   Meldungen.push_back({art, text});
 }
@@ -40,11 +42,18 @@ std::optional<std::string> SkriptDialoge::OrdnerWaehlen(const std::string& titel
   return a;
 }
 
-bool SkriptDialoge::DruckerWaehlen(QPrinter&) {
-  Aufrufe.push_back({"drucker", {}});
+bool SkriptDialoge::DruckerWaehlen(QPrinter& drucker, const std::string& titel) {
+  DateiDialog d;
+  d.Titel = titel;
+  Aufrufe.push_back({"drucker", d});
   if (Drucker.empty()) return false;
   bool a = Drucker.front();
   Drucker.pop_front();
+  if (a && !DruckDateien.empty()) {
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(QString::fromStdString(DruckDateien.front()));
+    DruckDateien.pop_front();
+  }
   return a;
 }
 

@@ -16,7 +16,7 @@ struct Aufzeichnung {
 
 struct Dialogaufruf {
   std::string Art;  // "oeffnen", "speichern", "ordner", "drucker"
-  DateiDialog Dialog;  // bei "ordner": Titel und Startordner
+  DateiDialog Dialog;  // bei "ordner" und "drucker": Titel (und Startordner)
 };
 
 class SkriptDialoge : public Dialoge {
@@ -27,13 +27,15 @@ class SkriptDialoge : public Dialoge {
   std::optional<DateiAuswahl> DateiSpeichern(const DateiDialog& d) override;
   std::optional<std::string> OrdnerWaehlen(const std::string& titel,
                                            const std::string& startordner) override;
-  bool DruckerWaehlen(QPrinter& drucker) override;
+  bool DruckerWaehlen(QPrinter& drucker, const std::string& titel) override;
 
   // Antworten; eine leere Schlange heisst: Nein bzw. Abbruch.
   std::deque<bool> Antworten;
   std::deque<std::optional<DateiAuswahl>> Dateien;
   std::deque<std::optional<std::string>> Ordner;
   std::deque<bool> Drucker;
+  // Bei bestaetigtem Druckdialog: druckt in diese PDF-Datei (leer: Drucker bleibt, wie er ist).
+  std::deque<std::string> DruckDateien;
 
   std::vector<Aufzeichnung> Meldungen;  // Fragen stehen hier mit Art Bestaetigung und "?" davor
   std::vector<Dialogaufruf> Aufrufe;

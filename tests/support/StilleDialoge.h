@@ -11,5 +11,5 @@ class StilleDialoge : public Dialoge {
   std::optional<DateiAuswahl> DateiOeffnen(const DateiDialog&) override { return std::nullopt; }
   std::optional<DateiAuswahl> DateiSpeichern(const DateiDialog&) override { return std::nullopt; }
   std::optional<std::string> OrdnerWaehlen(const std::string&, const std::string&) override { return std::nullopt; }
-  bool DruckerWaehlen(QPrinter&) override { return false; }
+  bool DruckerWaehlen(QPrinter&, const std::string&) override { return false; }
 };
