@@ -222,7 +222,9 @@ void TProjHilfe::FormActivate() {
   }
 }
 
-void TProjHilfe::FormDeactivate() {
+void TProjHilfe::FormDeactivate() { SchnappschussSichern(); }
+
+void TProjHilfe::SchnappschussSichern() {
   DateiErgebnis e = HilfetextSchreiben(HilfeTempPfad(Hilfeverzeichnis()), MemoText());
   tempGesichert_ = true;
   letztesThema_ = Z().HilfeThema;
@@ -291,6 +293,9 @@ void TProjHilfe::VorlLesClick() {
     return;
   }
   MemoSetzen(text);
+  // Der Dialog hat das Fenster verlassen und wieder aktiviert; ohne neuen Schnappschuss holte die
+  // Aktivierung den Text von vor dem Dialog zurueck.
+  SchnappschussSichern();
 }
 
 void TProjHilfe::GHilfSpClick() {
@@ -318,10 +323,12 @@ void TProjHilfe::BelDatOeClick() {
   std::string text;
   if (!HilfetextLesen(belDatei_, text)) {
     dialoge_.Meldung(MeldungsArt::Information, belDatei_ + "\rDatei konnte nicht eingelesen werden.");
-    return;
+  } else {
+    MemoSetzen(text);
+    belDateiGelesen_ = true;
   }
-  MemoSetzen(text);
-  belDateiGelesen_ = true;
+  // Wie bei "Vorlage einlesen": das Memo zeigt die gewaehlte Datei auch nach der Aktivierung.
+  SchnappschussSichern();
 }
 
 void TProjHilfe::DatSpClick() {

@@ -82,6 +82,8 @@ class TProjHilfe : public Nebenfenster {
   // Schreibt das Memo; bei Fehler Fehlerbericht.
   bool TextSchreiben(const std::string& pfad);
   void SatzSchreiben(const std::string& basis);
+  // Schreibt das Memo nach Temp.txt; die naechste Aktivierung zeigt dann genau diesen Text.
+  void SchnappschussSichern();
   void Anordnen();
 
   Dialoge& dialoge_;

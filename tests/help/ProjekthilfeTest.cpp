@@ -436,6 +436,39 @@ TEST_F(HilfeFenster, AdministratorDateibefehle) {
   EXPECT_EQ(dlg.Meldungen.size(), meldungen);
 }
 
+// Ein echter Dateidialog verlaesst das Hilfefenster und aktiviert es beim Schliessen wieder.
+// Danach muss das Memo die gewaehlte Datei zeigen, und "Diese Datei speichern" schreibt genau
+// diesen Text unter ihrem Namen, nicht den Hilfetext von vor dem Dialog.
+TEST_F(HilfeFenster, DateidialogMitFensterwechselBehaeltDieGewaehlteDatei) {
+  HauptKlick("ArbeitHilfe");
+  AdminUmschalten();
+  dlg.VorDialog = [this] { Verlassen(); };
+  const std::string rechte = o / "Rechte.txt";
+  ASSERT_TRUE(DateiSchreiben(rechte, "Gemeinfrei\r\n"));
+
+  dlg.Dateien.push_back(DateiAuswahl{rechte, 1});
+  Klick("BelDatOe");
+  Aktivieren();
+  EXPECT_EQ(Memo(), "Gemeinfrei");
+  EXPECT_EQ(S(h->Label2->text()), rechte);
+  Klick("SchrFreiBtn");
+  Tippen(" 2026");
+  Verlassen();  // zum Hauptfenster und zurueck: der getippte Text bleibt
+  Aktivieren();
+  Klick("DatSp");
+  EXPECT_EQ(Lesen(rechte), "Gemeinfrei 2026\r\n");
+
+  // Eine Vorlage ebenso; "Gesamte Hilfe speichern" schreibt sie unter dem Thema.
+  const std::string vorlage = Memotext("WortfeldHilfe_Ori.txt");
+  dlg.Dateien.push_back(DateiAuswahl{hilfe + "/WortfeldHilfe_Ori.txt", 1});
+  Klick("VorlLes");
+  Aktivieren();
+  EXPECT_EQ(Memo(), vorlage);
+  Klick("GHilfSp");
+  EXPECT_EQ(Memotext("ArbeitHilfe.txt"), vorlage);
+  EXPECT_EQ(Lesen(rechte), "Gemeinfrei 2026\r\n");
+}
+
 // Eine vorhandene Datei, die sich nicht lesen liess, wird nicht durch das leere Memo ersetzt.
 TEST_F(HilfeFenster, UnlesbareDateiWirdNichtUeberschrieben) {
   if (::geteuid() == 0) GTEST_SKIP() << "als root ist jede Datei lesbar";

@@ -15,6 +15,7 @@ bool SkriptDialoge::Frage(const std::string& text) {
 }
 
 std::optional<DateiAuswahl> SkriptDialoge::DateiOeffnen(const DateiDialog& d) {
+  if (VorDialog) VorDialog();
   Aufrufe.push_back({"oeffnen", d});
   if (Dateien.empty()) return std::nullopt;
   auto a = Dateien.front();
@@ -23,6 +24,7 @@ std::optional<DateiAuswahl> SkriptDialoge::DateiOeffnen(const DateiDialog& d) {
 }
 
 std::optional<DateiAuswahl> SkriptDialoge::DateiSpeichern(const DateiDialog& d) {
+  if (VorDialog) VorDialog();
   Aufrufe.push_back({"speichern", d});
   if (Dateien.empty()) return std::nullopt;
   auto a = Dateien.front();
@@ -35,6 +37,7 @@ std::optional<std::string> SkriptDialoge::OrdnerWaehlen(const std::string& titel
   DateiDialog d;
   d.Titel = titel;
   d.Startordner = startordner;
+  if (VorDialog) VorDialog();
   Aufrufe.push_back({"ordner", d});
   if (Ordner.empty()) return std::nullopt;
   auto a = Ordner.front();

@@ -5,6 +5,7 @@
 #include "app/Dialoge.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ class SkriptDialoge : public Dialoge {
   std::optional<std::string> OrdnerWaehlen(const std::string& titel,
                                            const std::string& startordner) override;
   bool DruckerWaehlen(QPrinter& drucker, const std::string& titel) override;
+
+  // Wird vor jedem Datei- und Ordnerdialog gerufen, z. B. um das Verlassen des Fensters
+  // nachzustellen, das ein echter Dialog ausloest.
+  std::function<void()> VorDialog;
 
   // Antworten; eine leere Schlange heisst: Nein bzw. Abbruch.
   std::deque<bool> Antworten;
