@@ -4,7 +4,7 @@ PAKETE=(cmake ninja-build g++ pkg-config
         qt6-base-dev qt6-qpa-plugins libgl-dev
         libgtest-dev libgmock-dev libbenchmark-dev
         libsword-dev libsword-utils sword-text-web
-        fonts-liberation2)
+        fonts-liberation2 qt6-translations-l10n)
 
 pakete_einrichten() {
   local fehlend=()

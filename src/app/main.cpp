@@ -2,6 +2,7 @@
 #include "app/Fenster.h"
 #include "app/Konkor.h"
 #include "app/QtDialoge.h"
+#include "app/Sprache.h"
 #include "app/starthinweis.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tessaril"));
+  DeutschEinrichten(app);
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(EingangsbildZeichnen())));
   // Das Programm endet mit dem Hauptfenster, nicht mit dem letzten Fenster.
   app.setQuitOnLastWindowClosed(false);
