@@ -9,18 +9,21 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+// Gelesen und gesetzt wird dasselbe: die Lage des Fensterinneren. Die Rahmenlage kennt Qt erst,
+// wenn die Fensterverwaltung den Rahmen gemeldet hat; mischt man beide, wandert ein Fenster bei
+// jedem Start um die Rahmenhoehe.
 Geometrie FensterLesen(const QWidget* w) {
+  const QRect r = w->geometry();
   Geometrie g;
-  g.Top = w->y();
-  g.Left = w->x();
-  g.Height = w->height();
-  g.Width = w->width();
+  g.Top = r.y();
+  g.Left = r.x();
+  g.Height = r.height();
+  g.Width = r.width();
   return g;
 }
 
 void FensterSetzen(QWidget* w, const Geometrie& g) {
-  w->move(g.Left, g.Top);
-  w->resize(std::max(g.Width, 1), std::max(g.Height, 1));
+  w->setGeometry(g.Left, g.Top, std::max(g.Width, 1), std::max(g.Height, 1));
 }
 
 void Bildschirmgroesse(const QWidget* w, int& hoehe, int& breite) {

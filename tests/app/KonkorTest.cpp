@@ -13,6 +13,7 @@
 #include "support/TempOrdner.h"
 #include "text/Dateien.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -113,6 +114,32 @@ TEST(Konkordanz, UngueltigeHoeheUndEinpassen) {
   const Geometrie erwartet = Einpassen({0, 60, 1100, 300}, hoehe, breite, Fensterrand{50, 50});
   EXPECT_EQ(FensterLesen(l.K()), erwartet);
   EXPECT_EQ(l.K()->Z().Einstellungsdatei.LeseZahl("Dimension", "Konkordanz.Height", 0), erwartet.Height);
+}
+
+// Wie main: erst zeigen, dann die erste Aktivierung; "Ende" und ein neuer Start stellen das
+// Fenster genau dorthin zurueck, wo es war (die Plattform offscreen hat einen Rahmen von 2 px).
+TEST(Konkordanz, EndeUndNeustartBehaltenDieLage) {
+  TempOrdner o;
+  const std::string ini = o / "Tessaril.ini";
+  ASSERT_TRUE(DateiSchreiben(ini, "[Dimension]\r\nKonkordanz.Top=60\r\nKonkordanz.Left=70\r\n"
+                                  "Konkordanz.Height=400\r\nKonkordanz.Width=600\r\n"));
+  const Geometrie gespeichert{60, 70, 400, 600};
+  for (int lauf = 0; lauf < 3; ++lauf) {
+    Lauf l(o.Pfad(), false);
+    l.K()->show();
+    QApplication::processEvents();
+    l.K()->FormActivate();
+    QApplication::processEvents();
+    const QRect innen = l.K()->geometry();
+    EXPECT_EQ(innen, QRect(70, 60, 600, 400)) << "Lauf " << lauf;
+    l.K()->EndeBtnClick();
+    Einstellungen e;
+    e.Oeffnen(ini);
+    EXPECT_EQ(e.LeseZahl("Dimension", "Konkordanz.Top", 0), gespeichert.Top) << "Lauf " << lauf;
+    EXPECT_EQ(e.LeseZahl("Dimension", "Konkordanz.Left", 0), gespeichert.Left) << "Lauf " << lauf;
+    EXPECT_EQ(e.LeseZahl("Dimension", "Konkordanz.Height", 0), gespeichert.Height) << "Lauf " << lauf;
+    EXPECT_EQ(e.LeseZahl("Dimension", "Konkordanz.Width", 0), gespeichert.Width) << "Lauf " << lauf;
+  }
 }
 
 TEST(Konkordanz, SchliessfeldSchreibtNichtsEndeRotiertSuchwoerter) {
