@@ -10,6 +10,7 @@
 #include "help/Projekthilfe.h"
 #include "stats/BuchStatistik.h"
 #include "app/starthinweis.h"
+#include "app/Rollflaeche.h"
 #include "text/Dateien.h"
 
 #include <QApplication>
@@ -55,7 +56,9 @@ TKonkordanz::~TKonkordanz() = default;
 
 void TKonkordanz::RahmenAufbauen() {
   resize(1269, 980);
-  Steuerung = Neu<QTabWidget>(this, "Steuerung");
+  // Alle Steuerelemente liegen in der Innenflaeche; auf kleinen Bildschirmen rollt sie.
+  QWidget* inhalt = Rollflaeche(this, QSize(1269, 980));
+  Steuerung = Neu<QTabWidget>(inhalt, "Steuerung");
   Steuerung->setGeometry(0, 0, 1269, 121);
 
   TabInformation = Neu<QWidget>(nullptr, "TabInformation");
@@ -144,7 +147,7 @@ void TKonkordanz::RahmenAufbauen() {
 }
 
 void TKonkordanz::ArbeitsflaecheAufbauen() {
-  HauptPanel = Neu<QWidget>(this, "HauptPanel");
+  HauptPanel = Neu<QWidget>(Steuerung->parentWidget(), "HauptPanel");  // die Innenflaeche
   HauptPanel->setGeometry(6, 121, 1218, 850);
   QWidget* p = HauptPanel;
 
@@ -203,7 +206,7 @@ void TKonkordanz::ArbeitsflaecheAufbauen() {
 }
 
 void TKonkordanz::InfoPanelAufbauen() {
-  InfoPanel = Neu<QWidget>(this, "InfoPanel");
+  InfoPanel = Neu<QWidget>(Steuerung->parentWidget(), "InfoPanel");
   InfoPanel->setGeometry(6, 121, 1218, 850);
   InfoPanel->setAutoFillBackground(true);
   MehrInfoMemo1 = Neu<QPlainTextEdit>(InfoPanel, "MehrInfoMemo1");

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 
@@ -139,6 +140,30 @@ TEST(Konkordanz, EndeUndNeustartBehaltenDieLage) {
     EXPECT_EQ(e.LeseZahl("Dimension", "Konkordanz.Left", 0), gespeichert.Left) << "Lauf " << lauf;
     EXPECT_EQ(e.LeseZahl("Dimension", "Konkordanz.Height", 0), gespeichert.Height) << "Lauf " << lauf;
     EXPECT_EQ(e.LeseZahl("Dimension", "Konkordanz.Width", 0), gespeichert.Width) << "Lauf " << lauf;
+  }
+}
+
+// Kleiner als der Entwurf (etwa 1366 x 768 mit Rahmen und Leiste): jedes Steuerelement laesst
+// sich in den sichtbaren Teil des Fensters rollen.
+TEST(Konkordanz, KleinesFensterRolltZuJedemSteuerelement) {
+  TempOrdner o;
+  Lauf l(o.Pfad(), false);
+  l.K()->resize(1000, 640);
+  l.K()->show();
+  QApplication::processEvents();
+  auto* rolle = l.K()->findChild<QScrollArea*>(QStringLiteral("Rollflaeche"));
+  ASSERT_NE(rolle, nullptr);
+  for (const char* name : {"EndeBtnA", "WLAllesWeg", "WLZurueck", "AlleX", "AuswX", "NichtAuswX", "ErgebLLoe",
+                           "SuchErgebnisse", "SuchErgeb", "BuchStat", "WLSp"}) {
+    QWidget* w = l.K()->findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(w, nullptr) << name;
+    // Die linke obere Ecke ins Bild rollen; dann muss ein klickbares Stueck zu sehen sein.
+    const QPoint ecke = w->mapTo(rolle->widget(), QPoint(0, 0));
+    rolle->ensureVisible(ecke.x(), ecke.y(), 0, 0);
+    rolle->ensureVisible(ecke.x() + std::min(w->width(), 40), ecke.y() + std::min(w->height(), 20), 0, 0);
+    QApplication::processEvents();
+    const QRect stueck(w->mapTo(rolle->viewport(), QPoint(0, 0)), QSize(std::min(w->width(), 40), std::min(w->height(), 20)));
+    EXPECT_TRUE(rolle->viewport()->rect().contains(stueck)) << name << " bei " << stueck.x() << "," << stueck.y();
   }
 }
 
