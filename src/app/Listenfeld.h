@@ -27,5 +27,6 @@ class Listenfeld : public QListView {
   void Auswaehlen(int i, bool an);
 
  private:
+  void ZeilenbreiteSetzen();
   ListenModell* modell_;
 };

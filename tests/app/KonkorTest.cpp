@@ -8,6 +8,7 @@
 #include "pages/Druckbild.h"
 #include "stats/BuchStatistik.h"
 #include "app/Steuerelemente.h"
+#include "app/Listenfeld.h"
 #include "support/Fensterlauf.h"
 #include "support/SkriptDialoge.h"
 #include "support/TempOrdner.h"
@@ -20,11 +21,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -164,6 +167,28 @@ TEST(Konkordanz, KleinesFensterRolltZuJedemSteuerelement) {
     QApplication::processEvents();
     const QRect stueck(w->mapTo(rolle->viewport(), QPoint(0, 0)), QSize(std::min(w->width(), 40), std::min(w->height(), 20)));
     EXPECT_TRUE(rolle->viewport()->rect().contains(stueck)) << name << " bei " << stueck.x() << "," << stueck.y();
+  }
+}
+
+// Jede Fuellung der Ergebnisliste zeigt ganze Zeilen, auch wenn die erste kurz ist, und rollt
+// dann seitlich.
+TEST(Konkordanz, ErgebnislisteZeigtLangeZeilenGanz) {
+  TempOrdner o;
+  Lauf l(o.Pfad(), false);
+  l.K()->show();
+  Listenfeld* liste = l.K()->SuchErgeb;
+  const std::string lang =
+      "Ps 119,176 Ich bin umhergeirrt wie ein verlorenes Schaf: suche deinen Knecht! denn deine Gebote "
+      "habe ich nicht vergessen.";
+  for (const std::vector<std::string>& zeilen :
+       {std::vector<std::string>{"1. Mose 1,1", lang, "kurz"}, std::vector<std::string>{"x", "y", lang}}) {
+    liste->Fuellen(zeilen);
+    QApplication::processEvents();
+    const auto stelle = std::find(zeilen.begin(), zeilen.end(), lang) - zeilen.begin();
+    const QModelIndex i = liste->model()->index(static_cast<int>(stelle), 0);
+    const int noetig = liste->fontMetrics().horizontalAdvance(QString::fromStdString(lang));
+    EXPECT_GE(liste->visualRect(i).width(), noetig);
+    EXPECT_GT(liste->horizontalScrollBar()->maximum(), 0);
   }
 }
 
