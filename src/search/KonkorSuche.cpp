@@ -47,12 +47,14 @@ QGroupBox* Gruppe(QWidget* eltern, const char* name, const char* titel, int x, i
   return g;
 }
 
-// AnzSp bekommt den Fokus: AnzSpEnter.
+// AnzSp bekommt den Fokus oder einen Klick: AnzSpEnter. Die Eingabemaske laesst nur eine Ziffer
+// zu; stuende die Schreibmarke hinter ihr, bliebe jedes Tippen wirkungslos.
 class AnzSpWaechter : public QObject {
  public:
   explicit AnzSpWaechter(TKonkordanz* k) : QObject(k), k_(k) {}
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::FocusIn) QTimer::singleShot(0, k_, [k = k_] { k->AnzSpEnter(); });
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonRelease)
+      QTimer::singleShot(0, k_, [k = k_] { k->AnzSpEnter(); });
     return QObject::eventFilter(o, e);
   }
 
@@ -244,6 +246,7 @@ void TKonkordanz::AnzSpChange() {
   if (S(AnzSp->text()) != neu) {
     const QSignalBlocker sperre(AnzSp);
     AnzSp->setText(Q(neu));
+    AnzSpEnter();  // die ersetzte Ziffer gewaehlt: die naechste getippte tritt an ihre Stelle
   }
 }
 

@@ -274,3 +274,25 @@ TEST(SucheFenster, SpeichernUndEinlesen) {
   EXPECT_EQ(l.Text("Label13"), "3 Einträge");
   EXPECT_EQ(l.dialoge.LetzterText(), o + "/wf.ut8 ist eingelesen und auf die Teilwortfeldliste geschrieben.");
 }
+
+// "Anzahl der Spalten": ein Klick irgendwohin ins Feld waehlt die Ziffer, Tippen ersetzt sie,
+// auch wenn das Feld den Fokus schon hat.
+TEST(SucheFenster, AnzahlDerSpaltenKlickWaehltDieZiffer) {
+  Lauf l;
+  l.K()->show();
+  QApplication::setActiveWindow(l.K());
+  l.K()->Steuerung->setCurrentWidget(l.K()->TabSonstiges);
+  QLineEdit* anz = l.Finde<QLineEdit>("AnzSp");
+  for (const char ziffer : {'3', '7'}) {
+    QTest::mouseClick(anz, Qt::LeftButton, {}, QPoint(anz->width() - 3, anz->height() / 2));
+    QApplication::processEvents();
+    QTest::keyClick(anz, ziffer);
+    EXPECT_EQ(S(anz->text()), std::string(1, ziffer));
+  }
+  // Rueckschritt nach einem Klick loescht die Ziffer; die naechste Ziffer gilt.
+  QTest::mouseClick(anz, Qt::LeftButton, {}, QPoint(anz->width() - 3, anz->height() / 2));
+  QApplication::processEvents();
+  QTest::keyClick(anz, Qt::Key_Backspace);
+  QTest::keyClick(anz, '5');
+  EXPECT_EQ(S(anz->text()), "5");
+}
