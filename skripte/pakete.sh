@@ -13,8 +13,18 @@ pakete_einrichten() {
   done
   [ ${#fehlend[@]} -eq 0 ] && return 0
   echo "Installiere fehlende Pakete: ${fehlend[*]}"
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq || return 1
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${fehlend[@]}" || return 1
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1 || ! sudo -v; then
+      echo "Fehler: Es fehlen Debian-Pakete: ${fehlend[*]}" >&2
+      echo "Die Einrichtung muss sie installieren und braucht dafür Root-Rechte: Bitte als root" >&2
+      echo "oder als Benutzer mit sudo-Rechten aufrufen, oder die Pakete von einem Verwalter" >&2
+      echo "installieren lassen (apt-get install ${fehlend[*]})." >&2
+      return 1
+    fi
+    # sudo setzt die Umgebung zurueck; env reicht DEBIAN_FRONTEND bis zu apt durch.
+    sudo=(sudo env DEBIAN_FRONTEND=noninteractive)
+  fi
+  "${sudo[@]}" apt-get update -qq || return 1
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${fehlend[@]}" || return 1
 }
