@@ -1,7 +1,6 @@
 // Eine ganze Bibel, wenn TESSARIL_BIBEL auf ein Bibelverzeichnis zeigt (sonst uebersprungen).
 #include "app/Zustand.h"
 #include "corpus/Laden.h"
-#include "fixtures/Testbibel.h"
 #include "support/SkriptDialoge.h"
 
 #include <gtest/gtest.h>
@@ -27,12 +26,8 @@ TEST(GanzeBibel, SechsundsechzigBuecherMitKapitelnUndVersen) {
   EXPECT_EQ(b.AnzBuchnamen, 66);
   EXPECT_EQ(d.Meldungen.size(), 1u) << "nur der Rechtetext";
 
-  // Kapitelzahlen des Kanons.
-  const auto kanon = KanonBuecher();
-  for (int i = 0; i < 66; ++i)
-    EXPECT_EQ(b.AnzBuchKapitel[i], static_cast<int32_t>(kanon[i].Verse.size())) << b.Buchnamen[BnLang][i];
-
-  // Verse je Kapitel, unabhaengig gezaehlt aus den Adressen des Originaltextes.
+  // Kapitel und Verse je Kapitel, unabhaengig gezaehlt aus den Adressen des Originaltextes. Die
+  // Kapitelzahlen kommen aus der Bibel selbst: Uebersetzungen zaehlen verschieden (Joel, Maleachi).
   std::vector<std::map<int, int>> gezaehlt;
   std::string vorBuch;
   for (std::string_view zeile : b.Originaltext) {
@@ -54,6 +49,7 @@ TEST(GanzeBibel, SechsundsechzigBuecherMitKapitelnUndVersen) {
       verse += n;
     }
     EXPECT_EQ(b.AnzBuchVerse[i], verse) << b.Buchnamen[BnLang][i];
+    EXPECT_EQ(b.AnzBuchKapitel[i], gezaehlt[i].rbegin()->first) << b.Buchnamen[BnLang][i];
     EXPECT_EQ(b.BuchAnfang[i], summe + 1);
     summe += verse;
   }

@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <map>
 #include <cstdlib>
 
 namespace {
@@ -156,6 +159,35 @@ TEST(SucheCli, SchritteBereichUndAusgabe) {
                              "Suchergebnisse zum Wortfeld\n");
 }
 
+// Die Woerter der Verse, die haeufigsten zuerst (Bytes ab 0x80 zaehlen als Buchstaben).
+static L NachHaeufigkeit(const Bibeldaten& b) {
+  std::map<std::string, int> zahl;
+  for (int v = 0; v <= b.LetzterVersIndex; ++v) {
+    const std::string_view t = b.VerslisteS[VsText][v];
+    auto buchstabe = [&](size_t k) {
+      const unsigned char c = static_cast<unsigned char>(t[k]);
+      return std::isalpha(c) || c >= 0x80;
+    };
+    size_t i = 0;
+    while (i < t.size()) {
+      if (!buchstabe(i)) {
+        ++i;
+        continue;
+      }
+      size_t e = i;
+      while (e < t.size() && buchstabe(e)) ++e;
+      ++zahl[std::string(t.substr(i, e - i))];
+      i = e;
+    }
+  }
+  std::vector<std::pair<int, std::string>> liste;
+  for (auto& [w, n] : zahl) liste.emplace_back(-n, w);
+  std::sort(liste.begin(), liste.end());
+  L woerter;
+  for (auto& [n, w] : liste) woerter.push_back(w);
+  return woerter;
+}
+
 TEST(SucheCli, GanzeBibelGleichDerEinfachenUmsetzung) {
   const char* bibel = std::getenv("TESSARIL_BIBEL");
   if (!bibel) GTEST_SKIP() << "TESSARIL_BIBEL nicht gesetzt";
@@ -177,10 +209,14 @@ TEST(SucheCli, GanzeBibelGleichDerEinfachenUmsetzung) {
   std::string datei;
   for (size_t i = 0; i < feld.size(); ++i) datei += feld[i] + (i % 5 == 4 ? "\r\n" : ";");
   ASSERT_TRUE(DateiSchreiben(o / "feld.ut8", datei));
-  const L und{"und", "Erde", "Himmel"};
-  ASSERT_TRUE(DateiSchreiben(o / "und.ut8", "und;Erde;Himmel\r\n"));
-  const L nicht{"Jerusalem", "König"};
-  ASSERT_TRUE(DateiSchreiben(o / "nicht.ut8", "Jerusalem;König\r\n"));
+  // Die Wortfelder fuer Und und Nicht aus den Woertern dieser Bibel, nicht aus einer Sprache:
+  // drei der haeufigsten und zwei mittlere.
+  const L haeufig = NachHaeufigkeit(b);
+  ASSERT_GT(haeufig.size(), 60u);
+  const L und{haeufig[0], haeufig[1], haeufig[2]};
+  ASSERT_TRUE(DateiSchreiben(o / "und.ut8", und[0] + ";" + und[1] + ";" + und[2] + "\r\n"));
+  const L nicht{haeufig[40], haeufig[60]};
+  ASSERT_TRUE(DateiSchreiben(o / "nicht.ut8", nicht[0] + ";" + nicht[1] + "\r\n"));
 
   struct Fall {
     bool fragmente, gross, schritte;
