@@ -41,45 +41,28 @@ class Ladedialoge : public Zeilendialoge {
 int BefehlStatistik(int argc, char** argv) {
   std::vector<std::string> frei;
   Suchaufruf suche;
+  Ausgabeoptionen aus;
   Ansichtsart art = Ansichtsart::Bereiche;
-  std::string buchText, genauigkeit = "2", wfName = "WFName", ausgabe;
+  std::string buchText, genauigkeit = "2";
   bool zweiteHaelfte = false;
-  Ausgabeformat format = Ausgabeformat::Utf8;
   bool fehler = false;
   for (int i = 1; i < argc && !fehler; ++i) {
     const std::string a = argv[i];
-    auto wert = [&](std::string& ziel) {
-      if (i + 1 >= argc) {
-        fehler = true;
-        return;
-      }
-      ziel = argv[++i];
-    };
-    if (SuchoptionLesen(argc, argv, i, suche, fehler)) {
-      continue;
-    } else if (a == "--ansicht") {
+    if (SuchoptionLesen(argc, argv, i, suche, fehler) || AusgabeoptionLesen(argc, argv, i, aus, fehler)) continue;
+    if (a == "--ansicht") {
       std::string t;
-      wert(t);
+      OptionswertLesen(argc, argv, i, t, fehler);
       if (t == "bereiche") art = Ansichtsart::Bereiche;
       else if (t == "buecher") art = Ansichtsart::Buecher;
       else if (t == "kapitel") art = Ansichtsart::Kapitel;
       else fehler = true;
     } else if (a == "--buch") {
-      wert(buchText);
+      OptionswertLesen(argc, argv, i, buchText, fehler);
       fehler = fehler || !IstZahl(buchText) || std::stoi(buchText) < 1;
     } else if (a == "--zweite-haelfte") {
       zweiteHaelfte = true;
     } else if (a == "--genauigkeit") {
-      wert(genauigkeit);  // wie der Text von AnzSt; keine Zahl gilt als 6
-    } else if (a == "--format") {
-      std::string f;
-      wert(f);
-      fehler = fehler || !FormatLesen(f, format);
-    } else if (a == "--wfname") {
-      wert(wfName);
-    } else if (a == "-o") {
-      wert(ausgabe);
-      fehler = fehler || ausgabe.empty();
+      OptionswertLesen(argc, argv, i, genauigkeit, fehler);  // wie der Text von AnzSt; keine Zahl gilt als 6
     } else if (!a.empty() && a[0] != '-') {
       frei.push_back(a);
     } else {
@@ -137,5 +120,5 @@ int BefehlStatistik(int argc, char** argv) {
   }
   const StatTabelle tabelle = art == Ansichtsart::Bereiche ? StatTabelle::Ueberblick : StatTabelle::Detail;
   const std::string beschreibung = tabelle == StatTabelle::Detail ? DetailBeschreibung(ansicht, r) : std::string();
-  return ZeilenAusgeben(StatistikExportZeilen(r, format, tabelle, wfName, beschreibung), ausgabe);
+  return ZeilenAusgeben(StatistikExportZeilen(r, aus.Format, tabelle, aus.WfName, beschreibung), aus.Datei);
 }

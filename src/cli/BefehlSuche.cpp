@@ -52,34 +52,13 @@ int BefehlSuche(int argc, char** argv) {
   HeapInGrossenSeiten();
   std::vector<std::string> frei;
   Suchaufruf suche;
-  std::string wfName = "WFName", ausgabe;
-  Ausgabeformat format = Ausgabeformat::Utf8;
+  Ausgabeoptionen aus;
   bool fehler = false;
   for (int i = 1; i < argc && !fehler; ++i) {
     const std::string a = argv[i];
-    auto wert = [&](std::string& ziel) {
-      if (i + 1 >= argc) {
-        fehler = true;
-        return;
-      }
-      ziel = argv[++i];
-    };
-    if (SuchoptionLesen(argc, argv, i, suche, fehler)) {
-      continue;
-    } else if (a == "--format") {
-      std::string f;
-      wert(f);
-      fehler = fehler || !FormatLesen(f, format);
-    } else if (a == "--wfname") {
-      wert(wfName);
-    } else if (a == "-o") {
-      wert(ausgabe);
-      fehler = fehler || ausgabe.empty();
-    } else if (!a.empty() && a[0] != '-') {
-      frei.push_back(a);
-    } else {
-      fehler = true;
-    }
+    if (SuchoptionLesen(argc, argv, i, suche, fehler) || AusgabeoptionLesen(argc, argv, i, aus, fehler)) continue;
+    if (!a.empty() && a[0] != '-') frei.push_back(a);
+    else fehler = true;
   }
   if (fehler || frei.size() != 2) {
     std::cerr << kAufruf;
@@ -103,6 +82,6 @@ int BefehlSuche(int argc, char** argv) {
     d.Zeige("Die Liste der Suchergebnisse ist leer.");
     return 0;
   }
-  const std::vector<std::string> zeilen = ErgebnisExportZeilen(z.Bibel, z.Fundliste, format, false, wfName);
-  return ZeilenAusgeben(zeilen, ausgabe);
+  const std::vector<std::string> zeilen = ErgebnisExportZeilen(z.Bibel, z.Fundliste, aus.Format, false, aus.WfName);
+  return ZeilenAusgeben(zeilen, aus.Datei);
 }

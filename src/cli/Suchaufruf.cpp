@@ -39,15 +39,17 @@ bool IstZahl(const std::string& s) {
   return true;
 }
 
+void OptionswertLesen(int argc, char** argv, int& i, std::string& ziel, bool& fehler) {
+  if (i + 1 >= argc) {
+    fehler = true;
+    return;
+  }
+  ziel = argv[++i];
+}
+
 bool SuchoptionLesen(int argc, char** argv, int& i, Suchaufruf& a, bool& fehler) {
   const std::string o = argv[i];
-  auto wert = [&](std::string& ziel) {
-    if (i + 1 >= argc) {
-      fehler = true;
-      return;
-    }
-    ziel = argv[++i];
-  };
+  auto wert = [&](std::string& ziel) { OptionswertLesen(argc, argv, i, ziel, fehler); };
   if (o == "--fragmente") {
     a.Modus.Fragmente = true;
   } else if (o == "--gross") {
@@ -94,6 +96,23 @@ bool SucheLaufen(Zustand& z, Dialoge& d, const Suchaufruf& a, std::string& infoz
   suchen(Suchschritt::Oder, a.Wortfeld);
   for (size_t i = 0; i < a.Schritte.size() && i < a.Felder.size(); ++i) suchen(a.Schritte[i].first, a.Felder[i]);
   return !abgebrochen;
+}
+
+bool AusgabeoptionLesen(int argc, char** argv, int& i, Ausgabeoptionen& a, bool& fehler) {
+  const std::string o = argv[i];
+  if (o == "--format") {
+    std::string f;
+    OptionswertLesen(argc, argv, i, f, fehler);
+    fehler = fehler || !FormatLesen(f, a.Format);
+  } else if (o == "--wfname") {
+    OptionswertLesen(argc, argv, i, a.WfName, fehler);
+  } else if (o == "-o") {
+    OptionswertLesen(argc, argv, i, a.Datei, fehler);
+    fehler = fehler || a.Datei.empty();
+  } else {
+    return false;
+  }
+  return true;
 }
 
 bool FormatLesen(const std::string& text, Ausgabeformat& f) {

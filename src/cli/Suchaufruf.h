@@ -33,6 +33,19 @@ bool WortfelderLesen(const std::string& datei, Suchaufruf& a);
 // Abbruch (Bereich verkehrt, Text mit Adressen fehlt). infozeile: die letzte Informationszeile.
 bool SucheLaufen(Zustand& z, Dialoge& d, const Suchaufruf& a, std::string& infozeile);
 
+// Wert der Option argv[i] aus argv[i + 1]; i rueckt weiter. fehler, wenn er fehlt.
+void OptionswertLesen(int argc, char** argv, int& i, std::string& ziel, bool& fehler);
+
+// Die Ausgabeoptionen von "suche" und "statistik".
+struct Ausgabeoptionen {
+  Ausgabeformat Format = Ausgabeformat::Utf8;
+  std::string WfName = "WFName";
+  std::string Datei;  // leer: Standardausgabe
+};
+
+// Liest --format, --wfname oder -o samt Wert; false, wenn argv[i] keine davon ist.
+bool AusgabeoptionLesen(int argc, char** argv, int& i, Ausgabeoptionen& a, bool& fehler);
+
 // Nur Ziffern, hoechstens neun.
 bool IstZahl(const std::string& s);
 
