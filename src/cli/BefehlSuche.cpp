@@ -4,6 +4,7 @@
 #include "app/Dialoge.h"
 #include "app/Zustand.h"
 #include "cli/Befehle.h"
+#include "cli/Suchaufruf.h"
 #include "cli/Zeilendialoge.h"
 #include "search/Export.h"
 #include "search/Suchdaten.h"
@@ -27,27 +28,6 @@ const char kAufruf[] =
     "        [--von VERSNUMMER] [--bis VERSNUMMER] [--und WORTFELDDATEI]... [--nicht WORTFELDDATEI]...\n"
     "        [--format ut8|txt|htm] [--wfname NAME] [-o DATEI]\n";
 
-bool EndetMit(const std::string& s, const std::string& ende) {
-  return s.size() >= ende.size() && s.compare(s.size() - ende.size(), ende.size(), ende) == 0;
-}
-
-// Wortfelddatei wie "Einlesen" der Wortfeldgruppe; false mit Meldung auf der Fehlerausgabe.
-bool WortfeldLesen(const std::string& datei, std::vector<std::string>& wortfeld) {
-  const bool ansi = EndetMit(datei, ".txt");
-  if (!ansi && !EndetMit(datei, ".ut8")) {
-    std::cerr << datei << " kann nicht sinnvoll einlesen werden. / Es sind nur Endungen .txt (ANSI) und .ut8 (UTF8) "
-                          "zulässig.\n";
-    return false;
-  }
-  std::vector<std::string> zeilen;
-  if (DateiErgebnis e = ZeilenLesen(datei, zeilen); !e) {
-    std::cerr << e.Fehler << "\n";
-    return false;
-  }
-  wortfeld = WortfeldZeilenLesen(zeilen, ansi);
-  return true;
-}
-
 // Der Befehl legt einige zehntausend Zeilen an. Jede neue 4-KB-Seite kostet einen Seitenfehler,
 // und die sind in virtuellen Maschinen teuer: den Heap einmal um 64 MB in grossen Seiten
 // vergroessern und grosse Bloecke auch dort holen.
@@ -66,125 +46,42 @@ void HeapInGrossenSeiten() {
   std::free(p);
 }
 
-bool IstZahl(const std::string& s) {
-  if (s.empty() || s.size() > 9) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
 }  // namespace
 
 int BefehlSuche(int argc, char** argv) {
   HeapInGrossenSeiten();
   std::vector<std::string> frei;
-  std::vector<std::pair<Suchschritt, std::string>> schritte;
-  Suchmodus modus;
-  std::string von, bis, wfName = "WFName", ausgabe;
-  Ausgabeformat format = Ausgabeformat::Utf8;
+  Suchaufruf suche;
+  Ausgabeoptionen aus;
   bool fehler = false;
   for (int i = 1; i < argc && !fehler; ++i) {
     const std::string a = argv[i];
-    auto wert = [&](std::string& ziel) {
-      if (i + 1 >= argc) {
-        fehler = true;
-        return;
-      }
-      ziel = argv[++i];
-    };
-    if (a == "--fragmente") {
-      modus.Fragmente = true;
-    } else if (a == "--gross") {
-      modus.GrossBeachten = true;
-    } else if (a == "--von") {
-      wert(von);
-      fehler = fehler || !IstZahl(von);
-    } else if (a == "--bis") {
-      wert(bis);
-      fehler = fehler || !IstZahl(bis);
-    } else if (a == "--und" || a == "--nicht") {
-      std::string datei;
-      wert(datei);
-      schritte.emplace_back(a == "--und" ? Suchschritt::Und : Suchschritt::Nicht, datei);
-    } else if (a == "--format") {
-      std::string f;
-      wert(f);
-      if (f == "ut8") format = Ausgabeformat::Utf8;
-      else if (f == "txt") format = Ausgabeformat::Ansi;
-      else if (f == "htm") format = Ausgabeformat::Html;
-      else fehler = true;
-    } else if (a == "--wfname") {
-      wert(wfName);
-    } else if (a == "-o") {
-      wert(ausgabe);
-      fehler = fehler || ausgabe.empty();
-    } else if (!a.empty() && a[0] != '-') {
-      frei.push_back(a);
-    } else {
-      fehler = true;
-    }
+    if (SuchoptionLesen(argc, argv, i, suche, fehler) || AusgabeoptionLesen(argc, argv, i, aus, fehler)) continue;
+    if (!a.empty() && a[0] != '-') frei.push_back(a);
+    else fehler = true;
   }
   if (fehler || frei.size() != 2) {
     std::cerr << kAufruf;
     return 2;
   }
-
-  std::vector<std::string> feld;
-  std::vector<std::vector<std::string>> felder;
-  if (!WortfeldLesen(frei[1], feld)) return 2;
-  for (const auto& [schritt, datei] : schritte) {
-    felder.emplace_back();
-    if (!WortfeldLesen(datei, felder.back())) return 2;
-  }
+  if (!WortfelderLesen(frei[1], suche)) return 2;
 
   Zustand z;
   z.Bibelverzeichnis = frei[0];
-  if (std::string f; !SuchdatenLaden(z, !schritte.empty(), f)) {
+  if (std::string f; !SuchdatenLaden(z, !suche.Schritte.empty(), f)) {
     std::cerr << f << "\n";
     return 2;
   }
-  if (von.empty()) von = "1";
-  if (bis.empty()) bis = std::to_string(z.Bibel.LetzterVersIndex + 1);
-
   Zeilendialoge d(std::cerr, "");
   std::string infozeile;
-  bool abgebrochen = false;
-  auto suchen = [&](Suchschritt schritt, const std::vector<std::string>& wortfeld) {
-    if (abgebrochen) return;
-    const Suchlauf lauf = BibelstellenSuchen(z, d, schritt, wortfeld, modus, von, bis);
-    if (lauf.Infozeile) infozeile = lauf.Text;
-    // Gemeldeter Abbruch (Bereich verkehrt, Text mit Adressen fehlt); ein leeres Wortfeld
-    // uebergeht den Schritt still wie im Fenster.
-    abgebrochen = !lauf.Gelaufen && (lauf.Infozeile || !z.Bibel.TextMitAdressenOK);
-  };
-  ErgebnisLoeschen(z);
-  suchen(Suchschritt::Oder, feld);
-  for (size_t i = 0; i < schritte.size(); ++i) suchen(schritte[i].first, felder[i]);
+  const bool gelaufen = SucheLaufen(z, d, suche, infozeile);
   if (!infozeile.empty()) std::cerr << infozeile << "\n";
-  if (abgebrochen) return 1;
+  if (!gelaufen) return 1;
 
   if (z.Fundliste.empty()) {
     d.Zeige("Die Liste der Suchergebnisse ist leer.");
     return 0;
   }
-  const std::vector<std::string> zeilen = ErgebnisExportZeilen(z.Bibel, z.Fundliste, format, false, wfName);
-  if (!ausgabe.empty()) {
-    if (DateiErgebnis e = ZeilenSchreiben(ausgabe, zeilen); !e) {
-      std::cerr << e.Fehler << "\n";
-      return 2;
-    }
-    return 0;
-  }
-  // Ein Block fuer alles statt eines Schreibaufrufs je 4 KB.
-  std::string aus;
-  std::size_t laenge = 0;
-  for (const std::string& zeile : zeilen) laenge += zeile.size() + 2;
-  aus.reserve(laenge);
-  for (const std::string& zeile : zeilen) {
-    aus += zeile;
-    aus += "\r\n";
-  }
-  std::fwrite(aus.data(), 1, aus.size(), stdout);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) return 2;
-  return 0;
+  const std::vector<std::string> zeilen = ErgebnisExportZeilen(z.Bibel, z.Fundliste, aus.Format, false, aus.WfName);
+  return ZeilenAusgeben(zeilen, aus.Datei);
 }
