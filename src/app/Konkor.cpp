@@ -55,11 +55,12 @@ TKonkordanz::TKonkordanz(Dialoge& dialoge, const std::string& programmverzeichni
 TKonkordanz::~TKonkordanz() = default;
 
 void TKonkordanz::RahmenAufbauen() {
-  resize(1269, 980);
-  // Alle Steuerelemente liegen in der Innenflaeche; auf kleinen Bildschirmen rollt sie.
-  QWidget* inhalt = Rollflaeche(this, QSize(1269, 980));
+  resize(1250, 1100);
+  // Alle Steuerelemente liegen in der Innenflaeche; auf kleinen Bildschirmen rollt sie. So breit
+  // wie das Fenster in seiner Vorgabe (1250), damit dort keine Rollleiste noetig ist.
+  QWidget* inhalt = Rollflaeche(this, QSize(1236, 980));
   Steuerung = Neu<QTabWidget>(inhalt, "Steuerung");
-  Steuerung->setGeometry(0, 0, 1269, 121);
+  Steuerung->setGeometry(0, 0, 1236, 121);
 
   TabInformation = Neu<QWidget>(nullptr, "TabInformation");
   TabEingabe = Neu<QWidget>(nullptr, "TabEingabe");
