@@ -373,10 +373,11 @@ void TBibeltext::Aktivieren() {
 }
 
 void TBibeltext::FormActivate() {
-  if (modalUnterbrochen_) {
-    // Zurueck aus einer Meldung oder einem Dateidialog dieses Fensters: nichts neu aufbauen,
-    // sonst ginge der gerade gezeigte Kommentar im Editor verloren.
-    modalUnterbrochen_ = false;
+  const bool zurueck = modalUnterbrochen_;
+  modalUnterbrochen_ = false;
+  if (zurueck && !Z().NeuesKapitel) {
+    // Zurueck aus einer Meldung oder einem Dateidialog: nichts neu aufbauen, sonst ginge der
+    // gerade gezeigte Kommentar im Editor verloren. Eine neue Anfrage baut immer auf.
     return;
   }
   if (erstaktivierung_) {
