@@ -360,11 +360,18 @@ bool TBibeltext::eventFilter(QObject* o, QEvent* e) {
 // --- Lebenslauf
 
 void TBibeltext::ZeigenOhneAktivieren() {
+  QWidget* aktiv = QApplication::activeWindow();
+  QWidget* fokus = QApplication::focusWidget();
   setAttribute(Qt::WA_ShowWithoutActivating, true);
   show();
   raise();
   setAttribute(Qt::WA_ShowWithoutActivating, false);
   Aktivieren();
+  // Manche Plattformen aktivieren ein gezeigtes Fenster trotzdem: Aktivierung und Fokus zurueck.
+  if (aktiv && aktiv != this) {
+    aktiv->activateWindow();
+    if (fokus) fokus->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void TBibeltext::Aktivieren() {

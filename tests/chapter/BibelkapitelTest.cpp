@@ -206,6 +206,28 @@ TEST(Kapitelfenster, AusDerErgebnislisteUndZurueck) {
   EXPECT_FALSE(t->isVisible());
 }
 
+TEST(Kapitelfenster, PfeiltastenInDerErgebnislisteFolgen) {
+  Lauf l;
+  l.K()->WortfeldSetzen({"Wort"});
+  l.Klick("NeuBibelstellenSuch");
+  l.K()->show();
+  l.K()->activateWindow();
+  QApplication::processEvents();
+  Listenfeld* liste = l.K()->SuchErgeb;
+  liste->setFocus();
+  liste->SetzeItemIndex(0);
+  QApplication::processEvents();
+  const std::string erst = S(l.T()->Label1->text());
+  EXPECT_EQ(erst, "Genesis 1, 2");
+  // Kopf- und Anzeigezeile je Fund: zweimal abwaerts ist der naechste Fund.
+  QTest::keyClick(liste, Qt::Key_Down);
+  QTest::keyClick(liste, Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(S(l.T()->Label1->text()), "Genesis 1, 3");
+  EXPECT_TRUE(l.T()->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), liste) << S(QApplication::focusWidget()->objectName()) << " in " << S(QApplication::focusWidget()->window()->objectName());
+}
+
 TEST(Kapitelfenster, Direkteinstieg) {
   Lauf l;
   l.K()->BuchDE->setCurrentIndex(1);
