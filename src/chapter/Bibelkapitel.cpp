@@ -89,7 +89,10 @@ void Schriftfarbe(QWidget* w, const QColor* farbe) {
 }
 
 std::vector<std::string> Textzeilen(const QPlainTextEdit* m) {
-  return ZeilenTeilen(S(m->toPlainText()));
+  // Rohtext, damit geschuetzte Leerzeichen bleiben; Absatztrenner werden Zeilenenden.
+  QString t = m->document()->toRawText();
+  t.replace(QChar(QChar::ParagraphSeparator), QChar('\n'));
+  return ZeilenTeilen(S(t));
 }
 
 void TextzeilenSetzen(QPlainTextEdit* m, const std::vector<std::string>& zeilen) {

@@ -310,8 +310,13 @@ TEST(Kapitelfenster, BearbeitenBlaetternAusblendenLoeschen) {
   TBibeltext* t = l.T();
   // Ohne Anmerkungen: Meldungen.
   t->BearbeitKomm->click();
+  EXPECT_FALSE(t->KommMemo->isHidden());
+  t->VorigerBtn->click();
+  t->NaechsterBtn->click();
   t->BearbeitUe->click();
-  EXPECT_EQ(l.dialoge.Texte(), (L{"Es sind keine Kommentare vorhanden.", "Es sind keine Überschriften vorhanden."}));
+  EXPECT_EQ(l.dialoge.Texte(), (L{"Es sind keine Kommentare vorhanden.", "Es ist kein Kommentar vorhanden.",
+                                  "Es sind keine Kommentare vorhanden.", "Es ist kein Kommentar vorhanden.",
+                                  "Es sind keine Kommentare vorhanden.", "Es sind keine Überschriften vorhanden."}));
   EXPECT_FALSE(t->UeText->isHidden());
   l.dialoge.Leeren();
   for (QPushButton* k : {t->ErsterBtn, t->VorigerBtn, t->NaechsterBtn, t->LetzterBtn}) k->click();
@@ -425,7 +430,8 @@ TEST(Kapitelfenster, HauptueberschriftDateienUndProgrammende) {
   t->HUeExit();
   EXPECT_EQ(l.Memo()[0], "Schöpfung");
   EXPECT_EQ(t->Formate[0], kCodeHUe);
-  l.NeuerKommentar(0, "Am Anfang");
+  l.NeuerKommentar(0, "Am\u00a0Anfang");  // das geschuetzte Leerzeichen bleibt
+  EXPECT_EQ(t->Ansicht.Anm.Textzeilen(Anmerkungsart::Kommentar, 0), (L{"Am\u00a0Anfang"}));
   l.NeueUeberschrift(1, "Licht");
   EXPECT_TRUE(t->AnmerkungenGeaendert());
 
