@@ -73,6 +73,8 @@ namespace {
 constexpr int kEditorBreite = 596;
 constexpr int kEditorHoehe = 662;
 constexpr int kMemoBreite = 593;
+// So schmal darf das Memo werden, damit die Vorgabebreite des Fensters (1028) ohne Rollen reicht.
+constexpr int kMemoMindestbreite = 380;
 constexpr int kRand = 8;
 constexpr int kOben = 100;      // Oberkante von Bereichswahl und Seitensteuerung
 constexpr int kMemoOben = 236;  // Oberkante des Memos
@@ -136,7 +138,8 @@ void TBibeltext::Aufbauen() {
   rahmen->addWidget(rolle_);
   flaeche_ = new QWidget;
   flaeche_->setObjectName(QStringLiteral("BibeltextFlaeche"));
-  flaeche_->setMinimumSize(kRand + kMemoBreite + 2 * kRand + kEditorBreite + kRand, kEditorOben + kEditorHoehe + kRand);
+  flaeche_->setMinimumSize(kRand + kMemoMindestbreite + 2 * kRand + kEditorBreite + kRand,
+                           kEditorOben + kEditorHoehe + kRand);
   flaeche_->installEventFilter(this);
   rolle_->setWidget(flaeche_);
   QWidget* f = flaeche_;
@@ -155,7 +158,7 @@ void TBibeltext::Aufbauen() {
 
   // Bereich und Darstellung
   Label5 = Beschriftung(f, "Label5", "Textzusammenhang des Verses", kRand, kOben, 200, 24);
-  BName = Beschriftung(f, "BName", "Buch", kRand + 204, kOben, 380, 24);
+  BName = Beschriftung(f, "BName", "Buch", kRand + 204, kOben, 186, 24);
   BName->setFont(fett);
   Label6 = Beschriftung(f, "Label6", "von", kRand, kOben + 28, 30, 26);
   KapvonCB = Neu<QComboBox>(f, "KapvonCB", kRand + 32, kOben + 28, 66, 26);
@@ -338,7 +341,8 @@ void TBibeltext::Anordnen() {
   PageControl1->move(rechts, kOben);
   KommGBox->move(rechts, kEditorOben);
   Image1->move(rechts, kEditorOben);
-  BibKapMemo->setGeometry(kRand, kMemoOben, std::max(rechts - 2 * kRand, kMemoBreite), std::max(h - kMemoOben - kRand, 100));
+  BibKapMemo->setGeometry(kRand, kMemoOben, std::max(rechts - 2 * kRand, kMemoMindestbreite),
+                          std::max(h - kMemoOben - kRand, 100));
 }
 
 bool TBibeltext::eventFilter(QObject* o, QEvent* e) {
