@@ -400,6 +400,12 @@ void TBibeltext::FormActivate() {
     f.setPointSize(8);
     PageControl1->setFont(f);
   }
+  // Wer in ein anderes Fenster wechselt, hat das Textfeld verlassen: was darin steht, wird
+  // uebernommen, bevor die Aktivierung es leert.
+  if (!KommMemo->isHidden())
+    KommMemoExit();
+  else if (!UeText->isHidden())
+    UeTextExit();
   if (Z().NeuesKapitel) {
     Ansicht.NeuesKapitel = true;
     Z().NeuesKapitel = false;

@@ -348,6 +348,20 @@ TEST(Kapitelfenster, BearbeitenBlaetternAusblendenLoeschen) {
   t->NaechsterBtn->click();
   EXPECT_EQ(S(t->KommLab->text()), "Bearbeitung des Kommentars Nummer 2 von 3:");
   EXPECT_EQ(t->KommCBox->currentIndex(), 1);
+  // Ein Wechsel in ein anderes Fenster und zurueck verliert die Aenderung nicht.
+  t->KommMemo->setPlainText("zwei neu");
+  t->Aktivieren();
+  EXPECT_EQ(t->Ansicht.Anm.Textzeilen(Anmerkungsart::Kommentar, 1), (L{"zwei neu"}));
+  EXPECT_TRUE(t->KommMemo->toPlainText().isEmpty());
+  EXPECT_FALSE(t->BestehendBearbeiten);
+  t->KommMemoExit();
+  EXPECT_EQ(t->Ansicht.Anm.Textzeilen(Anmerkungsart::Kommentar, 1), (L{"zwei neu"}));
+  t->ErsterBtn->click();
+  t->NaechsterBtn->click();
+  t->KommMemo->setPlainText("zwei a\nzwei b\nzwei c");
+  t->KommMemoExit();
+  t->VorigerBtn->click();
+  t->NaechsterBtn->click();
   // Kommentar 2 von drei auf eine Zeile: Kommentar 3 rueckt um zwei Zeilen vor.
   t->KommMemo->setPlainText("kurz");
   t->KommMemoExit();
