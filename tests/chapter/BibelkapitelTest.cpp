@@ -178,6 +178,15 @@ TEST(Kapitelfenster, AusDerErgebnislisteUndZurueck) {
   const QList<QTextLayout::FormatRange> formate = blk.layout()->formats();
   ASSERT_FALSE(formate.isEmpty());
   EXPECT_EQ(blk.text().mid(formate[0].start, formate[0].length), QStringLiteral("Wort"));
+  // Auch hinter Umlauten und Zeichen ausserhalb der Grundebene an der richtigen Stelle.
+  l.K()->WortfeldSetzen({"Wort", "Ärger"});
+  l.NeuerKommentar(0, "Größe \U0001D11E über Ärger, Wort");
+  const QTextBlock komm = t->BibKapMemo->document()->findBlockByNumber(4);
+  ASSERT_EQ(S(komm.text()), "Größe \U0001D11E über Ärger, Wort");
+  QStringList markiert;
+  for (const QTextLayout::FormatRange& f : komm.layout()->formats()) markiert << komm.text().mid(f.start, f.length);
+  EXPECT_EQ(markiert, (QStringList{QStringLiteral("Ärger"), QStringLiteral("Wort")}));
+  t->Ansicht.Anm.AlleLoeschen(Anmerkungsart::Kommentar);
 
   // Bereich: bis Kapitel 6, dann nur Verse von 5,3 an.
   l.Waehle(t->KapbisCB, 1);
