@@ -7,3 +7,4 @@ int BefehlVorbereiten(int argc, char** argv);
 int BefehlWortliste(int argc, char** argv);
 int BefehlSuche(int argc, char** argv);
 int BefehlStatistik(int argc, char** argv);
+int BefehlKapitel(int argc, char** argv);

@@ -38,11 +38,12 @@ const Befehl kBefehle[] = {
     {"wortliste", BefehlWortliste},
     {"suche", BefehlSuche},
     {"statistik", BefehlStatistik},
+    {"kapitel", BefehlKapitel},
 };
 
 void Aufruf() {
   std::cerr << "Aufruf: tessaril-cli --version\n"
-               "        tessaril-cli BEFEHL ...   (BEFEHL: pruefen, vorbereiten, wortliste, suche, statistik)\n";
+               "        tessaril-cli BEFEHL ...   (BEFEHL: pruefen, vorbereiten, wortliste, suche, statistik, kapitel)\n";
 }
 }  // namespace
 
