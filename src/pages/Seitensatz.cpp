@@ -255,6 +255,21 @@ void SeitenlisteAktualisieren(std::string& seitenliste, std::string& feld, int32
   feld = seitenliste;
 }
 
+bool AnzahlLesen(const std::string& text, int32_t& wert) {
+  // Wie StrToInt: Vorzeichen und Ziffern, aussen Leerzeichen erlaubt, sonst nichts.
+  size_t a = text.find_first_not_of(' ');
+  size_t e = text.find_last_not_of(' ');
+  if (a == std::string::npos) return false;
+  const char* p = text.data() + a;
+  const char* ende = text.data() + e + 1;
+  if (*p == '+') ++p;
+  int32_t n = 0;
+  auto [q, f] = std::from_chars(p, ende, n);
+  if (f != std::errc() || q != ende) return false;
+  wert = std::max(n, 1);
+  return true;
+}
+
 int32_t Springen(Sprung s, int32_t gewaehlt, int32_t anzahl) {
   if (anzahl <= 0) return -1;
   switch (s) {

@@ -96,6 +96,10 @@ inline constexpr const char* kSeitenlisteBenutzer = "\x01";
 // Nachfuehren von DrSeiten: feld folgt "1-" + anzahl, solange es zeigt, was das Programm schrieb.
 void SeitenlisteAktualisieren(std::string& seitenliste, std::string& feld, int32_t anzahl);
 
+// Text von MaxB oder DLB: eine ganze Zahl, Werte unter 1 werden 1. false, wenn der Text keine
+// ganze Zahl ist (wert bleibt dann).
+bool AnzahlLesen(const std::string& text, int32_t& wert);
+
 enum class Sprung { Anfang, Minus10, Minus1, Plus1, Plus10, Ende };
 // Neuer Reiter nach einem Navigationsknopf; -1 bei leerem Reiterfeld.
 int32_t Springen(Sprung s, int32_t gewaehlt, int32_t anzahl);

@@ -2,6 +2,7 @@
 #include "corpus/Bibeldaten.h"
 #include "pages/Seitendruck.h"
 #include "pages/Seitensatz.h"
+#include "pages/Pdfseiten.h"
 #include "stats/Statistik.h"
 #include "support/SkriptDialoge.h"
 #include "support/TempOrdner.h"
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 namespace {
 
@@ -303,14 +303,6 @@ TEST(Seitenwahl, Buchgruppen) {
   ASSERT_TRUE(BuchgruppeWaehlen(3, 3, bereiche, von, bis));
   EXPECT_EQ(bis, 65);
   EXPECT_EQ(Buchgruppen()[12], std::string("Paulinische Briefe"));
-}
-
-int PdfSeiten(const std::string& pfad) {
-  std::string inhalt;
-  DateiLesen(pfad, inhalt);
-  static const std::regex seite("/Type\\s*/Page[^s]");
-  return static_cast<int>(std::distance(std::sregex_iterator(inhalt.begin(), inhalt.end(), seite),
-                                        std::sregex_iterator()));
 }
 
 TEST_F(Satz, DruckenInPdfUndSpeichernAlsBmp) {
