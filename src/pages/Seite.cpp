@@ -1,5 +1,6 @@
 #include "pages/Seite.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -23,6 +24,17 @@ QPaintDevice& Messgeraet() {
 
 const QFontMetricsF& Masse(int punkte) {
   static std::map<int, std::unique_ptr<QFontMetricsF>> masse;
+  // Die Masse haengen an der Schriftdatenbank der laufenden Anwendung; mit ihr verfallen sie.
+  static QCoreApplication* anwendung = nullptr;
+  if (anwendung != QCoreApplication::instance()) {
+    masse.clear();
+    anwendung = QCoreApplication::instance();
+    if (anwendung)
+      QObject::connect(anwendung, &QObject::destroyed, [] {
+        masse.clear();
+        anwendung = nullptr;
+      });
+  }
   auto& m = masse[punkte];
   if (!m) m = std::make_unique<QFontMetricsF>(Seitenschrift(punkte), &Messgeraet());
   return *m;

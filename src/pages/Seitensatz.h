@@ -4,6 +4,7 @@
 #pragma once
 
 #include "pages/Seite.h"
+#include "stats/Statistik.h"
 
 #include <array>
 #include <cstdint>
@@ -13,10 +14,7 @@
 
 class Dialoge;
 struct Bibeldaten;
-struct StatBereich;
 
-// Zellentexte einer Tabelle des Statistikfensters ([Zeile][Spalte]).
-using Raster = std::vector<std::vector<std::string>>;
 // Relative Haeufigkeit (Treffer, Verse) als Zellentext.
 using RelativText = std::function<std::string(int32_t treffer, int32_t verse)>;
 
