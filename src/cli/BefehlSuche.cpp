@@ -57,13 +57,7 @@ int BefehlSuche(int argc, char** argv) {
   for (int i = 1; i < argc && !fehler; ++i) {
     if (SuchoptionLesen(argc, argv, i, o, fehler)) continue;
     const std::string a = argv[i];
-    auto wert = [&](std::string& ziel) {
-      if (i + 1 >= argc) {
-        fehler = true;
-        return;
-      }
-      ziel = argv[++i];
-    };
+    auto wert = [&](std::string& ziel) { fehler = fehler || !OptionswertLesen(argc, argv, i, ziel); };
     if (a == "--format") {
       std::string f;
       wert(f);

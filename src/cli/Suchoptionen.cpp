@@ -39,15 +39,15 @@ bool IstZahl(const std::string& s) {
 
 }  // namespace
 
+bool OptionswertLesen(int argc, char** argv, int& i, std::string& ziel) {
+  if (i + 1 >= argc) return false;
+  ziel = argv[++i];
+  return true;
+}
+
 bool SuchoptionLesen(int argc, char** argv, int& i, Suchoptionen& o, bool& fehler) {
   const std::string a = argv[i];
-  auto wert = [&](std::string& ziel) {
-    if (i + 1 >= argc) {
-      fehler = true;
-      return;
-    }
-    ziel = argv[++i];
-  };
+  auto wert = [&](std::string& ziel) { fehler = fehler || !OptionswertLesen(argc, argv, i, ziel); };
   if (a == "--fragmente") {
     o.Modus.Fragmente = true;
   } else if (a == "--gross") {

@@ -18,6 +18,9 @@ struct Suchoptionen {
   std::string Von, Bis;
 };
 
+// Der Wert einer Option: argv[i + 1] nach ziel, i zaehlt weiter; false, wenn er fehlt.
+bool OptionswertLesen(int argc, char** argv, int& i, std::string& ziel);
+
 // Liest argv[i] als Suchoption (mit ihrem Wert, dann ist i weitergezaehlt) oder freies Argument.
 // false, wenn argv[i] keines von beiden ist; fehler bei fehlendem oder falschem Wert.
 bool SuchoptionLesen(int argc, char** argv, int& i, Suchoptionen& o, bool& fehler);

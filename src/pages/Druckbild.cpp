@@ -222,14 +222,18 @@ void TDrBild::SeitenlisteNachfuehren() {
   if (Q(feld) != DrSeiten->text()) DrSeiten->setText(Q(feld));
 }
 
+void TDrBild::NachDemZeichnen() {
+  Abgleichen();
+  SeitenlisteNachfuehren();
+}
+
 void TDrBild::AktBtnClick() {
   satz_.Abbruch = false;
   satz_.Zuruecksetzen();
   satz_.WortfeldHistorieAnzeigen(Z().Historie, Z().HistorieAnzahl);
   repaint();
   satz_.BibelstellenAnzeigen(Z().Bibel, Z().Fundliste);
-  Abgleichen();
-  SeitenlisteNachfuehren();
+  NachDemZeichnen();
 }
 
 void TDrBild::DrWFBtnClick() {
@@ -239,8 +243,7 @@ void TDrBild::DrWFBtnClick() {
     return;
   }
   satz_.WortfeldHistorieAnzeigen(Z().Historie, Z().HistorieAnzahl);
-  Abgleichen();
-  SeitenlisteNachfuehren();
+  NachDemZeichnen();
 }
 
 void TDrBild::DrBVersBtnClick() {
@@ -250,8 +253,7 @@ void TDrBild::DrBVersBtnClick() {
     return;
   }
   satz_.BibelstellenAnzeigen(Z().Bibel, Z().Fundliste);
-  Abgleichen();
-  SeitenlisteNachfuehren();
+  NachDemZeichnen();
 }
 
 void TDrBild::DrStatBtnClick() {
@@ -264,8 +266,7 @@ void TDrBild::DrStatBtnClick() {
   // Die Buecherseiten lesen die Buecherliste; das Statistikfenster zeigt sie danach.
   st->ZeigBuecher();
   satz_.StatistikAnzeigen(st->BUeBibTexte(), st->BUeTexte());
-  Abgleichen();
-  SeitenlisteNachfuehren();
+  NachDemZeichnen();
 }
 
 void TDrBild::DrBuchStatBtnClick() {
@@ -282,8 +283,7 @@ void TDrBild::DrBuchStatBtnClick() {
   if (Q(text) != anzSt->text()) anzSt->setText(Q(text));
   const RelativText relativ = [genauigkeit](int32_t a, int32_t v) { return RelativeHaeufigkeit(a, v, genauigkeit); };
   for (int32_t b = von; b <= bis; ++b) satz_.KapitelStatistikAnzeigen(Z().Bibel, b, relativ);
-  Abgleichen();
-  SeitenlisteNachfuehren();
+  NachDemZeichnen();
 }
 
 void TDrBild::Drucken(const std::vector<int32_t>& seiten) {

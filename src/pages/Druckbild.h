@@ -103,6 +103,8 @@ class TDrBild : public Nebenfenster {
   void Springe(Sprung s);
   // Nachfuehren von DrSeiten (nach jedem Zeichnerknopf und bei jeder Aktivierung).
   void SeitenlisteNachfuehren();
+  // Ende jedes Zeichnerknopfs: Reiter, Anzeige und DrSeiten.
+  void NachDemZeichnen();
   void Drucken(const std::vector<int32_t>& seiten);
   // Liest MaxB oder DLB in wert; Fehler melden, Feld zeigt danach den gueltigen Wert.
   void GrenzeLesen(QLineEdit* feld, int32_t& wert);
