@@ -22,11 +22,15 @@
 
 namespace {
 
-constexpr int kDarstBreite = 630;   // Anzeigerechteck 630 x 892
-constexpr int kDarstHoehe = 892;
+constexpr int kDarstBreite = 630;  // Anzeige der Seite in der entworfenen Fenstergroesse
+constexpr int kDarstHoehe = 891;
 constexpr int kPanelLinks = 658;
-constexpr int kInhaltBreite = 930;
+constexpr int kPanelBreite = 262;
+constexpr int kInhaltBreite = kPanelLinks + kPanelBreite + 10;  // 930
 constexpr int kInhaltHoehe = 975;
+// Darunter rollt der Inhalt, statt die Seite unlesbar klein zu zeigen.
+constexpr int kKleinsteBreite = 300 + kPanelBreite + 38;
+constexpr int kKleinsteHoehe = 820;
 
 // Farben des Entwurfs (Windows-Farbwerte sind BGR).
 QColor Farbe(unsigned bgr) { return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff); }
@@ -57,8 +61,8 @@ TDrBild::TDrBild(Dialoge& dialoge) : Nebenfenster(FensterArt::DrBild), dialoge_(
   Inhalt->setObjectName(QStringLiteral("Inhalt"));
   Inhalt->resize(kInhaltBreite, kInhaltHoehe);
   Rollbereich->setWidget(Inhalt);
+  Rollbereich->setFrameShape(QFrame::NoFrame);
   QWidget* w = Inhalt;
-  resize(kInhaltBreite + 4, kInhaltHoehe + 4);
 
   SprgAnf = Knopf(w, "SprgAnf", "<<", 18, 10, 28, 26);
   SprM10 = Knopf(w, "SprM10", "<10", 46, 10, 34, 26);
@@ -77,7 +81,7 @@ TDrBild::TDrBild(Dialoge& dialoge) : Nebenfenster(FensterArt::DrBild), dialoge_(
   DruckDarst->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   DruckDarst->setFrameShape(QFrame::Box);
 
-  Panel1 = Neu<QWidget>(w, "Panel1", kPanelLinks, 10, 262, 955);
+  Panel1 = Neu<QWidget>(w, "Panel1", kPanelLinks, 10, kPanelBreite, 955);
   Hintergrund(Panel1, Farbe(16443870));
   QWidget* p = Panel1;
 
@@ -122,6 +126,9 @@ TDrBild::TDrBild(Dialoge& dialoge) : Nebenfenster(FensterArt::DrBild), dialoge_(
   DrBildHilfe = Knopf(p, "DrBildHilfe", "Hilfe", 18, 770, 190);
   AktBtn = Knopf(p, "AktBtn", "Aktualisieren", 18, 810, 190);
   AktBtn->hide();
+
+  resize(kInhaltBreite, kInhaltHoehe);
+  Anordnen();
 
   // Wie beim Erzeugen: 30 Bilder, 1 Durchlauf.
   MaxB->setText(QStringLiteral("30"));
@@ -192,8 +199,33 @@ void TDrBild::DruckTabChange() {
     DruckDarst->clear();
     return;
   }
-  DruckDarst->setPixmap(QPixmap::fromImage(satz_.Seiten[static_cast<size_t>(i)].Bild(kDarstBreite, kDarstHoehe)));
+  DruckDarst->setPixmap(
+      QPixmap::fromImage(satz_.Seiten[static_cast<size_t>(i)].Bild(DruckDarst->width(), DruckDarst->height())));
 }
+
+void TDrBild::Anordnen() {
+  // Die Seite fuellt den Platz links der Bedienleiste im Seitenverhaeltnis der Seite; in der
+  // entworfenen Fenstergroesse sind das 630 x 892 Pixel.
+  const QSize platz = size();
+  const int breite = std::max(platz.width(), kKleinsteBreite);
+  const int hoehe = std::max(platz.height(), kKleinsteHoehe);
+  Inhalt->resize(breite, hoehe);
+  const int verfuegbarB = breite - kPanelBreite - 28 - 10;
+  const int verfuegbarH = hoehe - 72 - 10;
+  int db = verfuegbarB;
+  int dh = db * kSeitenhoehe / kSeitenbreite;
+  if (dh > verfuegbarH) {
+    dh = verfuegbarH;
+    db = dh * kSeitenbreite / kSeitenhoehe;
+  }
+  DruckTab->setGeometry(18, 42, db, 30);
+  const bool neu = DruckDarst->size() != QSize(db, dh);
+  DruckDarst->setGeometry(18, 72, db, dh);
+  Panel1->move(18 + db + 10 + 10, 10);
+  if (neu) DruckTabChange();
+}
+
+void TDrBild::FormResize() { Anordnen(); }
 
 void TDrBild::Springe(Sprung s) {
   const int32_t neu = Springen(s, satz_.Gewaehlt, DruckTab->count());

@@ -95,11 +95,14 @@ class TDrBild : public Nebenfenster {
 
  protected:
   void FormActivate() override;
+  void FormResize() override;
 
  private:
   Zustand& Z();
   // Reiter und Anzeige nach dem Seitensatz richten.
   void Abgleichen();
+  // Seite und Bedienleiste nach der Fenstergroesse legen.
+  void Anordnen();
   void Springe(Sprung s);
   // Nachfuehren von DrSeiten (nach jedem Zeichnerknopf und bei jeder Aktivierung).
   void SeitenlisteNachfuehren();

@@ -184,7 +184,14 @@ TEST(Druckbild, BlaetternUndSeitenliste) {
   EXPECT_EQ(l.Gewaehlt(), 7);
   // Die Anzeige zeigt die gewaehlte Seite: ihr Titel steht oben links.
   const QImage bild = l.d->DruckDarst->pixmap().toImage();
-  EXPECT_EQ(bild.size(), QSize(630, 892));
+  EXPECT_EQ(bild.size(), QSize(630, 891));
+  // Ein groesseres Fenster zeigt die Seite groesser, im Seitenverhaeltnis.
+  l.d->show();
+  l.d->resize(1200, 1300);
+  QApplication::processEvents();
+  const QSize gross = l.d->DruckDarst->pixmap().size();
+  EXPECT_GT(gross.width(), 630);
+  EXPECT_NEAR(gross.height(), gross.width() * 1188 / 840, 1);
 
   // Eine getippte Liste bleibt stehen.
   l.d->DrSeiten->setText(QStringLiteral("2"));
