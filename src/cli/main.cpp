@@ -10,11 +10,12 @@
 #include <vector>
 
 namespace {
-// "vorbereiten" braucht libsword; es laeuft als eigenes Programm neben tessaril-cli.
-int VorbereitenStarten(int argc, char** argv) {
+// "vorbereiten" braucht libsword und "seiten" QtGui; beide laufen als eigene Programme neben
+// tessaril-cli, damit die anderen Befehle ohne diese Bibliotheken schnell starten.
+int ProgrammStarten(const char* name, int argc, char** argv) {
   char pfad[PATH_MAX];
   const ssize_t n = ::readlink("/proc/self/exe", pfad, sizeof pfad - 1);
-  std::string programm = "tessaril-vorbereiten";
+  std::string programm = name;
   if (n > 0) {
     std::string selbst(pfad, static_cast<size_t>(n));
     const size_t schnitt = selbst.rfind('/');
@@ -27,6 +28,9 @@ int VorbereitenStarten(int argc, char** argv) {
   return 2;
 }
 
+int VorbereitenStarten(int argc, char** argv) { return ProgrammStarten("tessaril-vorbereiten", argc, argv); }
+int SeitenStarten(int argc, char** argv) { return ProgrammStarten("tessaril-seiten", argc, argv); }
+
 struct Befehl {
   const char* name;
   int (*ausfuehren)(int, char**);
@@ -37,7 +41,7 @@ const Befehl kBefehle[] = {
     {"vorbereiten", VorbereitenStarten},
     {"wortliste", BefehlWortliste},
     {"suche", BefehlSuche},
-    {"seiten", BefehlSeiten},
+    {"seiten", SeitenStarten},
 };
 
 void Aufruf() {

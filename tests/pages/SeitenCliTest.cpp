@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 struct Aufruf {
@@ -83,6 +85,15 @@ TEST_F(SeitenCli, OhneFundeEineLeereSeite) {
   EXPECT_EQ(a.Status, 0);
   EXPECT_NE(a.Fehlerausgabe.find("Es sind keine Bibelstellen gefunden worden."), std::string::npos);
   EXPECT_TRUE(Bild("LLeer.bmp"));
+}
+
+TEST_F(SeitenCli, UeberTessarilCli) {
+  // tessaril-cli selbst laedt kein QtGui; es startet tessaril-seiten neben sich.
+  const std::string pdf = ordner / "cli.pdf";
+  const std::string befehl = std::string("'") + TESSARIL_CLI + "' seiten '" + bibel + "' '" + feld +
+                             "' --von 1 --bis 2 -o '" + pdf + "' 2> /dev/null";
+  EXPECT_EQ(std::system(befehl.c_str()), 0);
+  EXPECT_EQ(PdfSeiten(pdf), 2);
 }
 
 }  // namespace
