@@ -3,7 +3,7 @@
 // Buchstatistikseiten, und schreibt alle als eine PDF-Datei oder als BMP-Dateien wie "Speichern".
 #include "app/Zustand.h"
 #include "cli/Befehle.h"
-#include "cli/Suchoptionen.h"
+#include "cli/Suchaufruf.h"
 #include "cli/Zeilendialoge.h"
 #include "corpus/Buchstruktur.h"
 #include "corpus/Laden.h"
@@ -35,11 +35,6 @@ const char kAufruf[] =
 // Die Genauigkeit, die das Statistikfenster ohne Eingabe zeigt.
 constexpr int kGenauigkeit = 2;
 
-bool ZahlLesen(const std::string& s, int32_t& n) {
-  if (s.empty() || s.size() > 9 || s.find_first_not_of("0123456789") != std::string::npos) return false;
-  n = std::stoi(s);
-  return true;
-}
 
 // Alle Seiten in eine PDF-Datei, wie "Alle Seiten" sie druckt; die Datei wird erst am Ende ersetzt.
 DateiErgebnis PdfSchreiben(const std::string& ziel, const std::vector<Seite>& seiten) {
@@ -64,16 +59,19 @@ DateiErgebnis PdfSchreiben(const std::string& ziel, const std::vector<Seite>& se
 }  // namespace
 
 int BefehlSeiten(int argc, char** argv) {
-  Suchoptionen o;
+  std::vector<std::string> frei;
+  Suchaufruf suche;
   std::vector<int32_t> auftraege;  // -1: Statistik, sonst Eintrag von DrBStatCB
   int32_t maxBilder = 30, durchlaeufe = 1;
   std::string ziel;
   bool fehler = false;
   for (int i = 1; i < argc && !fehler; ++i) {
-    if (SuchoptionLesen(argc, argv, i, o, fehler)) continue;
+    if (SuchoptionLesen(argc, argv, i, suche, fehler)) continue;
     const std::string a = argv[i];
-    auto zahl = [&](int32_t& ziel, int32_t hoechstens) {
-      fehler = i + 1 >= argc || !ZahlLesen(argv[++i], ziel) || ziel > hoechstens;
+    auto zahl = [&](int32_t& wert, int32_t hoechstens) {
+      std::string text;
+      OptionswertLesen(argc, argv, i, text, fehler);
+      fehler = fehler || !IstZahl(text) || (wert = std::stoi(text)) > hoechstens;
     };
     if (a == "--statistik") {
       auftraege.push_back(-1);
@@ -85,18 +83,19 @@ int BefehlSeiten(int argc, char** argv) {
       zahl(maxBilder, 100000);
     } else if (a == "--durchlaeufe") {
       zahl(durchlaeufe, 100000);
-    } else if (a == "-o" && i + 1 < argc) {
-      ziel = argv[++i];
+    } else if (a == "-o") {
+      OptionswertLesen(argc, argv, i, ziel, fehler);
+    } else if (!a.empty() && a[0] != '-') {
+      frei.push_back(a);
     } else {
       fehler = true;
     }
   }
-  if (fehler || o.Frei.size() != 2 || ziel.empty()) {
+  if (fehler || frei.size() != 2 || ziel.empty()) {
     std::cerr << kAufruf;
     return 2;
   }
-  std::vector<std::vector<std::string>> felder;
-  if (!SuchwortfelderLesen(o, felder)) return 2;
+  if (!WortfelderLesen(frei[1], suche)) return 2;
 
   // Schriften brauchen eine QGuiApplication; ohne Bildschirm auf der Offscreen-Plattform.
   std::unique_ptr<QGuiApplication> app;
@@ -113,7 +112,7 @@ int BefehlSeiten(int argc, char** argv) {
   }
 
   Zustand z;
-  z.Bibelverzeichnis = o.Frei[0];
+  z.Bibelverzeichnis = frei[0];
   // Die Meldungen des Ladens (etwa der Rechtetext) nur, wenn etwas nicht stimmt.
   std::ostringstream ladeMeldungen;
   Zeilendialoge laden(ladeMeldungen, "");
@@ -121,7 +120,10 @@ int BefehlSeiten(int argc, char** argv) {
   if (!gelesen || !z.Bibel.VerslistenOK || !z.Bibel.TextMitAdressenOK) std::cerr << ladeMeldungen.str();
   if (!gelesen) return 2;
   Zeilendialoge d(std::cerr, "");
-  if (!SuchschritteAusfuehren(z, d, o, felder)) return 1;
+  std::string infozeile;
+  const bool gelaufen = SucheLaufen(z, d, suche, infozeile);
+  if (!infozeile.empty()) std::cerr << infozeile << "\n";
+  if (!gelaufen) return 1;
 
   // Wie die erste Aktivierung des Fensters.
   Seitensatz satz(d);

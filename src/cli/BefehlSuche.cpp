@@ -4,7 +4,7 @@
 #include "app/Dialoge.h"
 #include "app/Zustand.h"
 #include "cli/Befehle.h"
-#include "cli/Suchoptionen.h"
+#include "cli/Suchaufruf.h"
 #include "cli/Zeilendialoge.h"
 #include "search/Export.h"
 #include "search/Suchdaten.h"
@@ -50,69 +50,38 @@ void HeapInGrossenSeiten() {
 
 int BefehlSuche(int argc, char** argv) {
   HeapInGrossenSeiten();
-  Suchoptionen o;
-  std::string wfName = "WFName", ausgabe;
-  Ausgabeformat format = Ausgabeformat::Utf8;
+  std::vector<std::string> frei;
+  Suchaufruf suche;
+  Ausgabeoptionen aus;
   bool fehler = false;
   for (int i = 1; i < argc && !fehler; ++i) {
-    if (SuchoptionLesen(argc, argv, i, o, fehler)) continue;
     const std::string a = argv[i];
-    auto wert = [&](std::string& ziel) { fehler = fehler || !OptionswertLesen(argc, argv, i, ziel); };
-    if (a == "--format") {
-      std::string f;
-      wert(f);
-      if (f == "ut8") format = Ausgabeformat::Utf8;
-      else if (f == "txt") format = Ausgabeformat::Ansi;
-      else if (f == "htm") format = Ausgabeformat::Html;
-      else fehler = true;
-    } else if (a == "--wfname") {
-      wert(wfName);
-    } else if (a == "-o") {
-      wert(ausgabe);
-      fehler = fehler || ausgabe.empty();
-    } else {
-      fehler = true;
-    }
+    if (SuchoptionLesen(argc, argv, i, suche, fehler) || AusgabeoptionLesen(argc, argv, i, aus, fehler)) continue;
+    if (!a.empty() && a[0] != '-') frei.push_back(a);
+    else fehler = true;
   }
-  if (fehler || o.Frei.size() != 2) {
+  if (fehler || frei.size() != 2) {
     std::cerr << kAufruf;
     return 2;
   }
-
-  std::vector<std::vector<std::string>> felder;
-  if (!SuchwortfelderLesen(o, felder)) return 2;
+  if (!WortfelderLesen(frei[1], suche)) return 2;
 
   Zustand z;
-  z.Bibelverzeichnis = o.Frei[0];
-  if (std::string f; !SuchdatenLaden(z, !o.Schritte.empty(), f)) {
+  z.Bibelverzeichnis = frei[0];
+  if (std::string f; !SuchdatenLaden(z, !suche.Schritte.empty(), f)) {
     std::cerr << f << "\n";
     return 2;
   }
   Zeilendialoge d(std::cerr, "");
-  if (!SuchschritteAusfuehren(z, d, o, felder)) return 1;
+  std::string infozeile;
+  const bool gelaufen = SucheLaufen(z, d, suche, infozeile);
+  if (!infozeile.empty()) std::cerr << infozeile << "\n";
+  if (!gelaufen) return 1;
 
   if (z.Fundliste.empty()) {
     d.Zeige("Die Liste der Suchergebnisse ist leer.");
     return 0;
   }
-  const std::vector<std::string> zeilen = ErgebnisExportZeilen(z.Bibel, z.Fundliste, format, false, wfName);
-  if (!ausgabe.empty()) {
-    if (DateiErgebnis e = ZeilenSchreiben(ausgabe, zeilen); !e) {
-      std::cerr << e.Fehler << "\n";
-      return 2;
-    }
-    return 0;
-  }
-  // Ein Block fuer alles statt eines Schreibaufrufs je 4 KB.
-  std::string aus;
-  std::size_t laenge = 0;
-  for (const std::string& zeile : zeilen) laenge += zeile.size() + 2;
-  aus.reserve(laenge);
-  for (const std::string& zeile : zeilen) {
-    aus += zeile;
-    aus += "\r\n";
-  }
-  std::fwrite(aus.data(), 1, aus.size(), stdout);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) return 2;
-  return 0;
+  const std::vector<std::string> zeilen = ErgebnisExportZeilen(z.Bibel, z.Fundliste, aus.Format, false, aus.WfName);
+  return ZeilenAusgeben(zeilen, aus.Datei);
 }

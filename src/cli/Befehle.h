@@ -6,4 +6,5 @@ int BefehlPruefen(int argc, char** argv);
 int BefehlVorbereiten(int argc, char** argv);
 int BefehlWortliste(int argc, char** argv);
 int BefehlSuche(int argc, char** argv);
+int BefehlStatistik(int argc, char** argv);
 int BefehlSeiten(int argc, char** argv);

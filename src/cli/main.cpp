@@ -41,12 +41,13 @@ const Befehl kBefehle[] = {
     {"vorbereiten", VorbereitenStarten},
     {"wortliste", BefehlWortliste},
     {"suche", BefehlSuche},
+    {"statistik", BefehlStatistik},
     {"seiten", SeitenStarten},
 };
 
 void Aufruf() {
   std::cerr << "Aufruf: tessaril-cli --version\n"
-               "        tessaril-cli BEFEHL ...   (BEFEHL: pruefen, vorbereiten, wortliste, suche, seiten)\n";
+               "        tessaril-cli BEFEHL ...   (BEFEHL: pruefen, vorbereiten, wortliste, suche, statistik, seiten)\n";
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <QAbstractTableModel>
 #include <QBrush>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -33,6 +35,7 @@ namespace {
 constexpr int kZeile = 20;          // Zeilenhoehe beider Tabellen
 constexpr int kSpalte = 94;         // Spaltenbreite
 constexpr int kTabelleLinks = 72;
+constexpr int kTabelleBreite = 943;
 constexpr int kBibOben = 161;
 constexpr int kBueOben = 390;
 constexpr int kInhaltBreite = 1214;
@@ -108,10 +111,24 @@ QTableView* Tabelle(QWidget* eltern, const char* name, RasterModell* modell, int
   t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->setWordWrap(false);
-  QFont f = t->font();
+  QFont f(QStringLiteral("Liberation Sans"));
   f.setPixelSize(11);
   t->setFont(f);
   return t;
+}
+
+// Jede Spalte mindestens 94 Pixel breit und so breit, dass kein Text abgeschnitten wird.
+int SpaltenBreiten(QTableView* t, const Raster& r) {
+  const QFontMetrics fm(t->font());
+  int summe = 0;
+  for (size_t s = 0; s < 10; ++s) {
+    int b = kSpalte;
+    for (const auto& zeile : r)
+      if (s < zeile.size()) b = std::max(b, fm.horizontalAdvance(Q(zeile[s])) + 10);
+    t->setColumnWidth(static_cast<int>(s), b);
+    summe += b;
+  }
+  return summe;
 }
 
 QPushButton* Speicherknopf(QWidget* eltern, const char* name, const char* text, int y) {
@@ -175,9 +192,9 @@ TBuStatForm::TBuStatForm(Dialoge& dialoge) : Nebenfenster(FensterArt::BuStatForm
 
   bibModell_ = new RasterModell(this);
   bueModell_ = new RasterModell(this);
-  BUeBib = Tabelle(w, "BUeBib", bibModell_, kTabelleLinks, kBibOben, 943, 205);
+  BUeBib = Tabelle(w, "BUeBib", bibModell_, kTabelleLinks, kBibOben, kTabelleBreite, 205);
   BUeBib->setSelectionMode(QAbstractItemView::SingleSelection);
-  BUe = Tabelle(w, "BUe", bueModell_, kTabelleLinks, kBueOben, 943, 538);
+  BUe = Tabelle(w, "BUe", bueModell_, kTabelleLinks, kBueOben, kTabelleBreite, 538);
   BUe->setShowGrid(false);
   BUe->setItemDelegate(new SenkrechteLinien(BUe));
   BUe->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -246,6 +263,7 @@ void TBuStatForm::ZeigUeberblick() {
   ZeigInfo();
   bibTexte_ = UeberblickRaster(Z().Bibel, g);
   bibModell_->Setzen(&bibTexte_, false);
+  SpaltenAnpassen();
   ZeigBild();
 }
 
@@ -255,6 +273,7 @@ void TBuStatForm::ZeigBuecher() {
   AnalyseAuftreten(Z());
   bueTexte_ = BuecherRaster(Z().Bibel, g);
   bueModell_->Setzen(&bueTexte_, true);
+  SpaltenAnpassen();
   ansicht_.BuecherAngezeigt = true;
   GroesseAnpassen();
   ZeigBild();
@@ -269,6 +288,7 @@ void TBuStatForm::ZeigKapitel(int32_t buch, bool umschalten) {
   for (const std::string& m : meldungen) dialoge_.Zeige(m);
   bueTexte_ = std::move(r);
   bueModell_->Setzen(&bueTexte_, false);
+  SpaltenAnpassen();
   ansicht_.BuecherAngezeigt = false;
   GroesseAnpassen();
   ZeigBild();
@@ -281,13 +301,36 @@ void TBuStatForm::GroesseAnpassen() {
   BUe->setGeometry(kTabelleLinks, kBueOben, BUe->width(), hoehe);
   IBuecher->resize(IBuecher->width(), hoehe);
   const int inhalt = std::max(zeilen * kZeile + kBueOben + 20, kKleinsteHoehe);
-  Inhalt->resize(kInhaltBreite, inhalt);
+  Inhalt->resize(Inhalt->width(), inhalt);
   // Das Fenster waechst mit der Tabelle, aber nicht ueber den unteren Bildschirmrand.
   int bildschirmHoehe = 0, bildschirmBreite = 0;
   Bildschirmgroesse(this, bildschirmHoehe, bildschirmBreite);
   const int rand = Fenster().Konkordanz ? Z().Rand.Oben : 50;
   const int grenze = std::max(300, bildschirmHoehe - std::max(y(), 0) - rand);
   resize(width(), std::min(inhalt + 2, grenze));
+  BreiteAnpassen();
+}
+
+void TBuStatForm::BreiteAnpassen() {
+  // Ist das Fenster schmaler als die Tabellen mit Diagrammen, waechst es bis zum Bildschirmrand.
+  const int noetig =
+      Inhalt->width() + Rollbereich->verticalScrollBar()->sizeHint().width() + 2 * Rollbereich->frameWidth();
+  if (width() >= noetig) return;
+  int hoehe = 0, breite = 0;
+  Bildschirmgroesse(this, hoehe, breite);
+  const int rand = Fenster().Konkordanz ? Z().Rand.Links : 50;
+  resize(std::max(width(), std::min(noetig, breite - std::max(x(), 0) - rand)), height());
+}
+
+void TBuStatForm::SpaltenAnpassen() {
+  // Beide Tabellen gleich breit; die Diagramme stehen rechts daneben wie entworfen.
+  const int breite = std::max({kTabelleBreite, SpaltenBreiten(BUeBib, bibTexte_) + 3, SpaltenBreiten(BUe, bueTexte_) + 3});
+  BUeBib->resize(breite, BUeBib->height());
+  BUe->resize(breite, BUe->height());
+  const int rechts = kTabelleLinks + breite;
+  IBibel->move(rechts + 39, kBibOben);
+  IBuecher->move(rechts + 42, kBueOben + 2);
+  Inhalt->resize(std::max(kInhaltBreite, rechts + kInhaltBreite - kTabelleLinks - kTabelleBreite), Inhalt->height());
 }
 
 void TBuStatForm::ZeigBild() {
@@ -328,6 +371,7 @@ void TBuStatForm::FormActivate() {
     int hoehe = 0, breite = 0;
     Bildschirmgroesse(this, hoehe, breite);
     FensterSetzen(this, Einpassen(gespeichert, hoehe, breite, z.Rand));
+    BreiteAnpassen();
     z.Geometrien[FensterArt::BuStatForm] = FensterLesen(this);
     GeometrieSchreiben(z.Einstellungsdatei, FensterArt::BuStatForm, z.Geometrien[FensterArt::BuStatForm]);
     if (DateiErgebnis e = z.Einstellungsdatei.Zurueckschreiben(); !e) dialoge_.Fehlerbericht(e.Fehler);

@@ -108,6 +108,9 @@ class TBuStatForm : public Nebenfenster {
   int Genauigkeit();
   // Hoehe von BUe, Inhalt und Fenster nach der Zeilenzahl der unteren Tabelle.
   void GroesseAnpassen();
+  // Spaltenbreiten nach den Texten; Diagramme und Inhalt ruecken mit.
+  void SpaltenAnpassen();
+  void BreiteAnpassen();
   // Oberste Zeile der Auswahl in BUe; ohne Auswahl die zuletzt gewaehlte.
   int32_t AuswahlZeile() const;
   void Speichern(Ausgabeformat f, StatTabelle t);

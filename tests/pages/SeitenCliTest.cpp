@@ -2,6 +2,7 @@
 #include "cli/Befehle.h"
 #include "fixtures/Testbibel.h"
 #include "pages/Pdfseiten.h"
+#include "support/Befehlslauf.h"
 #include "support/TempOrdner.h"
 #include "text/Dateien.h"
 
@@ -14,21 +15,7 @@
 
 namespace {
 
-struct Aufruf {
-  int Status = 0;
-  std::string Fehlerausgabe;
-};
-
-Aufruf Seiten(std::vector<std::string> args) {
-  args.insert(args.begin(), "seiten");
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  testing::internal::CaptureStderr();
-  Aufruf a;
-  a.Status = BefehlSeiten(static_cast<int>(argv.size()), argv.data());
-  a.Fehlerausgabe = testing::internal::GetCapturedStderr();
-  return a;
-}
+Aufruf Seiten(std::vector<std::string> args) { return Befehlslauf(BefehlSeiten, "seiten", std::move(args)); }
 
 struct SeitenCli : ::testing::Test {
   TempOrdner ordner;

@@ -5,6 +5,7 @@
 #include "corpus/Laden.h"
 #include "fixtures/Testbibel.h"
 #include "support/SkriptDialoge.h"
+#include "support/Befehlslauf.h"
 #include "support/TempOrdner.h"
 #include "text/Dateien.h"
 #include "text/Kodierung.h"
@@ -19,21 +20,7 @@ namespace {
 
 using L = std::vector<std::string>;
 
-struct Aufruf {
-  int Status = 0;
-  std::string Fehlerausgabe;
-};
-
-Aufruf Suche(std::vector<std::string> args) {
-  args.insert(args.begin(), "suche");
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  testing::internal::CaptureStderr();
-  Aufruf a;
-  a.Status = BefehlSuche(static_cast<int>(argv.size()), argv.data());
-  a.Fehlerausgabe = testing::internal::GetCapturedStderr();
-  return a;
-}
+Aufruf Suche(std::vector<std::string> args) { return Befehlslauf(BefehlSuche, "suche", std::move(args)); }
 
 std::string Lesen(const std::string& pfad) {
   std::string inhalt;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTest>
 
@@ -122,6 +123,12 @@ TEST(StatistikFenster, ErsteAktivierungBautAllesAuf) {
   EXPECT_EQ(l.s->IBuecher->height(), 1345);
   EXPECT_EQ(l.s->BildBuecher().height(), 1345);
   EXPECT_EQ(l.s->Inhalt->height(), 67 * 20 + 390 + 20);
+  // Hoeher als der Bildschirm wird das Fenster nicht; der Inhalt rollt.
+  int hoehe = 0, breite = 0;
+  Bildschirmgroesse(l.s, hoehe, breite);
+  l.s->ZeigBuecher();
+  EXPECT_LE(l.s->y() + l.s->height(), hoehe);
+  EXPECT_EQ(l.s->Rollbereich->widget(), l.s->Inhalt);
   EXPECT_EQ(l.s->BUe->rowHeight(5), 20);
   EXPECT_EQ(l.s->BUe->columnWidth(3), 94);
   // Informationszeilen
@@ -338,4 +345,26 @@ TEST(StatistikFenster, HilfeDruckenSchliessen) {
   QTest::mouseClick(l.s->SchlieBtn, Qt::LeftButton);
   EXPECT_FALSE(l.s->isVisible());
   EXPECT_NE(Lesen(l.ordner / "Tessaril.ini").find("BuStatForm.Height="), std::string::npos);
+}
+
+TEST(StatistikFenster, OhneBibeltextKeinAbsturz) {
+  Fensterlauf l;
+  DateiSchreiben(l.ordner / "Tessaril.ini", "[Verzeichnisse]\r\nBibel-Verzeichnis=" + l.ordner / "fehlt" + "\r\n");
+  l.Starten();
+  TBuStatForm* s = Fenster().BuStatForm;
+  // Vor jeder Aktivierung und danach: jeder Knopf laeuft ohne Bibel durch.
+  s->NeuSchreibenClick();
+  s->BuKDClick();
+  QEvent e(QEvent::WindowActivate);
+  QApplication::sendEvent(s, &e);
+  ASSERT_EQ(s->BUeBibTexte().size(), 10u);
+  EXPECT_EQ(s->BUeBibTexte()[1], (L{"Bibel", "", "", "0", "0", "0", "0", "0", "", "Bibel"}));
+  EXPECT_EQ(s->BUeTexte().size(), 1u);
+  s->BUeDblClick();
+  s->BUeClick();
+  s->BuKDClick();
+  s->NeuSchreibenClick();
+  s->Zabs->setChecked(true);
+  EXPECT_EQ(s->BUeTexte().size(), 1u);
+  EXPECT_EQ(s->BildBibel().size(), QSize(138, 205));
 }

@@ -1,0 +1,146 @@
+#include "cli/Suchaufruf.h"
+
+#include "app/Zustand.h"
+#include "search/Export.h"
+#include "text/Dateien.h"
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+bool EndetMit(const std::string& s, const std::string& ende) {
+  return s.size() >= ende.size() && s.compare(s.size() - ende.size(), ende.size(), ende) == 0;
+}
+
+// Wortfelddatei wie "Einlesen" der Wortfeldgruppe; false mit Meldung auf der Fehlerausgabe.
+bool WortfeldLesen(const std::string& datei, std::vector<std::string>& wortfeld) {
+  const bool ansi = EndetMit(datei, ".txt");
+  if (!ansi && !EndetMit(datei, ".ut8")) {
+    std::cerr << datei << " kann nicht sinnvoll einlesen werden. / Es sind nur Endungen .txt (ANSI) und .ut8 (UTF8) "
+                          "zulässig.\n";
+    return false;
+  }
+  std::vector<std::string> zeilen;
+  if (DateiErgebnis e = ZeilenLesen(datei, zeilen); !e) {
+    std::cerr << e.Fehler << "\n";
+    return false;
+  }
+  wortfeld = WortfeldZeilenLesen(zeilen, ansi);
+  return true;
+}
+
+}  // namespace
+
+bool IstZahl(const std::string& s) {
+  if (s.empty() || s.size() > 9) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+void OptionswertLesen(int argc, char** argv, int& i, std::string& ziel, bool& fehler) {
+  if (i + 1 >= argc) {
+    fehler = true;
+    return;
+  }
+  ziel = argv[++i];
+}
+
+bool SuchoptionLesen(int argc, char** argv, int& i, Suchaufruf& a, bool& fehler) {
+  const std::string o = argv[i];
+  auto wert = [&](std::string& ziel) { OptionswertLesen(argc, argv, i, ziel, fehler); };
+  if (o == "--fragmente") {
+    a.Modus.Fragmente = true;
+  } else if (o == "--gross") {
+    a.Modus.GrossBeachten = true;
+  } else if (o == "--von") {
+    wert(a.Von);
+    fehler = fehler || !IstZahl(a.Von);
+  } else if (o == "--bis") {
+    wert(a.Bis);
+    fehler = fehler || !IstZahl(a.Bis);
+  } else if (o == "--und" || o == "--nicht") {
+    std::string datei;
+    wert(datei);
+    a.Schritte.emplace_back(o == "--und" ? Suchschritt::Und : Suchschritt::Nicht, datei);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool WortfelderLesen(const std::string& datei, Suchaufruf& a) {
+  if (!WortfeldLesen(datei, a.Wortfeld)) return false;
+  a.Felder.clear();
+  for (const auto& [schritt, d] : a.Schritte) {
+    a.Felder.emplace_back();
+    if (!WortfeldLesen(d, a.Felder.back())) return false;
+  }
+  return true;
+}
+
+bool SucheLaufen(Zustand& z, Dialoge& d, const Suchaufruf& a, std::string& infozeile) {
+  const std::string von = a.Von.empty() ? "1" : a.Von;
+  const std::string bis = a.Bis.empty() ? std::to_string(z.Bibel.LetzterVersIndex + 1) : a.Bis;
+  bool abgebrochen = false;
+  auto suchen = [&](Suchschritt schritt, const std::vector<std::string>& wortfeld) {
+    if (abgebrochen) return;
+    const Suchlauf lauf = BibelstellenSuchen(z, d, schritt, wortfeld, a.Modus, von, bis);
+    if (lauf.Infozeile) infozeile = lauf.Text;
+    // Gemeldeter Abbruch (Bereich verkehrt, Text mit Adressen fehlt); ein leeres Wortfeld
+    // uebergeht den Schritt still wie im Fenster.
+    abgebrochen = !lauf.Gelaufen && (lauf.Infozeile || !z.Bibel.TextMitAdressenOK);
+  };
+  ErgebnisLoeschen(z);
+  suchen(Suchschritt::Oder, a.Wortfeld);
+  for (size_t i = 0; i < a.Schritte.size() && i < a.Felder.size(); ++i) suchen(a.Schritte[i].first, a.Felder[i]);
+  return !abgebrochen;
+}
+
+bool AusgabeoptionLesen(int argc, char** argv, int& i, Ausgabeoptionen& a, bool& fehler) {
+  const std::string o = argv[i];
+  if (o == "--format") {
+    std::string f;
+    OptionswertLesen(argc, argv, i, f, fehler);
+    fehler = fehler || !FormatLesen(f, a.Format);
+  } else if (o == "--wfname") {
+    OptionswertLesen(argc, argv, i, a.WfName, fehler);
+  } else if (o == "-o") {
+    OptionswertLesen(argc, argv, i, a.Datei, fehler);
+    fehler = fehler || a.Datei.empty();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool FormatLesen(const std::string& text, Ausgabeformat& f) {
+  if (text == "ut8") f = Ausgabeformat::Utf8;
+  else if (text == "txt") f = Ausgabeformat::Ansi;
+  else if (text == "htm") f = Ausgabeformat::Html;
+  else return false;
+  return true;
+}
+
+int ZeilenAusgeben(const std::vector<std::string>& zeilen, const std::string& datei) {
+  if (!datei.empty()) {
+    if (DateiErgebnis e = ZeilenSchreiben(datei, zeilen); !e) {
+      std::cerr << e.Fehler << "\n";
+      return 2;
+    }
+    return 0;
+  }
+  // Ein Block fuer alles statt eines Schreibaufrufs je 4 KB.
+  std::string aus;
+  std::size_t laenge = 0;
+  for (const std::string& zeile : zeilen) laenge += zeile.size() + 2;
+  aus.reserve(laenge);
+  for (const std::string& zeile : zeilen) {
+    aus += zeile;
+    aus += "\r\n";
+  }
+  std::fwrite(aus.data(), 1, aus.size(), stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) return 2;
+  return 0;
+}

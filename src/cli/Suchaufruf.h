@@ -1,0 +1,57 @@
+// Die Suche von der Kommandozeile, geteilt von "suche" und "statistik": Suchoptionen lesen,
+// Wortfelddateien einlesen und die Schritte "Neu ->", "Und" und "-" laufen lassen.
+#pragma once
+
+#include "search/Export.h"
+#include "search/Suche.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct Zustand;
+class Dialoge;
+
+struct Suchaufruf {
+  Suchmodus Modus;
+  std::string Von, Bis;  // Versnummern; leer: erster bzw. letzter Vers
+  std::vector<std::pair<Suchschritt, std::string>> Schritte;  // "--und"/"--nicht" mit Wortfelddatei
+  std::vector<std::string> Wortfeld;
+  std::vector<std::vector<std::string>> Felder;  // je Schritt
+};
+
+// Liest die Suchoption argv[i] (--fragmente, --gross, --von, --bis, --und, --nicht) samt Wert und
+// rueckt i hinter den Wert. false, wenn argv[i] keine Suchoption ist; fehler bei fehlendem oder
+// falschem Wert.
+bool SuchoptionLesen(int argc, char** argv, int& i, Suchaufruf& a, bool& fehler);
+
+// Liest das Wortfeld und die Felder der Schritte wie "Einlesen" der Wortfeldgruppe; false mit
+// Meldung auf der Fehlerausgabe.
+bool WortfelderLesen(const std::string& datei, Suchaufruf& a);
+
+// Leert das Ergebnis und sucht wie "Neu ->", dann jeden Schritt. false nach einem gemeldeten
+// Abbruch (Bereich verkehrt, Text mit Adressen fehlt). infozeile: die letzte Informationszeile.
+bool SucheLaufen(Zustand& z, Dialoge& d, const Suchaufruf& a, std::string& infozeile);
+
+// Wert der Option argv[i] aus argv[i + 1]; i rueckt weiter. fehler, wenn er fehlt.
+void OptionswertLesen(int argc, char** argv, int& i, std::string& ziel, bool& fehler);
+
+// Die Ausgabeoptionen von "suche" und "statistik".
+struct Ausgabeoptionen {
+  Ausgabeformat Format = Ausgabeformat::Utf8;
+  std::string WfName = "WFName";
+  std::string Datei;  // leer: Standardausgabe
+};
+
+// Liest --format, --wfname oder -o samt Wert; false, wenn argv[i] keine davon ist.
+bool AusgabeoptionLesen(int argc, char** argv, int& i, Ausgabeoptionen& a, bool& fehler);
+
+// Nur Ziffern, hoechstens neun.
+bool IstZahl(const std::string& s);
+
+// "ut8", "txt" oder "htm"; false bei anderem Text.
+bool FormatLesen(const std::string& text, Ausgabeformat& f);
+
+// Schreibt die Zeilen mit CR LF in die Datei (atomar) oder, ohne Datei, auf die Standardausgabe.
+// Rueckgabe: Exit-Status (0, oder 2 mit Meldung auf der Fehlerausgabe).
+int ZeilenAusgeben(const std::vector<std::string>& zeilen, const std::string& datei);
