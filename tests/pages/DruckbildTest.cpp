@@ -98,6 +98,8 @@ TEST(Druckbild, ErsteAktivierungOhneFundeUndMitFunden) {
     EXPECT_EQ(S(l.d->DrBStatCB->itemText(0)), "Buch Nummer 1");
     EXPECT_EQ(S(l.d->DrBStatCB->itemText(66)), "Gesamte Bibel");
     EXPECT_TRUE(l.dialoge.Texte().empty());
+    for (const char* schluessel : {"DrBild.Top=", "DrBild.Left=", "DrBild.Height=", "DrBild.Width="})
+      EXPECT_NE(Lesen(l.ordner / "Tessaril.ini").find(schluessel), std::string::npos) << schluessel;
     // Nur die erste Aktivierung erzeugt Seiten.
     l.Funde({0, 1});
     l.Aktivieren();
