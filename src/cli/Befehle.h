@@ -8,3 +8,4 @@ int BefehlWortliste(int argc, char** argv);
 int BefehlSuche(int argc, char** argv);
 int BefehlStatistik(int argc, char** argv);
 int BefehlKapitel(int argc, char** argv);
+int BefehlSeiten(int argc, char** argv);

@@ -10,11 +10,12 @@
 #include <vector>
 
 namespace {
-// "vorbereiten" braucht libsword; es laeuft als eigenes Programm neben tessaril-cli.
-int VorbereitenStarten(int argc, char** argv) {
+// "vorbereiten" braucht libsword und "seiten" QtGui; beide laufen als eigene Programme neben
+// tessaril-cli, damit die anderen Befehle ohne diese Bibliotheken schnell starten.
+int ProgrammStarten(const char* name, int argc, char** argv) {
   char pfad[PATH_MAX];
   const ssize_t n = ::readlink("/proc/self/exe", pfad, sizeof pfad - 1);
-  std::string programm = "tessaril-vorbereiten";
+  std::string programm = name;
   if (n > 0) {
     std::string selbst(pfad, static_cast<size_t>(n));
     const size_t schnitt = selbst.rfind('/');
@@ -26,6 +27,9 @@ int VorbereitenStarten(int argc, char** argv) {
   std::cerr << "Fehler: " << programm << " kann nicht gestartet werden: " << std::strerror(errno) << "\n";
   return 2;
 }
+
+int VorbereitenStarten(int argc, char** argv) { return ProgrammStarten("tessaril-vorbereiten", argc, argv); }
+int SeitenStarten(int argc, char** argv) { return ProgrammStarten("tessaril-seiten", argc, argv); }
 
 struct Befehl {
   const char* name;
@@ -39,11 +43,13 @@ const Befehl kBefehle[] = {
     {"suche", BefehlSuche},
     {"statistik", BefehlStatistik},
     {"kapitel", BefehlKapitel},
+    {"seiten", SeitenStarten},
 };
 
 void Aufruf() {
   std::cerr << "Aufruf: tessaril-cli --version\n"
-               "        tessaril-cli BEFEHL ...   (BEFEHL: pruefen, vorbereiten, wortliste, suche, statistik, kapitel)\n";
+               "        tessaril-cli BEFEHL ...   (BEFEHL: pruefen, vorbereiten, wortliste, suche, statistik, seiten,\n"
+               "                                   kapitel)\n";
 }
 }  // namespace
 

@@ -1,0 +1,46 @@
+#include "pages/Seitendruck.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace {
+DateiErgebnis Fehler(std::string text) { return DateiErgebnis{false, std::move(text)}; }
+}  // namespace
+
+DateiErgebnis SeitenDrucken(QPagedPaintDevice& geraet, const std::vector<Seite>& seiten,
+                            const std::vector<int32_t>& auswahl) {
+  if (auswahl.empty()) return {};
+  QPainter p;
+  if (!p.begin(&geraet)) return Fehler("Der Druck konnte nicht begonnen werden.");
+  // Der Maler beginnt in der linken oberen Ecke des druckbaren Bereichs; Breite und Hoehe des
+  // Geraets sind dessen Groesse in Geraetepixeln.
+  const double sx = static_cast<double>(geraet.width()) / kSeitenbreite;
+  const double sy = static_cast<double>(geraet.height()) / kSeitenhoehe;
+  bool erste = true;
+  for (int32_t i : auswahl) {
+    if (i < 0 || static_cast<size_t>(i) >= seiten.size()) continue;
+    if (!erste && !geraet.newPage()) {
+      p.end();
+      return Fehler("Beim Drucken konnte keine neue Seite begonnen werden.");
+    }
+    erste = false;
+    p.save();
+    p.scale(sx, sy);
+    seiten[static_cast<size_t>(i)].Abspielen(p);
+    p.restore();
+  }
+  if (!p.end()) return Fehler("Der Druck konnte nicht abgeschlossen werden.");
+  return {};
+}
+
+DateiErgebnis SeitenSpeichern(const std::vector<Seite>& seiten, const std::vector<std::string>& namen) {
+  for (size_t i = 0; i < namen.size() && i < seiten.size(); ++i) {
+    const QString name = QString::fromStdString(namen[i]);
+    QSaveFile datei(name);
+    if (!datei.open(QIODevice::WriteOnly) || !seiten[i].Bild().save(&datei, "BMP") || !datei.commit())
+      return Fehler("Die Datei \"" + namen[i] + "\" konnte nicht geschrieben werden: " +
+                    datei.errorString().toStdString());
+  }
+  return {};
+}
