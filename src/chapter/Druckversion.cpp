@@ -250,6 +250,16 @@ void Druckversion::Rendern(const std::vector<std::string>& zeilen, const std::ve
   AnzeigeSeite = letzteSeite_;
 }
 
+std::size_t Druckversion::Speicherbedarf() const {
+  std::size_t bytes = seiten_.capacity() * sizeof(Seite);
+  for (const Seite& s : seiten_) {
+    bytes += s.Stuecke.capacity() * sizeof(Textstueck);
+    for (const Textstueck& t : s.Stuecke)
+      if (t.Text.capacity() > std::string().capacity()) bytes += t.Text.capacity() + 1;
+  }
+  return bytes;
+}
+
 std::string Druckversion::Bildtext() const {
   return "Bild " + std::to_string(AnzeigeSeite + 1) + " von " + std::to_string(letzteSeite_ + 1);
 }

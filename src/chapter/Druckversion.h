@@ -108,6 +108,9 @@ class Druckversion {
   // Hoehe einer Zeile dieser Schrift (Ober- und Unterlaenge).
   int Schrifthoehe(int index) const { return schriften_[static_cast<size_t>(index)].Hoehe; }
 
+  // Bytes, die alle gehaltenen Seiten belegen (auch die zur Wiederverwendung).
+  std::size_t Speicherbedarf() const;
+
   // "Bild m von n" der angezeigten Seite.
   std::string Bildtext() const;
 
