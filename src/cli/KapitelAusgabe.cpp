@@ -1,0 +1,101 @@
+#include "cli/KapitelAusgabe.h"
+
+#include "chapter/Druckversion.h"
+#include "chapter/Kapitelexport.h"
+#include "text/Dateien.h"
+
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+// Nur die zeichnenden Formate brauchen Schriften und damit eine QGuiApplication, immer ohne
+// Bildschirm; alle anderen Befehle starten ohne Qt-Anwendung.
+std::unique_ptr<QGuiApplication> Zeichenanwendung() {
+  if (QCoreApplication::instance()) return nullptr;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "tessaril-cli";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+int Textausgabe(const std::vector<std::string>& zeilen, const std::string& ausgabe) {
+  if (!ausgabe.empty()) {
+    if (DateiErgebnis e = ZeilenSchreiben(ausgabe, zeilen); !e) {
+      std::cerr << e.Fehler << "\n";
+      return 2;
+    }
+    return 0;
+  }
+  std::string aus;
+  for (const std::string& z : zeilen) {
+    aus += z;
+    aus += "\r\n";
+  }
+  std::fwrite(aus.data(), 1, aus.size(), stdout);
+  return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 2;
+}
+
+}  // namespace
+
+bool KapitelformatLesen(const std::string& text, Kapitelformat& f) {
+  if (text == "ut8") f = Kapitelformat::Ut8;
+  else if (text == "txt") f = Kapitelformat::Txt;
+  else if (text == "htm") f = Kapitelformat::Htm;
+  else if (text == "bmp") f = Kapitelformat::Bmp;
+  else if (text == "pdf") f = Kapitelformat::Pdf;
+  else return false;
+  return true;
+}
+
+int KapitelAusgeben(Kapitelformat f, const std::vector<std::string>& zeilen, const std::vector<std::string>& formate,
+                    const std::vector<std::string>& memozeilen, const std::string& ausgabe) {
+  switch (f) {
+    case Kapitelformat::Ut8: return Textausgabe(KapitelTextZeilen(memozeilen, false), ausgabe);
+    case Kapitelformat::Txt: return Textausgabe(KapitelTextZeilen(memozeilen, true), ausgabe);
+    case Kapitelformat::Htm: return Textausgabe(KapitelHtmlZeilen(zeilen, formate), ausgabe);
+    case Kapitelformat::Bmp:
+    case Kapitelformat::Pdf: break;
+  }
+  if (ausgabe.empty()) {
+    std::cerr << "Für bmp und pdf ist mit -o eine Ausgabedatei anzugeben.\n";
+    return 2;
+  }
+  const std::unique_ptr<QGuiApplication> app = Zeichenanwendung();
+  Druckversion dv;
+  dv.Rendern(zeilen, formate);
+  if (f == Kapitelformat::Bmp) {
+    if (DateiErgebnis e = SeitenbilderSchreiben(dv, ausgabe); !e) {
+      std::cerr << e.Fehler << "\n";
+      return 2;
+    }
+    return 0;
+  }
+  // Erst vollstaendig unter einem Hilfsnamen drucken, dann ersetzen: nie ein halbes PDF.
+  const std::string hilfsname = ausgabe + ".tmp-druck";
+  bool ok = false;
+  {
+    QPdfWriter pdf(QString::fromStdString(hilfsname));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setTitle(QStringLiteral("Ausdruck des angezeigten Bibeltextes"));
+    ok = dv.Drucken(pdf);
+  }
+  if (!ok) {
+    DateiLoeschen(hilfsname);
+    std::cerr << "Die Druckversion konnte nicht in " << ausgabe << " gedruckt werden.\n";
+    return 2;
+  }
+  if (DateiErgebnis e = DateiUmbenennen(hilfsname, ausgabe); !e) {
+    DateiLoeschen(hilfsname);
+    std::cerr << e.Fehler << "\n";
+    return 2;
+  }
+  return 0;
+}
