@@ -266,17 +266,23 @@ std::string Druckversion::Bildtext() const {
 
 void Druckversion::SeiteZeichnen(QPainter& p, int seite, const QRectF& ziel) const {
   if (seite < 0 || seite > letzteSeite_) return;
+  const double sx = ziel.width() / Seitenbreite, sy = ziel.height() / Seitenhoehe;
+  // Skaliert (Drucker, Anzeige) mit achtfacher Schriftgroesse zeichnen: die Zeichenabstaende
+  // innerhalb eines Wortes runden dann auf Achtelpixel der Seite statt auf ganze.
+  const int k = sx == 1.0 && sy == 1.0 ? 1 : 8;
   p.save();
   p.translate(ziel.topLeft());
-  p.scale(ziel.width() / Seitenbreite, ziel.height() / Seitenhoehe);
+  p.scale(sx / k, sy / k);
   p.setPen(Qt::black);
   int schrift = -1;
   for (const Textstueck& t : seiten_[static_cast<std::size_t>(seite)].Stuecke) {
     if (t.Schrift != schrift) {
       schrift = t.Schrift;
-      p.setFont(schriften_[static_cast<std::size_t>(schrift)].Font);
+      QFont f = schriften_[static_cast<std::size_t>(schrift)].Font;
+      f.setPixelSize(f.pixelSize() * k);
+      p.setFont(f);
     }
-    p.drawText(QPointF(t.X, t.Y + schriften_[static_cast<std::size_t>(schrift)].Oberlaenge),
+    p.drawText(QPointF(t.X * k, (t.Y + schriften_[static_cast<std::size_t>(schrift)].Oberlaenge) * k),
                QString::fromUtf8(t.Text.data(), static_cast<qsizetype>(t.Text.size())));
   }
   p.restore();
