@@ -4,6 +4,7 @@
 #include "app/Dialoge.h"
 #include "app/Zustand.h"
 #include "cli/Befehle.h"
+#include "cli/Zeilenausgabe.h"
 #include "cli/Zeilendialoge.h"
 #include "search/Export.h"
 #include "search/Suchdaten.h"
@@ -167,24 +168,5 @@ int BefehlSuche(int argc, char** argv) {
     d.Zeige("Die Liste der Suchergebnisse ist leer.");
     return 0;
   }
-  const std::vector<std::string> zeilen = ErgebnisExportZeilen(z.Bibel, z.Fundliste, format, false, wfName);
-  if (!ausgabe.empty()) {
-    if (DateiErgebnis e = ZeilenSchreiben(ausgabe, zeilen); !e) {
-      std::cerr << e.Fehler << "\n";
-      return 2;
-    }
-    return 0;
-  }
-  // Ein Block fuer alles statt eines Schreibaufrufs je 4 KB.
-  std::string aus;
-  std::size_t laenge = 0;
-  for (const std::string& zeile : zeilen) laenge += zeile.size() + 2;
-  aus.reserve(laenge);
-  for (const std::string& zeile : zeilen) {
-    aus += zeile;
-    aus += "\r\n";
-  }
-  std::fwrite(aus.data(), 1, aus.size(), stdout);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) return 2;
-  return 0;
+  return ZeilenAusgeben(ErgebnisExportZeilen(z.Bibel, z.Fundliste, format, false, wfName), ausgabe);
 }

@@ -2,13 +2,13 @@
 
 #include "chapter/Druckversion.h"
 #include "chapter/Kapitelexport.h"
+#include "cli/Zeilenausgabe.h"
 #include "text/Dateien.h"
 
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPdfWriter>
 
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -26,23 +26,6 @@ std::unique_ptr<QGuiApplication> Zeichenanwendung() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-int Textausgabe(const std::vector<std::string>& zeilen, const std::string& ausgabe) {
-  if (!ausgabe.empty()) {
-    if (DateiErgebnis e = ZeilenSchreiben(ausgabe, zeilen); !e) {
-      std::cerr << e.Fehler << "\n";
-      return 2;
-    }
-    return 0;
-  }
-  std::string aus;
-  for (const std::string& z : zeilen) {
-    aus += z;
-    aus += "\r\n";
-  }
-  std::fwrite(aus.data(), 1, aus.size(), stdout);
-  return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 2;
-}
-
 }  // namespace
 
 bool KapitelformatLesen(const std::string& text, Kapitelformat& f) {
@@ -58,9 +41,9 @@ bool KapitelformatLesen(const std::string& text, Kapitelformat& f) {
 int KapitelAusgeben(Kapitelformat f, const std::vector<std::string>& zeilen, const std::vector<std::string>& formate,
                     const std::vector<std::string>& memozeilen, const std::string& ausgabe) {
   switch (f) {
-    case Kapitelformat::Ut8: return Textausgabe(KapitelTextZeilen(memozeilen, false), ausgabe);
-    case Kapitelformat::Txt: return Textausgabe(KapitelTextZeilen(memozeilen, true), ausgabe);
-    case Kapitelformat::Htm: return Textausgabe(KapitelHtmlZeilen(zeilen, formate), ausgabe);
+    case Kapitelformat::Ut8: return ZeilenAusgeben(KapitelTextZeilen(memozeilen, false), ausgabe);
+    case Kapitelformat::Txt: return ZeilenAusgeben(KapitelTextZeilen(memozeilen, true), ausgabe);
+    case Kapitelformat::Htm: return ZeilenAusgeben(KapitelHtmlZeilen(zeilen, formate), ausgabe);
     case Kapitelformat::Bmp:
     case Kapitelformat::Pdf: break;
   }
