@@ -30,7 +30,7 @@ std::string Lesen(const std::string& pfad) {
 
 }  // namespace
 
-TEST(KapitelCli, FormateLesen) {
+TEST(KapitelAusgabe, FormateLesen) {
   Kapitelformat f{};
   for (const char* g : {"ut8", "txt", "htm", "bmp", "pdf"}) EXPECT_TRUE(KapitelformatLesen(g, f)) << g;
   EXPECT_TRUE(KapitelformatLesen("pdf", f));
@@ -38,7 +38,7 @@ TEST(KapitelCli, FormateLesen) {
   for (const char* g : {"", "PDF", "html", "ut"}) EXPECT_FALSE(KapitelformatLesen(g, f)) << g;
 }
 
-TEST(KapitelCli, TextformateAufStandardausgabeUndInDateien) {
+TEST(KapitelAusgabe, TextformateAufStandardausgabeUndInDateien) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(KapitelAusgeben(Kapitelformat::Ut8, kZeilen, kFormate, kMemo, ""), 0);
   const std::string aus = testing::internal::GetCapturedStdout();
@@ -55,7 +55,7 @@ TEST(KapitelCli, TextformateAufStandardausgabeUndInDateien) {
             std::string::npos);
 }
 
-TEST(KapitelCli, SeitenbilderUndPdf) {
+TEST(KapitelAusgabe, SeitenbilderUndPdf) {
   TempOrdner ordner;
   EXPECT_EQ(KapitelAusgeben(Kapitelformat::Bmp, kZeilen, kFormate, kMemo, ordner / "Genesis 1.bmp"), 0);
   QImage bild;
@@ -75,7 +75,7 @@ TEST(KapitelCli, SeitenbilderUndPdf) {
   EXPECT_FALSE(DateiExistiert(ordner / "k.pdf.tmp-druck"));
 }
 
-TEST(KapitelCli, FehlerMitMeldung) {
+TEST(KapitelAusgabe, FehlerMitMeldung) {
   TempOrdner ordner;
   testing::internal::CaptureStderr();
   EXPECT_EQ(KapitelAusgeben(Kapitelformat::Bmp, kZeilen, kFormate, kMemo, ""), 2);
