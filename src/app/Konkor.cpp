@@ -1,5 +1,7 @@
 #include "app/Konkor.h"
 
+#include "chapter/Bibelkapitel.h"
+
 #include "app/Steuerelemente.h"
 #include "app/Dialoge.h"
 #include "app/Fenster.h"
@@ -419,6 +421,8 @@ bool TKonkordanz::event(QEvent* e) {
 }
 
 void TKonkordanz::closeEvent(QCloseEvent* e) {
+  // Kommentare und Ueberschriften leben nur im Speicher: vor dem Ende fragen.
+  if (Fenster().Bibeltext) Fenster().Bibeltext->AnmerkungenVorEndeSichern();
   FormClose();
   e->accept();
   // Das Programm endet mit dem Hauptfenster.

@@ -41,6 +41,8 @@ int FilterIndex(const DateiDialog& d, const QString& gewaehlt) {
 
 QString Startpfad(const DateiDialog& d) {
   if (d.Dateiname.empty()) return Q(d.Startordner);
+  // Ein Vorschlag mit Pfad (etwa neben der eben gewaehlten Datei) gilt, wie er ist.
+  if (d.Dateiname.front() == '/') return Q(d.Dateiname);
   return Q(d.Startordner) + QStringLiteral("/") + Q(d.Dateiname);
 }
 

@@ -6,3 +6,4 @@ int BefehlPruefen(int argc, char** argv);
 int BefehlVorbereiten(int argc, char** argv);
 int BefehlWortliste(int argc, char** argv);
 int BefehlSuche(int argc, char** argv);
+int BefehlKapitel(int argc, char** argv);

@@ -37,11 +37,12 @@ const Befehl kBefehle[] = {
     {"vorbereiten", VorbereitenStarten},
     {"wortliste", BefehlWortliste},
     {"suche", BefehlSuche},
+    {"kapitel", BefehlKapitel},
 };
 
 void Aufruf() {
   std::cerr << "Aufruf: tessaril-cli --version\n"
-               "        tessaril-cli BEFEHL ...   (BEFEHL: pruefen, vorbereiten, wortliste, suche)\n";
+               "        tessaril-cli BEFEHL ...   (BEFEHL: pruefen, vorbereiten, wortliste, suche, kapitel)\n";
 }
 }  // namespace
 

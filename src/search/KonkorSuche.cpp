@@ -151,7 +151,11 @@ static void Suchen(TKonkordanz& k, Suchschritt schritt) {
       BibelstellenSuchen(k.Z(), k.Dlg(), schritt, k.Wortfeldliste->Eintraege(), modus, S(k.VersNummer->text()),
                          S(k.VersNummerbis->text()), [&k](const std::string& t) { k.InfozeileSetzen(t, true); });
   if (lauf.Infozeile) k.InfozeileSetzen(lauf.Text);
-  if (lauf.Gelaufen) k.BibelstellenSchreiben();
+  if (lauf.Gelaufen) {
+    k.BibelstellenSchreiben();
+    // Das Kapitelfenster hebt das Wortfeld so hervor, wie diese Suche es verwendet hat.
+    Fenster().Bibeltext->Hervorhebungsart = modus;
+  }
 }
 
 void TKonkordanz::BibelstellenSuchClick() { Suchen(*this, Suchschritt::Oder); }
@@ -187,7 +191,12 @@ void TKonkordanz::SuchErgebSelectionChange() {
 void TKonkordanz::BibelKapitelZeige(int32_t versindex) {
   Z().NeuesKapitel = true;
   Z().BibKapVers = versindex;
-  Fenster().Bibeltext->Zeigen();
+  // Aus der Ergebnisliste bleibt der Fokus dort, damit die Pfeiltasten weiter von Vers zu Vers
+  // gehen; das Kapitelfenster kommt nach vorn und folgt.
+  if (Z().Direkteinstieg)
+    Fenster().Bibeltext->Zeigen();
+  else
+    Fenster().Bibeltext->ZeigenOhneAktivieren();
 }
 
 void TKonkordanz::SprungBTClick() {

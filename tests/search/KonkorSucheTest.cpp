@@ -167,7 +167,9 @@ TEST(SucheFenster, AuswahlOeffnetDasKapitelDesVerses) {
   l.K()->SuchErgeb->SetzeItemIndex(5);
   EXPECT_EQ(l.Z().BibKapVers, 4);
   EXPECT_FALSE(l.Z().Direkteinstieg);
-  EXPECT_TRUE(l.Z().NeuesKapitel);
+  // Das Kapitelfenster folgt sofort (ohne aktiviert zu werden) und hat die Anfrage verbraucht.
+  EXPECT_FALSE(l.Z().NeuesKapitel);
+  EXPECT_EQ(Fenster().Bibeltext->Ansicht.Label1, "Genesis 2, 2");
   EXPECT_TRUE(Fenster().Bibeltext->isVisible());
   EXPECT_EQ(S(Fenster().Bibeltext->windowTitle()), "Bibeltext");
   l.K()->SuchErgeb->SetzeItemIndex(0);

@@ -1,0 +1,472 @@
+// Fenstertests des Kapitelfensters: Oeffnen aus Ergebnisliste und Direkteinstieg, Bereichswahl,
+// Editor mit seinen Zustaenden und Meldungen, Dateien, Rueckfrage am Programmende, Hervorhebung.
+#include "app/Fenster.h"
+#include "app/Konkor.h"
+#include "app/Listenfeld.h"
+#include "app/Steuerelemente.h"
+#include "chapter/Bibelkapitel.h"
+#include "support/Fensterlauf.h"
+#include "Kapitelkorpus.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using L = std::vector<std::string>;
+
+class Lauf : public Fensterlauf {
+ public:
+  Lauf() {
+    const std::string bibel = ordner / "Bibel";
+    TestbibelSchreiben(bibel, TestbibelDateien(KapitelBuecher()));
+    DateiSchreiben(ordner / "Tessaril.ini", "[Verzeichnisse]\r\nBibel-Verzeichnis=" + bibel +
+                                                "\r\nProjekt-Verzeichnis=" + ordner.Pfad() + "\r\n");
+    Starten();
+    dialoge.Leeren();
+  }
+  TBibeltext* T() const { return Fenster().Bibeltext; }
+  // Oeffnet das Fenster wie ein gewaehlter Fund.
+  void Fund(int32_t v) {
+    Z().Direkteinstieg = false;
+    K()->BibelKapitelZeige(v);
+  }
+  L Memo() const { return T()->MemoZeilen(); }
+  std::string Text(QWidget* w) const {
+    if (auto* l = qobject_cast<QLabel*>(w)) return S(l->text());
+    if (auto* k = qobject_cast<QPushButton*>(w)) return S(k->text());
+    return {};
+  }
+  // Waehlt Eintrag i einer Auswahlliste wie der Benutzer.
+  static void Waehle(QComboBox* cb, int i) {
+    cb->setCurrentIndex(i);
+    Q_EMIT cb->activated(i);
+  }
+  // Neuer Kommentar auf Eintrag i von KommCBox mit dem Text und Verlassen des Memos.
+  void NeuerKommentar(int i, const std::string& text) {
+    Waehle(T()->KommCBox, i);
+    T()->KommMemo->setPlainText(Q(text));
+    T()->KommMemoExit();
+  }
+  void NeueUeberschrift(int i, const std::string& text) {
+    Waehle(T()->UeCBox, i);
+    T()->UeText->setText(Q(text));
+    T()->UeTextExit();
+  }
+  size_t Zaehle(const std::string& zeile) const {
+    const L m = Memo();
+    return static_cast<size_t>(std::count(m.begin(), m.end(), zeile));
+  }
+};
+
+TEST(Kapitelfenster, SteuerelementeUndBeschriftungen) {
+  Lauf l;
+  TBibeltext* t = l.T();
+  const std::pair<const char*, const char*> texte[] = {
+      {"Label5", "Textzusammenhang des Verses"}, {"BName", "Buch"}, {"Label6", "von"}, {"Label7", "bis"},
+      {"Label8", "Kommentare und Überschriften"}, {"KUeEinf", "einfügen"}, {"KUeWeg", "weglassen"},
+      {"HilfeText", "?"}, {"BibTextSchl", "schließen"}, {"BibTextSchl1", "schließen"},
+      {"KomEinf", "Kommentar einfügen"}, {"SpKomm", "Kommentar speichern"}, {"EinlesKomm", "Kommentar einlesen"},
+      {"DrVAnzeigen", "Druckversion anzeigen"}, {"DV1", "1"}, {"BlMinusBtn", "-"}, {"BlPlusBtn", "+"},
+      {"DVL", "L"}, {"Label9", "Noch keine Druckversion"}, {"DAnz", "D"}, {"NeuProjDef", "Neues Projekt definieren"},
+      {"SpDrV", "Speichern der Druckversion"}, {"SpUTF8", "Speichern als UTF8"}, {"SpANSI", "Speichern als ANSI"},
+      {"SpHTML", "Speichern als HTML"}, {"DruckMemo", "drucken"}, {"BibeltextHilfe", "Hilfe"},
+      {"Label3", "Vers, zu dem ein Kommentar erstellt werden soll."},
+      {"Label4", "Vers, vor dem eine Überschrift erstellt werden soll."}, {"KUeUebernehmen", "Übernehmen"},
+      {"KommLab1", "Bearbeitung der"}, {"KommLab", "Bearbeitung der Kommentare"}, {"KommLab2", "Bibelstelle"},
+      {"BearbeitKomm", "Kommentare"}, {"BearbeitUe", "Überschriften"}, {"ErsterBtn", "Erster"},
+      {"VorigerBtn", "<<"}, {"NaechsterBtn", ">>"}, {"LetzterBtn", "Letzter"}, {"AusblendenBtn", "ausblenden"},
+      {"WegBtn", "weg"}, {"AktTLoeBtn", "Aktuellen Text löschen"}, {"AllesLoe", "Alles löschen"},
+      {"KommAnz", "Kommentare anzeigen"}, {"UeAnz", "Überschriften anzeigen"}, {"HilfeKomm", "?"},
+      {"HilfeBearb", "?"}, {"BibeltextEditHilfe", "Edit-Hilfe"}, {"Button1", "1"}, {"Button2", "2"},
+      {"Button3", "3"}};
+  for (const auto& [name, text] : texte) {
+    QWidget* w = t->findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_EQ(l.Text(w), text) << name;
+  }
+  for (const char* verborgen : {"DAnz", "KAnz", "Button1", "Button2", "Button3", "Image1", "UeText"})
+    EXPECT_TRUE(t->findChild<QWidget*>(verborgen)->isHidden()) << verborgen;
+  EXPECT_EQ(S(t->windowTitle()), "Bibeltext");
+  EXPECT_EQ(S(t->KommGBox->title()), "Kommentar zum Bibeltext");
+  EXPECT_EQ(t->Image1->size(), QSize(596, 662));
+  EXPECT_EQ(t->Image1->geometry(), t->KommGBox->geometry());
+  EXPECT_EQ(S(t->HUe->text()), "@");
+  EXPECT_TRUE(t->TextmVNr->isChecked());
+  EXPECT_FALSE(t->VAbs->isChecked());
+  EXPECT_TRUE(t->KommEinfCBox->isChecked());
+  EXPECT_FALSE(t->AutoUnterdrChB->isChecked());
+  EXPECT_EQ(S(t->TextmVNr->text()), "Text mit Versnummern");
+  EXPECT_EQ(S(t->VAbs->text()), "Verse als Absätze");
+  EXPECT_EQ(S(t->KommEinfCBox->text()), "Kommentare und Überschriften sofort einfügen");
+  EXPECT_EQ(S(t->AutoUnterdrChB->text()), "Automatisches Übernehmen unterdrücken");
+  ASSERT_EQ(t->PageControl1->count(), 3);
+  EXPECT_EQ(S(t->PageControl1->tabText(0)), "Bearbeiten");
+  EXPECT_EQ(S(t->PageControl1->tabText(1)), "Speichern");
+  EXPECT_EQ(S(t->PageControl1->tabText(2)), "Drucken");
+  EXPECT_EQ(t->PageControl1->currentIndex(), 1);
+  EXPECT_EQ(t->BibKapMemo->palette().color(QPalette::Base), QColor(166, 202, 240));
+  EXPECT_EQ(t->BibKapMemo->palette().color(QPalette::Text), QColor(0, 0, 255));
+  EXPECT_EQ(t->AktNr, -1);
+
+  // Hilfeknoepfe: ihre Themen.
+  const std::pair<const char*, const char*> hilfe[] = {{"HilfeText", "BibelkapitelHilfeText"},
+                                                       {"BibeltextHilfe", "BibelkapitelHilfe"},
+                                                       {"HilfeKomm", "BibelkapitelHilfeKomm"},
+                                                       {"HilfeBearb", "BibelkapitelHilfeBearb"},
+                                                       {"BibeltextEditHilfe", "BibelkapitelEditHilfe"}};
+  for (const auto& [name, thema] : hilfe) {
+    t->findChild<QPushButton*>(name)->click();
+    EXPECT_EQ(l.Z().HilfeThema, thema) << name;
+  }
+}
+
+TEST(Kapitelfenster, AusDerErgebnislisteUndZurueck) {
+  Lauf l;
+  l.K()->WortfeldSetzen({"Wort"});
+  l.Klick("NeuBibelstellenSuch");
+  // Ein Fund in Kapitel 5, Vers 7.
+  const int32_t v = KapitelVers(1, 5, 7);
+  int zeile = -1;
+  const L& ergebnis = l.K()->SuchErgeb->Eintraege();
+  for (size_t i = 0; i < ergebnis.size(); ++i)
+    if (ergebnis[i].find(" 5,7 ") != std::string::npos) zeile = static_cast<int>(i);
+  ASSERT_GE(zeile, 0);
+  l.K()->SuchErgeb->setFocus();
+  l.K()->SuchErgeb->SetzeItemIndex(zeile + 1);
+  TBibeltext* t = l.T();
+  EXPECT_EQ(l.Z().BibKapVers, v);
+  EXPECT_TRUE(t->isVisible());
+  // Der Fokus bleibt in der Ergebnisliste; das Fenster hat dennoch neu aufgebaut.
+  EXPECT_NE(QApplication::activeWindow(), t);
+  EXPECT_EQ(S(t->Label1->text()), "Genesis 5, 7");
+  EXPECT_EQ(S(t->Label2->text()), TestVerstext(5, 7));
+  EXPECT_EQ(S(t->BName->text()), "Genesis");
+  EXPECT_EQ(t->KapvonCB->count(), 5);
+  EXPECT_EQ(S(t->KapvonCB->currentText()), "5");
+  EXPECT_EQ(t->VersvonCB->count(), 7);
+  EXPECT_EQ(S(t->VersvonCB->currentText()), "1");
+  EXPECT_EQ(S(t->KapbisCB->itemText(0)), "5");
+  EXPECT_EQ(S(t->VersbisCB->itemText(0)), "7");
+  EXPECT_EQ(S(t->VersbisCB->currentText()), "20");
+  EXPECT_EQ(S(t->HUe->text()), "Hier können Sie eine Hauptüberschrift eingeben");
+  EXPECT_EQ(t->KommCBox->count(), 20);
+  EXPECT_EQ(t->KommCBox->currentIndex(), -1);
+  const L memo = l.Memo();
+  ASSERT_EQ(memo.size(), 3u);
+  EXPECT_EQ(memo[0], "Genesis 5,1   bis   Genesis 5,20");
+  EXPECT_EQ(memo[2].substr(0, 6 + TestVerstext(5, 1).size()), "(5,1) " + TestVerstext(5, 1));
+  EXPECT_EQ(t->Zeilen, memo);
+  EXPECT_EQ(t->Formate, (L{kCodeSUe, kCodeSUe, kCodeBib}));
+  EXPECT_FALSE(t->DruckversionVorhanden);
+
+  // Das Wortfeld ist hervorgehoben, als ganzes Wort wie bei der Suche; der Text bleibt.
+  const QTextBlock blk = t->BibKapMemo->document()->findBlockByNumber(2);
+  const QList<QTextLayout::FormatRange> formate = blk.layout()->formats();
+  ASSERT_FALSE(formate.isEmpty());
+  EXPECT_EQ(blk.text().mid(formate[0].start, formate[0].length), QStringLiteral("Wort"));
+
+  // Bereich: bis Kapitel 6, dann nur Verse von 5,3 an.
+  l.Waehle(t->KapbisCB, 1);
+  EXPECT_EQ(t->VersbisCB->count(), 8);
+  EXPECT_EQ(S(t->VersbisCB->currentText()), "8");
+  l.Waehle(t->VersvonCB, 2);
+  EXPECT_EQ(l.Memo()[0], "Genesis 5,3   bis   Genesis 6,8");
+  EXPECT_EQ(t->KommCBox->count(), 18 + 8);
+  // Eine neue Aktivierung behaelt den Bereich.
+  t->Aktivieren();
+  EXPECT_EQ(l.Memo()[0], "Genesis 5,3   bis   Genesis 6,8");
+
+  // Ohne Versnummern, Verse als Absaetze.
+  t->TextmVNr->setChecked(false);
+  t->VAbs->setChecked(true);
+  EXPECT_EQ(l.Memo().size(), 2u + 26u);
+  EXPECT_EQ(l.Memo()[2], TestVerstext(5, 3) + " ");
+
+  // Die Eingabetaste fuegt im Kapiteltext keinen Zeilenumbruch ein.
+  t->BibKapMemo->setFocus();
+  QTest::keyClick(t->BibKapMemo, Qt::Key_Return);
+  EXPECT_EQ(l.Memo().size(), 2u + 26u);
+
+  // "schließen" verbirgt das Fenster.
+  t->BibTextSchl1->click();
+  EXPECT_FALSE(t->isVisible());
+}
+
+TEST(Kapitelfenster, Direkteinstieg) {
+  Lauf l;
+  l.K()->BuchDE->setCurrentIndex(1);
+  Q_EMIT l.K()->BuchDE->activated(1);
+  l.K()->KapDE->setCurrentIndex(1);
+  Q_EMIT l.K()->KapDE->activated(1);
+  l.Klick("SprungBT");
+  TBibeltext* t = l.T();
+  t->Aktivieren();
+  EXPECT_EQ(S(t->Label1->text()), "Erster Vers ist Exodus 2, 1");
+  EXPECT_EQ(t->KapvonCB->count(), 2);
+  EXPECT_EQ(t->KapbisCB->count(), 2);
+  EXPECT_EQ(t->VersvonCB->count(), 5);
+  EXPECT_EQ(S(t->VersbisCB->currentText()), "5");
+  // Anfang hinter dem Ende: kein Vers.
+  l.Waehle(t->KapbisCB, 0);
+  EXPECT_EQ(l.Memo(), (L{"Exodus 2,1   bis   Exodus 1,2", "   "}));
+  EXPECT_EQ(t->KommCBox->count(), 0);
+}
+
+TEST(Kapitelfenster, KommentarAnlegenUndUebernehmen) {
+  Lauf l;
+  l.Fund(KapitelVers(1, 4, 2));
+  TBibeltext* t = l.T();
+  // Ohne gewaehlten Vers wird nichts gespeichert.
+  t->KommMemo->setPlainText("frei");
+  t->KommMemoExit();
+  EXPECT_EQ(t->Ansicht.Anm.NBibKomm, 0);
+
+  l.NeuerKommentar(2, "Zeile eins\nZeile zwei");
+  EXPECT_EQ(t->Ansicht.Anm.NBibKomm, 1);
+  EXPECT_EQ(t->Ansicht.Anm.KommVers[0], KapitelVers(1, 4, 3));
+  EXPECT_EQ(t->Ansicht.Anm.Textzeilen(Anmerkungsart::Kommentar, 0), (L{"Zeile eins", "Zeile zwei"}));
+  EXPECT_TRUE(t->KommMemo->isHidden());
+  EXPECT_TRUE(t->KommMemo->toPlainText().isEmpty());
+  EXPECT_TRUE(t->NeuGespeichert);
+  const L memo = l.Memo();
+  ASSERT_EQ(memo.size(), 7u);
+  EXPECT_EQ(memo[3], "Kommentar");
+  EXPECT_EQ(memo[4], "Zeile eins Zeile zwei");
+  EXPECT_EQ(memo[5], " ");
+  // Ein zweites Verlassen legt nichts mehr an.
+  t->KommMemo->show();
+  t->KommMemo->setPlainText("noch");
+  t->KommMemoExit();
+  EXPECT_EQ(t->Ansicht.Anm.NBibKomm, 1);
+
+  // Automatisches Übernehmen unterdrückt: Verlassen speichert nicht, "Übernehmen" schon und
+  // laesst Text und Vers stehen; ein zweites "Übernehmen" legt einen zweiten Kommentar an.
+  t->AutoUnterdrChB->setChecked(true);
+  l.NeuerKommentar(0, "Halt");
+  EXPECT_EQ(t->Ansicht.Anm.NBibKomm, 1);
+  t->KUeUebernehmen->click();
+  EXPECT_EQ(t->Ansicht.Anm.NBibKomm, 2);
+  EXPECT_EQ(S(t->KommMemo->toPlainText()), "Halt");
+  EXPECT_EQ(t->KommCBox->currentIndex(), 0);
+  t->KUeUebernehmen->click();
+  EXPECT_EQ(t->Ansicht.Anm.NBibKomm, 3);
+  EXPECT_EQ(t->Ansicht.Anm.KommVers[2], KapitelVers(1, 4, 1));
+  // Ohne "sofort einfügen" kommt der Kommentar erst mit "einfügen" in den Text.
+  t->AutoUnterdrChB->setChecked(false);
+  t->KommEinfCBox->setChecked(false);
+  EXPECT_EQ(l.Zaehle("Kommentar"), 0u);
+  l.NeueUeberschrift(1, "  ");  // nur Leerzeichen: keine Ueberschrift
+  EXPECT_EQ(t->Ansicht.Anm.NBibUe, 0);
+  l.NeueUeberschrift(1, "Abschnitt");
+  EXPECT_EQ(t->Ansicht.Anm.NBibUe, 1);
+  EXPECT_TRUE(t->UeText->isHidden());
+  EXPECT_EQ(l.Zaehle("Abschnitt"), 0u);
+  t->KUeEinf->click();
+  EXPECT_EQ(l.Zaehle("Abschnitt"), 1u);
+  EXPECT_EQ(l.Zaehle("Kommentar"), 2u);  // der hintere Kommentar auf 4,1 gilt; einer auf 4,3
+  t->KUeWeg->click();
+  EXPECT_EQ(l.Zaehle("Kommentar"), 0u);
+}
+
+TEST(Kapitelfenster, BearbeitenBlaetternAusblendenLoeschen) {
+  Lauf l;
+  l.Fund(KapitelVers(1, 5, 1));
+  TBibeltext* t = l.T();
+  // Ohne Anmerkungen: Meldungen.
+  t->BearbeitKomm->click();
+  t->BearbeitUe->click();
+  EXPECT_EQ(l.dialoge.Texte(), (L{"Es sind keine Kommentare vorhanden.", "Es sind keine Überschriften vorhanden."}));
+  EXPECT_FALSE(t->UeText->isHidden());
+  l.dialoge.Leeren();
+  for (QPushButton* k : {t->ErsterBtn, t->VorigerBtn, t->NaechsterBtn, t->LetzterBtn}) k->click();
+  EXPECT_EQ(l.dialoge.Texte(), (L{"Es sind keine Überschriften vorhanden.", "Es ist keine Überschrift vorhanden.",
+                                  "Es sind keine Überschriften vorhanden.", "Es sind keine Überschriften vorhanden.",
+                                  "Es sind keine Überschriften vorhanden.", "Es sind keine Überschriften vorhanden.",
+                                  "Es sind keine Überschriften vorhanden."}));
+  l.dialoge.Leeren();
+
+  l.NeuerKommentar(0, "eins");
+  l.NeuerKommentar(1, "zwei a\nzwei b\nzwei c");
+  l.NeuerKommentar(2, "drei");
+  t->BearbeitKomm->click();
+  EXPECT_EQ(S(t->BearbeitKomm->text()), "fertig");
+  EXPECT_FALSE(t->BearbeitUe->isEnabled());
+  EXPECT_EQ(S(t->KommLab1->text()), "Abschluss mit");
+  EXPECT_EQ(S(t->AllesLoe->text()), "Alle Kommentare löschen");
+  EXPECT_EQ(S(t->AktTLoeBtn->text()), "Aktuellen Kommentar löschen");
+  EXPECT_FALSE(t->KommCBox->isEnabled());
+  EXPECT_FALSE(t->HUe->isEnabled());
+  EXPECT_EQ(t->Label3->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+  EXPECT_EQ(S(t->KommLab->text()), "Bearbeitung des Kommentars Nummer 1 von 3:");
+  EXPECT_EQ(S(t->KommLab2->text()), "Bezug zu Genesis 5,1");
+  EXPECT_EQ(S(t->KommMemo->toPlainText()), "eins");
+  // "<<" am ersten: Meldung, dann wieder der erste.
+  t->VorigerBtn->click();
+  EXPECT_EQ(l.dialoge.Texte(), (L{"Es sind keine vorangehenden Kommentare vorhanden."}));
+  EXPECT_EQ(S(t->KommMemo->toPlainText()), "eins");
+  t->NaechsterBtn->click();
+  EXPECT_EQ(S(t->KommLab->text()), "Bearbeitung des Kommentars Nummer 2 von 3:");
+  EXPECT_EQ(t->KommCBox->currentIndex(), 1);
+  // Kommentar 2 von drei auf eine Zeile: Kommentar 3 rueckt um zwei Zeilen vor.
+  t->KommMemo->setPlainText("kurz");
+  t->KommMemoExit();
+  EXPECT_EQ(t->Ansicht.Anm.KommStart, (std::vector<int32_t>{0, 8, 16}));
+  EXPECT_EQ(KomDateiZeilen(t->Ansicht.Anm)[10], "8");
+  // "weg" stellt den gezeigten Text wieder her.
+  t->KommMemo->setPlainText("verworfen");
+  t->WegBtn->click();
+  EXPECT_EQ(t->Ansicht.Anm.Textzeilen(Anmerkungsart::Kommentar, 1), (L{"zwei a", "zwei b", "zwei c"}));
+  t->LetzterBtn->click();
+  t->NaechsterBtn->click();
+  EXPECT_EQ(l.dialoge.LetzterText(), "Es sind keine nachfolgenden Kommentare vorhanden.");
+  EXPECT_EQ(S(t->KommMemo->toPlainText()), "drei");
+
+  // ausblenden und einblenden; die Auswahlliste zeigt weiter den Vers des Kommentars.
+  EXPECT_EQ(l.Zaehle("drei"), 1u);
+  t->AusblendenBtn->click();
+  EXPECT_EQ(S(t->AusblendenBtn->text()), "einblenden");
+  EXPECT_EQ(l.Zaehle("drei"), 0u);
+  EXPECT_EQ(t->KommCBox->currentIndex(), 2);
+  t->AusblendenBtn->click();
+  EXPECT_EQ(S(t->AusblendenBtn->text()), "ausblenden");
+  EXPECT_EQ(l.Zaehle("drei"), 1u);
+  EXPECT_EQ(t->KommCBox->currentIndex(), 2);
+
+  // Aktuellen loeschen: danach der erste.
+  t->AktTLoeBtn->click();
+  EXPECT_EQ(t->Ansicht.Anm.NBibKomm, 2);
+  EXPECT_EQ(t->AktNr, 0);
+  EXPECT_EQ(S(t->KommMemo->toPlainText()), "eins");
+  // Alle loeschen: erst abgelehnt, dann bestaetigt.
+  l.dialoge.Leeren();
+  t->AllesLoe->click();
+  EXPECT_EQ(t->Ansicht.Anm.NBibKomm, 2);
+  l.dialoge.Antworten = {true};
+  t->AllesLoe->click();
+  EXPECT_EQ(l.dialoge.Texte(), (L{"?Sollen alle Kommentare gelöscht werden?", "?Sollen alle Kommentare gelöscht werden?"}));
+  EXPECT_EQ(t->Ansicht.Anm.NBibKomm, 0);
+  EXPECT_EQ(l.Zaehle("Kommentar"), 0u);
+  // "fertig" beendet die Bearbeitung auch ohne Kommentare.
+  t->BearbeitKomm->click();
+  EXPECT_EQ(S(t->BearbeitKomm->text()), "Kommentare");
+  EXPECT_EQ(S(t->KommLab1->text()), "Bearbeitung der");
+  EXPECT_FALSE(t->ErsterBtn->isEnabled());
+
+  // Die einzige Ueberschrift loeschen: zurueck in den Zustand Einfuegen.
+  l.NeueUeberschrift(3, "Titel");
+  t->BearbeitUe->click();
+  EXPECT_EQ(S(t->BearbeitUe->text()), "fertig");
+  EXPECT_EQ(S(t->UeText->text()), "Titel");
+  EXPECT_EQ(S(t->KommLab->text()), "Bearbeitung der Überschrift Nummer 1 von 1:");
+  t->UeText->setText("Neuer Titel");
+  t->UeTextExit();
+  EXPECT_EQ(l.Zaehle("Neuer Titel"), 1u);
+  t->AktTLoeBtn->click();
+  EXPECT_EQ(t->Ansicht.Anm.NBibUe, 0);
+  EXPECT_EQ(S(t->BearbeitUe->text()), "Überschriften");
+  EXPECT_EQ(S(t->AktTLoeBtn->text()), "Aktuellen Text löschen");
+  EXPECT_TRUE(t->HUe->isEnabled());
+  EXPECT_EQ(l.Zaehle("Neuer Titel"), 0u);
+
+  // Eine Ueberschrift ersetzen, die es nicht mehr gibt.
+  l.dialoge.Leeren();
+  t->UeText->show();
+  t->BestehendBearbeiten = true;
+  t->AktNr = 4;
+  t->UeTextExit();
+  EXPECT_EQ(l.dialoge.Texte(), (L{"Fehler bei der Bearbeitung der Überschriften\rDie zu bearbeitende Überschrift "
+                                  "existiert nicht.\rEs gibt NBibUe=0 Überschriften.\rAngefragt wird Überschrift "
+                                  "Nummer 5"}));
+}
+
+TEST(Kapitelfenster, HauptueberschriftDateienUndProgrammende) {
+  auto lauf = std::make_unique<Lauf>();
+  Lauf& l = *lauf;
+  l.Fund(KapitelVers(1, 1, 1));
+  TBibeltext* t = l.T();
+  t->HUe->setText("Schöpfung");
+  Q_EMIT t->HUe->textEdited(t->HUe->text());
+  t->HUeExit();
+  EXPECT_EQ(l.Memo()[0], "Schöpfung");
+  EXPECT_EQ(t->Formate[0], kCodeHUe);
+  l.NeuerKommentar(0, "Am Anfang");
+  l.NeueUeberschrift(1, "Licht");
+  EXPECT_TRUE(t->AnmerkungenGeaendert());
+
+  const std::string p = l.Z().Projektordner();
+  std::filesystem::create_directories(p);
+  l.dialoge.Dateien = {DateiAuswahl{p + "/gen", 1}, DateiAuswahl{p + "/gen.ueb", 1}, DateiAuswahl{p + "/gen.hue", 1}};
+  t->SpKomm->click();
+  EXPECT_FALSE(t->AnmerkungenGeaendert());
+  EXPECT_EQ(Lesen(p + "/gen.hue"), "Schöpfung\r\n");
+  EXPECT_EQ(l.dialoge.Aufrufe[0].Dialog.Startordner, p);
+
+  // Listen der Modelle.
+  l.dialoge.Leeren();
+  t->KommAnz->click();
+  t->UeAnz->click();
+  ASSERT_EQ(l.dialoge.Texte().size(), 2u);
+  EXPECT_EQ(l.dialoge.Texte()[0].substr(0, 50), "Angezeigter Kommentar: -1\rAnzahl der Kommentare: 1");
+  EXPECT_EQ(l.dialoge.Texte()[1].substr(0, 24), "Angezeigte Überschrift:");
+
+  // Geaendert und Einlesen: erst die Rueckfrage (Nein), dann die drei Dateien.
+  l.NeuerKommentar(2, "verworfen");
+  l.dialoge.Leeren();
+  l.dialoge.Dateien = {DateiAuswahl{p + "/gen.kom", 1}, DateiAuswahl{p + "/gen.ueb", 2},
+                       DateiAuswahl{p + "/gen.hue", 3}};
+  t->EinlesKomm->click();
+  ASSERT_FALSE(l.dialoge.Meldungen.empty());
+  EXPECT_EQ(l.dialoge.Meldungen[0].Text, "?Die Kommentare und Überschriften wurden seit dem letzten Speichern "
+                                         "geändert.\rSollen sie vor dem Einlesen gespeichert werden?");
+  EXPECT_EQ(t->Ansicht.Anm.NBibKomm, 1);
+  EXPECT_EQ(l.Zaehle("verworfen"), 0u);
+  EXPECT_EQ(l.Zaehle("Licht"), 1u);
+  EXPECT_FALSE(t->AnmerkungenGeaendert());
+
+  // Eine fehlerhafte Datei: Meldung, die Datensaetze davor bleiben.
+  ZeilenSchreiben(p + "/kaputt.kom", {"8", "0", "aktiv", "0", "Genesis", "1", "1", "1", "Verstext", "gut", "3", "1", "x", "y"});
+  l.dialoge.Leeren();
+  l.dialoge.Dateien = {DateiAuswahl{p + "/kaputt.kom", 1}};
+  t->EinlesKomm->click();
+  EXPECT_EQ(l.dialoge.Texte()[0],
+            "Fehler beim Einlesen von " + p + "/kaputt.kom\rOffenbar keine korrekte Syntax für Kommentardateien.");
+  EXPECT_EQ(t->Ansicht.Anm.NBibKomm, 1);
+  EXPECT_EQ(l.Zaehle("gut"), 1u);
+
+  // Programmende mit ungesicherten Aenderungen: Rueckfrage, "Ja" fuehrt die drei Dialoge.
+  l.NeuerKommentar(1, "neu");
+  l.dialoge.Leeren();
+  l.dialoge.Antworten = {true};
+  l.dialoge.Dateien = {DateiAuswahl{p + "/ende", 1}};
+  SkriptDialoge* d = &l.dialoge;
+  l.K()->close();
+  EXPECT_EQ(d->Meldungen[0].Text, "?Die Kommentare und Überschriften wurden seit dem letzten Speichern "
+                                  "geändert.\rSollen sie vor dem Beenden gespeichert werden?");
+  EXPECT_EQ(d->Aufrufe.size(), 3u);
+  EXPECT_TRUE(Lesen(p + "/ende.kom").find("neu\r\n") != std::string::npos);
+}
+
+TEST(Kapitelfenster, GeometrieBeiDerErstenAktivierung) {
+  Lauf l;
+  l.Fund(0);
+  const std::string ini = Lesen(l.ordner / "Tessaril.ini");
+  for (const char* s : {"Bibeltext.Top=", "Bibeltext.Left=", "Bibeltext.Height=", "Bibeltext.Width="})
+    EXPECT_NE(ini.find(s), std::string::npos) << s;
+  EXPECT_EQ(l.T()->PageControl1->font().pointSize(), 8);
+}
+
+}  // namespace
