@@ -41,9 +41,10 @@ bool KapitelformatLesen(const std::string& text, Kapitelformat& f) {
 int KapitelAusgeben(Kapitelformat f, const std::vector<std::string>& zeilen, const std::vector<std::string>& formate,
                     const std::vector<std::string>& memozeilen, const std::string& ausgabe) {
   switch (f) {
-    case Kapitelformat::Ut8: return ZeilenAusgeben(KapitelTextZeilen(memozeilen, false), ausgabe);
-    case Kapitelformat::Txt: return ZeilenAusgeben(KapitelTextZeilen(memozeilen, true), ausgabe);
-    case Kapitelformat::Htm: return ZeilenAusgeben(KapitelHtmlZeilen(zeilen, formate), ausgabe);
+    // Ein Schreibfehler gibt 1 wie die uebrigen Fehler des Befehls.
+    case Kapitelformat::Ut8: return ZeilenAusgeben(KapitelTextZeilen(memozeilen, false), ausgabe) == 0 ? 0 : 1;
+    case Kapitelformat::Txt: return ZeilenAusgeben(KapitelTextZeilen(memozeilen, true), ausgabe) == 0 ? 0 : 1;
+    case Kapitelformat::Htm: return ZeilenAusgeben(KapitelHtmlZeilen(zeilen, formate), ausgabe) == 0 ? 0 : 1;
     case Kapitelformat::Bmp:
     case Kapitelformat::Pdf: break;
   }
@@ -57,7 +58,7 @@ int KapitelAusgeben(Kapitelformat f, const std::vector<std::string>& zeilen, con
   if (f == Kapitelformat::Bmp) {
     if (DateiErgebnis e = SeitenbilderSchreiben(dv, ausgabe); !e) {
       std::cerr << e.Fehler << "\n";
-      return 2;
+      return 1;
     }
     return 0;
   }
@@ -73,12 +74,12 @@ int KapitelAusgeben(Kapitelformat f, const std::vector<std::string>& zeilen, con
   if (!ok) {
     DateiLoeschen(hilfsname);
     std::cerr << "Die Druckversion konnte nicht in " << ausgabe << " gedruckt werden.\n";
-    return 2;
+    return 1;
   }
   if (DateiErgebnis e = DateiUmbenennen(hilfsname, ausgabe); !e) {
     DateiLoeschen(hilfsname);
     std::cerr << e.Fehler << "\n";
-    return 2;
+    return 1;
   }
   return 0;
 }

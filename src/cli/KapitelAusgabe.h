@@ -11,7 +11,7 @@ enum class Kapitelformat { Ut8, Txt, Htm, Bmp, Pdf };
 bool KapitelformatLesen(const std::string& text, Kapitelformat& f);
 
 // Schreibt das Kapitel. ausgabe leer: Standardausgabe (nur ut8, txt, htm). Bmp schreibt
-// 'ausgabe 000.bmp' ... wie "Speichern der Druckversion". Rueckgabe ist der Exit-Status;
-// Fehler stehen auf der Fehlerausgabe.
+// 'ausgabe 000.bmp' ... wie "Speichern der Druckversion". Rueckgabe ist der Exit-Status: 1 bei
+// Schreibfehlern, 2 ohne noetige Ausgabedatei; Fehler stehen auf der Fehlerausgabe.
 int KapitelAusgeben(Kapitelformat f, const std::vector<std::string>& zeilen, const std::vector<std::string>& formate,
                     const std::vector<std::string>& memozeilen, const std::string& ausgabe);
