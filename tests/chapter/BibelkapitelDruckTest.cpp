@@ -7,6 +7,7 @@
 #include "chapter/Druckversion.h"
 #include "chapter/Kapitelexport.h"
 #include "support/Fensterlauf.h"
+#include "Druckpruefung.h"
 #include "Kapitelkorpus.h"
 
 #include <QComboBox>
@@ -21,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 
 namespace {
 
@@ -57,12 +57,6 @@ class Lauf : public Fensterlauf {
   }
   void Speichern(const std::string& name) { dialoge.Dateien.push_back(DateiAuswahl{Projekt(name), 1}); }
 };
-
-int PdfSeiten(const std::string& pfad) {
-  const std::string pdf = Lesen(pfad);
-  const std::regex seite("/Type\\s*/Page[^s]");
-  return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), seite), std::sregex_iterator()));
-}
 
 std::string Crlf(const L& zeilen) {
   std::string s;

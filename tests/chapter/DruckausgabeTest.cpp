@@ -1,6 +1,8 @@
 // Druck der Druckversion ueber den Druckdialog und das Bild fuer Image1.
 #include "chapter/Druckausgabe.h"
 
+#include "Druckpruefung.h"
+
 #include "chapter/Druckversion.h"
 #include "support/SkriptDialoge.h"
 #include "support/TempOrdner.h"
@@ -10,16 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 namespace {
-
-int PdfSeiten(const std::string& pfad) {
-  std::string pdf;
-  DateiLesen(pfad, pdf);
-  const std::regex seite("/Type\\s*/Page[^s]");
-  return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), seite), std::sregex_iterator()));
-}
 
 Druckversion ZweiSeiten() {
   Druckversion dv;

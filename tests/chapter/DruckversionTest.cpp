@@ -1,5 +1,7 @@
 #include "chapter/Druckversion.h"
 
+#include "Druckpruefung.h"
+
 #include "support/TempOrdner.h"
 #include "text/Dateien.h"
 
@@ -8,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -344,9 +345,5 @@ TEST(Drucken, JedeSeiteWirdEineSeiteDesPdf) {
     schreiber.setPageSize(QPageSize(QPageSize::A4));
     ASSERT_TRUE(dv.Drucken(schreiber));
   }
-  std::string inhalt;
-  ASSERT_TRUE(DateiLesen(pdf, inhalt));
-  const std::regex seite("/Type\\s*/Page[^s]");
-  const auto n = std::distance(std::sregex_iterator(inhalt.begin(), inhalt.end(), seite), std::sregex_iterator());
-  EXPECT_EQ(n, dv.LetzteSeite() + 1);
+  EXPECT_EQ(PdfSeiten(pdf), dv.LetzteSeite() + 1);
 }

@@ -1,8 +1,8 @@
 // Ausgabeformate von "tessaril-cli kapitel".
 #include "cli/KapitelAusgabe.h"
 
+#include "Druckpruefung.h"
 #include "Kapitelkorpus.h"
-#include "cli/Befehle.h"
 
 #include "support/TempOrdner.h"
 #include "chapter/Kapitelexport.h"
@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -25,27 +24,6 @@ const std::vector<std::string> kFormate{"HUeFNNS032I000A064Z048Arial", "SUeFNNS0
                                         "KomNKNS020I080A030Z030Arial"};
 const std::vector<std::string> kMemo{"Schöpfung", "Genesis 1,1   bis   Genesis 1,2", "   ",
                                      "(1,1) Im Anfang schuf Gott <Himmel> & Erde. ", "Kommentar", "Gut"};
-
-struct Aufruf {
-  int Status = 0;
-  std::string Fehlerausgabe;
-};
-
-Aufruf Kapitel(std::vector<std::string> args) {
-  args.insert(args.begin(), "kapitel");
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  testing::internal::CaptureStderr();
-  Aufruf a;
-  a.Status = BefehlKapitel(static_cast<int>(argv.size()), argv.data());
-  a.Fehlerausgabe = testing::internal::GetCapturedStderr();
-  return a;
-}
-
-int PdfSeiten(const std::string& pdf) {
-  const std::regex seite("/Type\\s*/Page[^s]");
-  return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), seite), std::sregex_iterator()));
-}
 
 std::string Lesen(const std::string& pfad) {
   std::string inhalt;
@@ -94,7 +72,7 @@ TEST(KapitelAusgabe, SeitenbilderUndPdf) {
     formate.push_back(kFormate[3]);
   }
   ASSERT_EQ(KapitelAusgeben(Kapitelformat::Pdf, zeilen, formate, kMemo, ordner / "k.pdf"), 0);
-  EXPECT_EQ(PdfSeiten(Lesen(ordner / "k.pdf")), 2);
+  EXPECT_EQ(PdfSeiten(ordner / "k.pdf"), 2);
   EXPECT_FALSE(DateiExistiert(ordner / "k.pdf.tmp-druck"));
 }
 
@@ -116,35 +94,35 @@ TEST(KapitelAusgabe, BefehlKapitelMitFormat) {
   const std::string bibel = k.Z.Bibelverzeichnis;
   const std::string vers = std::to_string(KapitelVers(1, 5, 7) + 1);
 
-  Aufruf a = Kapitel({bibel, vers, "--format", "htm", "-o", k.Ordner / "k.htm"});
+  Kapitelaufruf a = KapitelBefehl({bibel, vers, "--format", "htm", "-o", k.Ordner / "k.htm"});
   ASSERT_EQ(a.Status, 0) << a.Fehlerausgabe;
   const std::string html = Lesen(k.Ordner / "k.htm");
   EXPECT_EQ(html.substr(0, 16), "<HTML>\r\n<HEAD>\r\n");
   EXPECT_NE(html.find("<DIV id=SHUe><BR>   </DIV>\r\n<DIV id=BibT><BR>(5,1) "), std::string::npos) << html;
 
   testing::internal::CaptureStdout();
-  a = Kapitel({bibel, vers, "--format", "txt"});
+  a = KapitelBefehl({bibel, vers, "--format", "txt"});
   const std::string ansi = testing::internal::GetCapturedStdout();
   EXPECT_EQ(a.Status, 0);
   testing::internal::CaptureStdout();
-  a = Kapitel({bibel, vers});
+  a = KapitelBefehl({bibel, vers});
   const std::string utf8 = testing::internal::GetCapturedStdout();
   EXPECT_FALSE(utf8.empty());
   EXPECT_EQ(ansi, KapitelTextZeilen({utf8}, true)[0]);
 
-  a = Kapitel({bibel, vers, "--format", "bmp", "-o", k.Ordner / "Genesis 5.bmp"});
+  a = KapitelBefehl({bibel, vers, "--format", "bmp", "-o", k.Ordner / "Genesis 5.bmp"});
   ASSERT_EQ(a.Status, 0) << a.Fehlerausgabe;
   EXPECT_TRUE(DateiExistiert(k.Ordner / "Genesis 5 000.bmp"));
   EXPECT_FALSE(DateiExistiert(k.Ordner / "Genesis 5 001.bmp"));
 
-  a = Kapitel({bibel, vers, "--format", "pdf", "-o", k.Ordner / "k.pdf"});
+  a = KapitelBefehl({bibel, vers, "--format", "pdf", "-o", k.Ordner / "k.pdf"});
   ASSERT_EQ(a.Status, 0) << a.Fehlerausgabe;
-  EXPECT_EQ(PdfSeiten(Lesen(k.Ordner / "k.pdf")), 1);
+  EXPECT_EQ(PdfSeiten(k.Ordner / "k.pdf"), 1);
 
-  a = Kapitel({bibel, vers, "--format", "rtf"});
+  a = KapitelBefehl({bibel, vers, "--format", "rtf"});
   EXPECT_EQ(a.Status, 2);
   EXPECT_EQ(a.Fehlerausgabe.substr(0, 7), "Aufruf:");
-  a = Kapitel({bibel, vers, "--format", "pdf"});
+  a = KapitelBefehl({bibel, vers, "--format", "pdf"});
   EXPECT_EQ(a.Status, 2);
   EXPECT_EQ(a.Fehlerausgabe, "Für bmp und pdf ist mit -o eine Ausgabedatei anzugeben.\n");
 }
