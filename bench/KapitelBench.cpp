@@ -7,6 +7,7 @@
 #include "app/Listenfeld.h"
 #include "app/Zustand.h"
 #include "chapter/Bibelkapitel.h"
+#include "chapter/Hervorhebung.h"
 #include "chapter/Kapiteltext.h"
 #include "corpus/Laden.h"
 #include "fixtures/Testbibel.h"
@@ -81,6 +82,24 @@ static void BM_Psalm119Neuaufbau(benchmark::State& state) {
   state.counters["Absaetze"] = static_cast<double>(a.Text.Zeilen.size());
 }
 BENCHMARK(BM_Psalm119Neuaufbau)->Unit(benchmark::kMillisecond);
+
+// Hervorhebung im laengsten Absatz (Psalm 119 als Fliesstext) mit einem Wortfeld aus n Woertern
+// der Wortliste, als ganze Woerter (Arg 0) oder als Wortteile (Arg 1).
+static void BM_Hervorhebung(benchmark::State& state) {
+  const Bibeldaten& b = Geladen().Bibel;
+  Kapitelansicht a;
+  a.BibKapMemoErz(b, Psalm119(b), false);
+  const std::string& absatz = a.Text.Zeilen[2];
+  std::vector<std::string> feld;
+  for (size_t i = 0; i < b.Wortliste.size() && feld.size() < static_cast<size_t>(state.range(1)); i += 7)
+    feld.push_back(b.Wortliste[i]);
+  const Wortfeldmarker m(feld, Suchmodus{state.range(0) != 0, false});
+  size_t stellen = 0;
+  for (auto _ : state) stellen = m.Stellen(absatz).size();
+  state.counters["Bytes"] = static_cast<double>(absatz.size());
+  state.counters["Stellen"] = static_cast<double>(stellen);
+}
+BENCHMARK(BM_Hervorhebung)->ArgsProduct({{0, 1}, {100, 1000}})->ArgNames({"teile", "woerter"})->Unit(benchmark::kMillisecond);
 
 // Im echten Hauptfenster: ein Fund nach dem anderen in der Ergebnisliste, jedes Mal bis das
 // Kapitelfenster gezeichnet ist. Die Funde liegen in verschiedenen Kapiteln.

@@ -74,6 +74,8 @@ namespace {
 constexpr int kEditorBreite = 596;
 constexpr int kEditorHoehe = 662;
 constexpr int kMemoBreite = 593;
+// So schmal darf das Memo werden, damit die Vorgabebreite des Fensters (1028) ohne Rollen reicht.
+constexpr int kMemoMindestbreite = 380;
 constexpr int kRand = 8;
 constexpr int kOben = 100;      // Oberkante von Bereichswahl und Seitensteuerung
 constexpr int kMemoOben = 236;  // Oberkante des Memos
@@ -90,7 +92,10 @@ void Schriftfarbe(QWidget* w, const QColor* farbe) {
 }
 
 std::vector<std::string> Textzeilen(const QPlainTextEdit* m) {
-  return ZeilenTeilen(S(m->toPlainText()));
+  // Rohtext, damit geschuetzte Leerzeichen bleiben; Absatztrenner werden Zeilenenden.
+  QString t = m->document()->toRawText();
+  t.replace(QChar(QChar::ParagraphSeparator), QChar('\n'));
+  return ZeilenTeilen(S(t));
 }
 
 void TextzeilenSetzen(QPlainTextEdit* m, const std::vector<std::string>& zeilen) {
@@ -134,7 +139,8 @@ void TBibeltext::Aufbauen() {
   rahmen->addWidget(rolle_);
   flaeche_ = new QWidget;
   flaeche_->setObjectName(QStringLiteral("BibeltextFlaeche"));
-  flaeche_->setMinimumSize(kRand + kMemoBreite + 2 * kRand + kEditorBreite + kRand, kEditorOben + kEditorHoehe + kRand);
+  flaeche_->setMinimumSize(kRand + kMemoMindestbreite + 2 * kRand + kEditorBreite + kRand,
+                           kEditorOben + kEditorHoehe + kRand);
   flaeche_->installEventFilter(this);
   rolle_->setWidget(flaeche_);
   QWidget* f = flaeche_;
@@ -153,7 +159,7 @@ void TBibeltext::Aufbauen() {
 
   // Bereich und Darstellung
   Label5 = Beschriftung(f, "Label5", "Textzusammenhang des Verses", kRand, kOben, 200, 24);
-  BName = Beschriftung(f, "BName", "Buch", kRand + 204, kOben, 380, 24);
+  BName = Beschriftung(f, "BName", "Buch", kRand + 204, kOben, 186, 24);
   BName->setFont(fett);
   Label6 = Beschriftung(f, "Label6", "von", kRand, kOben + 28, 30, 26);
   KapvonCB = Neu<QComboBox>(f, "KapvonCB", kRand + 32, kOben + 28, 66, 26);
@@ -337,7 +343,8 @@ void TBibeltext::Anordnen() {
   PageControl1->move(rechts, kOben);
   KommGBox->move(rechts, kEditorOben);
   Image1->move(rechts, kEditorOben);
-  BibKapMemo->setGeometry(kRand, kMemoOben, std::max(rechts - 2 * kRand, kMemoBreite), std::max(h - kMemoOben - kRand, 100));
+  BibKapMemo->setGeometry(kRand, kMemoOben, std::max(rechts - 2 * kRand, kMemoMindestbreite),
+                          std::max(h - kMemoOben - kRand, 100));
 }
 
 bool TBibeltext::eventFilter(QObject* o, QEvent* e) {
@@ -362,11 +369,18 @@ bool TBibeltext::eventFilter(QObject* o, QEvent* e) {
 // --- Lebenslauf
 
 void TBibeltext::ZeigenOhneAktivieren() {
+  QWidget* aktiv = QApplication::activeWindow();
+  QWidget* fokus = QApplication::focusWidget();
   setAttribute(Qt::WA_ShowWithoutActivating, true);
   show();
   raise();
   setAttribute(Qt::WA_ShowWithoutActivating, false);
   Aktivieren();
+  // Manche Plattformen aktivieren ein gezeigtes Fenster trotzdem: Aktivierung und Fokus zurueck.
+  if (aktiv && aktiv != this) {
+    aktiv->activateWindow();
+    if (fokus) fokus->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void TBibeltext::Aktivieren() {
@@ -388,6 +402,12 @@ void TBibeltext::FormActivate() {
     f.setPointSize(8);
     PageControl1->setFont(f);
   }
+  // Wer in ein anderes Fenster wechselt, hat das Textfeld verlassen: was darin steht, wird
+  // uebernommen, bevor die Aktivierung es leert.
+  if (!KommMemo->isHidden())
+    KommMemoExit();
+  else if (!UeText->isHidden())
+    UeTextExit();
   if (Z().NeuesKapitel) {
     Ansicht.NeuesKapitel = true;
     Z().NeuesKapitel = false;

@@ -178,6 +178,15 @@ TEST(Kapitelfenster, AusDerErgebnislisteUndZurueck) {
   const QList<QTextLayout::FormatRange> formate = blk.layout()->formats();
   ASSERT_FALSE(formate.isEmpty());
   EXPECT_EQ(blk.text().mid(formate[0].start, formate[0].length), QStringLiteral("Wort"));
+  // Auch hinter Umlauten und Zeichen ausserhalb der Grundebene an der richtigen Stelle.
+  l.K()->WortfeldSetzen({"Wort", "Ärger"});
+  l.NeuerKommentar(0, "Größe \U0001D11E über Ärger, Wort");
+  const QTextBlock komm = t->BibKapMemo->document()->findBlockByNumber(4);
+  ASSERT_EQ(S(komm.text()), "Größe \U0001D11E über Ärger, Wort");
+  QStringList markiert;
+  for (const QTextLayout::FormatRange& f : komm.layout()->formats()) markiert << komm.text().mid(f.start, f.length);
+  EXPECT_EQ(markiert, (QStringList{QStringLiteral("Ärger"), QStringLiteral("Wort")}));
+  t->Ansicht.Anm.AlleLoeschen(Anmerkungsart::Kommentar);
 
   // Bereich: bis Kapitel 6, dann nur Verse von 5,3 an.
   l.Waehle(t->KapbisCB, 1);
@@ -204,6 +213,28 @@ TEST(Kapitelfenster, AusDerErgebnislisteUndZurueck) {
   // "schließen" verbirgt das Fenster.
   t->BibTextSchl1->click();
   EXPECT_FALSE(t->isVisible());
+}
+
+TEST(Kapitelfenster, PfeiltastenInDerErgebnislisteFolgen) {
+  Lauf l;
+  l.K()->WortfeldSetzen({"Wort"});
+  l.Klick("NeuBibelstellenSuch");
+  l.K()->show();
+  l.K()->activateWindow();
+  QApplication::processEvents();
+  Listenfeld* liste = l.K()->SuchErgeb;
+  liste->setFocus();
+  liste->SetzeItemIndex(0);
+  QApplication::processEvents();
+  const std::string erst = S(l.T()->Label1->text());
+  EXPECT_EQ(erst, "Genesis 1, 2");
+  // Kopf- und Anzeigezeile je Fund: zweimal abwaerts ist der naechste Fund.
+  QTest::keyClick(liste, Qt::Key_Down);
+  QTest::keyClick(liste, Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(S(l.T()->Label1->text()), "Genesis 1, 3");
+  EXPECT_TRUE(l.T()->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), liste) << S(QApplication::focusWidget()->objectName()) << " in " << S(QApplication::focusWidget()->window()->objectName());
 }
 
 TEST(Kapitelfenster, Direkteinstieg) {
@@ -288,8 +319,13 @@ TEST(Kapitelfenster, BearbeitenBlaetternAusblendenLoeschen) {
   TBibeltext* t = l.T();
   // Ohne Anmerkungen: Meldungen.
   t->BearbeitKomm->click();
+  EXPECT_FALSE(t->KommMemo->isHidden());
+  t->VorigerBtn->click();
+  t->NaechsterBtn->click();
   t->BearbeitUe->click();
-  EXPECT_EQ(l.dialoge.Texte(), (L{"Es sind keine Kommentare vorhanden.", "Es sind keine Überschriften vorhanden."}));
+  EXPECT_EQ(l.dialoge.Texte(), (L{"Es sind keine Kommentare vorhanden.", "Es ist kein Kommentar vorhanden.",
+                                  "Es sind keine Kommentare vorhanden.", "Es ist kein Kommentar vorhanden.",
+                                  "Es sind keine Kommentare vorhanden.", "Es sind keine Überschriften vorhanden."}));
   EXPECT_FALSE(t->UeText->isHidden());
   l.dialoge.Leeren();
   for (QPushButton* k : {t->ErsterBtn, t->VorigerBtn, t->NaechsterBtn, t->LetzterBtn}) k->click();
@@ -321,6 +357,20 @@ TEST(Kapitelfenster, BearbeitenBlaetternAusblendenLoeschen) {
   t->NaechsterBtn->click();
   EXPECT_EQ(S(t->KommLab->text()), "Bearbeitung des Kommentars Nummer 2 von 3:");
   EXPECT_EQ(t->KommCBox->currentIndex(), 1);
+  // Ein Wechsel in ein anderes Fenster und zurueck verliert die Aenderung nicht.
+  t->KommMemo->setPlainText("zwei neu");
+  t->Aktivieren();
+  EXPECT_EQ(t->Ansicht.Anm.Textzeilen(Anmerkungsart::Kommentar, 1), (L{"zwei neu"}));
+  EXPECT_TRUE(t->KommMemo->toPlainText().isEmpty());
+  EXPECT_FALSE(t->BestehendBearbeiten);
+  t->KommMemoExit();
+  EXPECT_EQ(t->Ansicht.Anm.Textzeilen(Anmerkungsart::Kommentar, 1), (L{"zwei neu"}));
+  t->ErsterBtn->click();
+  t->NaechsterBtn->click();
+  t->KommMemo->setPlainText("zwei a\nzwei b\nzwei c");
+  t->KommMemoExit();
+  t->VorigerBtn->click();
+  t->NaechsterBtn->click();
   // Kommentar 2 von drei auf eine Zeile: Kommentar 3 rueckt um zwei Zeilen vor.
   t->KommMemo->setPlainText("kurz");
   t->KommMemoExit();
@@ -403,7 +453,8 @@ TEST(Kapitelfenster, HauptueberschriftDateienUndProgrammende) {
   t->HUeExit();
   EXPECT_EQ(l.Memo()[0], "Schöpfung");
   EXPECT_EQ(t->Formate[0], kCodeHUe);
-  l.NeuerKommentar(0, "Am Anfang");
+  l.NeuerKommentar(0, "Am\u00a0Anfang");  // das geschuetzte Leerzeichen bleibt
+  EXPECT_EQ(t->Ansicht.Anm.Textzeilen(Anmerkungsart::Kommentar, 0), (L{"Am\u00a0Anfang"}));
   l.NeueUeberschrift(1, "Licht");
   EXPECT_TRUE(t->AnmerkungenGeaendert());
 
