@@ -156,8 +156,18 @@ TEST(KapitelDruckversion, DruckenInEinePdfDatei) {
 TEST(KapitelExport, ProjektAnzeigeUndNeuesProjekt) {
   Lauf l;
   TBibeltext* t = l.T();
-  t->PageControl1->setCurrentWidget(t->TabBearbeiten);
+  // Beim Oeffnen ist "Speichern" der sichtbare Reiter: die Beschriftungen stehen schon.
   t->show();
+  ASSERT_EQ(t->PageControl1->currentWidget(), t->TabSpeichern);
+  EXPECT_EQ(S(t->Label10->text()), l.ordner / "Projekt");
+  EXPECT_EQ(S(t->Label11->text()), "Allgemein");
+  // Ein anderes Projekt (etwa aus dem Hauptfenster) zeigt der Reiter, sobald er wieder erscheint.
+  t->PageControl1->setCurrentWidget(t->TabBearbeiten);
+  l.Z().Projektname = "Anders";
+  t->PageControl1->setCurrentWidget(t->TabSpeichern);
+  EXPECT_EQ(S(t->Label11->text()), "Anders");
+  l.Z().Projektname = "Allgemein";
+  t->PageControl1->setCurrentWidget(t->TabBearbeiten);
   t->PageControl1->setCurrentWidget(t->TabSpeichern);
   EXPECT_EQ(S(t->Label10->text()), l.ordner / "Projekt");
   EXPECT_EQ(S(t->Label10->toolTip()), l.ordner / "Projekt");
