@@ -7,6 +7,7 @@
 #include "app/Listenfeld.h"
 #include "app/Steuerelemente.h"
 #include "chapter/Hervorhebung.h"
+#include "chapter/Druckversion.h"
 #include "text/Dateien.h"
 
 #include <QApplication>
@@ -256,6 +257,7 @@ void TBibeltext::Aufbauen() {
   connect(KAnz, &QPushButton::clicked, this, &TBibeltext::KAnzClick);
   connect(SpKomm, &QPushButton::clicked, this, &TBibeltext::SpKommClick);
   connect(EinlesKomm, &QPushButton::clicked, this, &TBibeltext::EinlesKommClick);
+  DruckBefehleVerbinden();
   Anordnen();
 }
 

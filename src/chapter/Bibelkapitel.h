@@ -8,10 +8,12 @@
 #include "search/Suche.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class Dialoge;
+class Druckversion;
 class Kapitelhervorhebung;
 struct Zustand;
 class QCheckBox;
@@ -89,6 +91,23 @@ class TBibeltext : public Nebenfenster {
   void ZustandKommBearbeiten();
   void ZustandUeBearbeiten();
   void Editiere();
+
+  // Druckversion, Drucken und Speichern (BibelkapitelDruck.cpp)
+  void DrVAnzeigenClick();
+  void DV1Click();
+  void BlMinusBtnClick();
+  void BlPlusBtnClick();
+  void DVLClick();
+  void DAnzClick();
+  void DruckMemoClick();
+  void SpeichernShow();
+  void NeuProjDefClick();
+  void SpDrVClick();
+  void SpUTF8Click();
+  void SpANSIClick();
+  void SpHTMLClick();
+  // Seiten der Druckversion (LetzteSeite, AnzeigeSeite, Seitenbilder).
+  std::unique_ptr<Druckversion> Druck;
 
   // Die Zeilen des Memos BibKapMemo, wie sie dastehen (auch mit Eingaben des Benutzers).
   std::vector<std::string> MemoZeilen() const;
@@ -213,6 +232,10 @@ class TBibeltext : public Nebenfenster {
   void EditorAufbauen(QWidget* eltern);
   void Anordnen();
   void Hilfe(const char* thema);
+  // Druckversion: Befehle verbinden, neu setzen und Image1 zeigen, angezeigte Seite zeichnen.
+  void DruckBefehleVerbinden();
+  void DruckversionErz();
+  void SeiteZeigen();
   // Fuellt eine Auswahlliste aus der Zahlenliste des Kerns.
   void AuswahlFuellen(QComboBox* cb, const Zahlenliste& liste);
   // Zahl der gewaehlten Zeile einer Auswahlliste; -1 ohne Wahl.

@@ -1,17 +1,17 @@
 // tessaril-cli kapitel: der Text des Kapitelfensters zu einem Vers, mit Bereichswahl, Optionen
 // und Anmerkungsdateien wie im Fenster, geschrieben wie "Speichern als UTF8" (die Zeilen des
-// Memos, UTF-8, CR LF).
+// Memos, UTF-8, CR LF) oder mit --format wie die anderen Exporte und der Druck des Fensters.
 #include "app/Dialoge.h"
 #include "app/Einstellungen.h"
 #include "app/Zustand.h"
 #include "chapter/Anmerkungen.h"
 #include "chapter/Kapiteltext.h"
 #include "cli/Befehle.h"
+#include "cli/KapitelAusgabe.h"
 #include "cli/Zeilendialoge.h"
 #include "corpus/Laden.h"
 #include "text/Dateien.h"
 
-#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -23,7 +23,7 @@ namespace {
 const char kAufruf[] =
     "Aufruf: tessaril-cli kapitel BIBELVERZEICHNIS VERSNUMMER [--direkt] [--von KAPITEL,VERS]\n"
     "        [--bis KAPITEL,VERS] [--ohne-versnummern] [--verse-als-absaetze] [--kom DATEI] [--ueb DATEI]\n"
-    "        [--hue DATEI] [--ohne-anmerkungen] [-o DATEI]\n";
+    "        [--hue DATEI] [--ohne-anmerkungen] [--format ut8|txt|htm|bmp|pdf] [-o DATEI]\n";
 
 struct Stelle {
   int Kapitel = 0;
@@ -47,6 +47,7 @@ struct Auftrag {
   std::optional<Stelle> Von, Bis;
   Kapiteloptionen Optionen;
   std::string Kom, Ueb, Hue, Ausgabe;
+  Kapitelformat Format = Kapitelformat::Ut8;
 };
 
 bool ArgumenteLesen(int argc, char** argv, Auftrag& a) {
@@ -75,6 +76,10 @@ bool ArgumenteLesen(int argc, char** argv, Auftrag& a) {
     else if (s == "--ueb") ok = wert(a.Ueb);
     else if (s == "--hue") ok = wert(a.Hue);
     else if (s == "-o") ok = wert(a.Ausgabe);
+    else if (s == "--format") {
+      std::string f;
+      ok = wert(f) && KapitelformatLesen(f, a.Format);
+    }
     else if (!s.empty() && s[0] != '-') frei.push_back(s);
     else ok = false;
     if (!ok) return false;
@@ -157,20 +162,6 @@ int BefehlKapitel(int argc, char** argv) {
   }
   ansicht.BibKapMemoErz(b, v, auftrag.Direkt);
 
-  // Die Zeilen des Memos; weitere Ausgabeformate setzen hier an.
-  const std::vector<std::string>& zeilen = ansicht.Text.Memo;
-  if (!auftrag.Ausgabe.empty()) {
-    if (DateiErgebnis e = ZeilenSchreiben(auftrag.Ausgabe, zeilen); !e) {
-      std::cerr << e.Fehler << "\n";
-      return 1;
-    }
-    return 0;
-  }
-  std::string aus;
-  for (const std::string& zeile : zeilen) {
-    aus += zeile;
-    aus += "\r\n";
-  }
-  std::fwrite(aus.data(), 1, aus.size(), stdout);
-  return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+  return KapitelAusgeben(auftrag.Format, ansicht.Text.Zeilen, ansicht.Text.Formate, ansicht.Text.Memo,
+                         auftrag.Ausgabe);
 }

@@ -123,24 +123,3 @@ bool FormatLesen(const std::string& text, Ausgabeformat& f) {
   return true;
 }
 
-int ZeilenAusgeben(const std::vector<std::string>& zeilen, const std::string& datei) {
-  if (!datei.empty()) {
-    if (DateiErgebnis e = ZeilenSchreiben(datei, zeilen); !e) {
-      std::cerr << e.Fehler << "\n";
-      return 2;
-    }
-    return 0;
-  }
-  // Ein Block fuer alles statt eines Schreibaufrufs je 4 KB.
-  std::string aus;
-  std::size_t laenge = 0;
-  for (const std::string& zeile : zeilen) laenge += zeile.size() + 2;
-  aus.reserve(laenge);
-  for (const std::string& zeile : zeilen) {
-    aus += zeile;
-    aus += "\r\n";
-  }
-  std::fwrite(aus.data(), 1, aus.size(), stdout);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) return 2;
-  return 0;
-}

@@ -2,6 +2,7 @@
 // Wortfelddateien einlesen und die Schritte "Neu ->", "Und" und "-" laufen lassen.
 #pragma once
 
+#include "cli/Zeilenausgabe.h"
 #include "search/Export.h"
 #include "search/Suche.h"
 
@@ -52,6 +53,3 @@ bool IstZahl(const std::string& s);
 // "ut8", "txt" oder "htm"; false bei anderem Text.
 bool FormatLesen(const std::string& text, Ausgabeformat& f);
 
-// Schreibt die Zeilen mit CR LF in die Datei (atomar) oder, ohne Datei, auf die Standardausgabe.
-// Rueckgabe: Exit-Status (0, oder 2 mit Meldung auf der Fehlerausgabe).
-int ZeilenAusgeben(const std::vector<std::string>& zeilen, const std::string& datei);

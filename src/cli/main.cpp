@@ -1,5 +1,6 @@
 // tessaril-cli: Kommandozeile des Kerns, ohne Fenster.
 #include "cli/Befehle.h"
+#include "cli/KapitelAusgabe.h"
 
 #include <cerrno>
 #include <climits>
@@ -29,7 +30,16 @@ int ProgrammStarten(const char* name, int argc, char** argv) {
 }
 
 int VorbereitenStarten(int argc, char** argv) { return ProgrammStarten("tessaril-vorbereiten", argc, argv); }
-int SeitenStarten(int argc, char** argv) { return ProgrammStarten("tessaril-seiten", argc, argv); }
+int SeitenStarten(int argc, char** argv) { return ProgrammStarten("tessaril-zeichnen", argc, argv); }
+
+// "kapitel" laeuft hier; nur die Bilder und das PDF der Druckversion zeichnet tessaril-zeichnen.
+int KapitelStarten(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--format") == 0 &&
+        (std::strcmp(argv[i + 1], "bmp") == 0 || std::strcmp(argv[i + 1], "pdf") == 0))
+      return ProgrammStarten("tessaril-zeichnen", argc, argv);
+  return BefehlKapitel(argc, argv);
+}
 
 struct Befehl {
   const char* name;
@@ -42,7 +52,7 @@ const Befehl kBefehle[] = {
     {"wortliste", BefehlWortliste},
     {"suche", BefehlSuche},
     {"statistik", BefehlStatistik},
-    {"kapitel", BefehlKapitel},
+    {"kapitel", KapitelStarten},
     {"seiten", SeitenStarten},
 };
 
@@ -52,6 +62,13 @@ void Aufruf() {
                "                                   kapitel)\n";
 }
 }  // namespace
+
+// KapitelStarten gibt bmp und pdf an tessaril-zeichnen weiter; hierher kommt kein solcher Auftrag.
+int KapitelZeichnen(Kapitelformat, const std::vector<std::string>&, const std::vector<std::string>&,
+                    const std::string&) {
+  std::cerr << "Fehler: bmp und pdf zeichnet tessaril-zeichnen.\n";
+  return 2;
+}
 
 int main(int argc, char** argv) {
   if (argc < 2) {

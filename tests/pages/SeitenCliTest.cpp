@@ -75,12 +75,25 @@ TEST_F(SeitenCli, OhneFundeEineLeereSeite) {
 }
 
 TEST_F(SeitenCli, UeberTessarilCli) {
-  // tessaril-cli selbst laedt kein QtGui; es startet tessaril-seiten neben sich.
+  // tessaril-cli selbst laedt kein QtGui; es startet tessaril-zeichnen neben sich.
   const std::string pdf = ordner / "cli.pdf";
   const std::string befehl = std::string("'") + TESSARIL_CLI + "' seiten '" + bibel + "' '" + feld +
                              "' --von 1 --bis 2 -o '" + pdf + "' 2> /dev/null";
   EXPECT_EQ(std::system(befehl.c_str()), 0);
   EXPECT_EQ(PdfSeiten(pdf), 2);
+}
+
+// "kapitel" mit bmp oder pdf zeichnet ebenfalls tessaril-zeichnen; die Textformate bleiben in
+// tessaril-cli.
+TEST_F(SeitenCli, KapitelZeichnenUeberTessarilCli) {
+  const std::string pdf = ordner / "kapitel.pdf";
+  const std::string cli = std::string("'") + TESSARIL_CLI + "' kapitel '" + bibel + "' 1 ";
+  EXPECT_EQ(std::system((cli + "--format pdf -o '" + pdf + "' 2> /dev/null").c_str()), 0);
+  EXPECT_GE(PdfSeiten(pdf), 1);
+  EXPECT_EQ(std::system((cli + "--format bmp -o '" + ordner / "K" + "' 2> /dev/null").c_str()), 0);
+  EXPECT_TRUE(DateiExistiert(ordner / "K 000.bmp"));
+  EXPECT_EQ(std::system((cli + "--format htm -o '" + ordner / "k.htm" + "' 2> /dev/null").c_str()), 0);
+  EXPECT_TRUE(DateiExistiert(ordner / "k.htm"));
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+// Die zeichnenden Formate von "kapitel" (bmp, pdf): nur im Zeichenprogramm tessaril-zeichnen,
+// damit tessaril-cli ohne QtGui startet.
+#include "chapter/Druckversion.h"
+#include "chapter/Kapitelexport.h"
+#include "cli/KapitelAusgabe.h"
+#include "text/Dateien.h"
+
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+// Nur die zeichnenden Formate brauchen Schriften und damit eine QGuiApplication, immer ohne
+// Bildschirm; alle anderen Befehle starten ohne Qt-Anwendung.
+std::unique_ptr<QGuiApplication> Zeichenanwendung() {
+  if (QCoreApplication::instance()) return nullptr;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "tessaril-cli";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+int KapitelZeichnen(Kapitelformat f, const std::vector<std::string>& zeilen, const std::vector<std::string>& formate,
+                    const std::string& ausgabe) {
+  const std::unique_ptr<QGuiApplication> app = Zeichenanwendung();
+  Druckversion dv;
+  dv.Rendern(zeilen, formate);
+  if (f == Kapitelformat::Bmp) {
+    if (DateiErgebnis e = SeitenbilderSchreiben(dv, ausgabe); !e) {
+      std::cerr << e.Fehler << "\n";
+      return 1;
+    }
+    return 0;
+  }
+  // Erst vollstaendig unter einem Hilfsnamen drucken, dann ersetzen: nie ein halbes PDF.
+  const std::string hilfsname = ausgabe + ".tmp-druck";
+  bool ok = false;
+  {
+    QPdfWriter pdf(QString::fromStdString(hilfsname));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setTitle(QStringLiteral("Ausdruck des angezeigten Bibeltextes"));
+    ok = dv.Drucken(pdf);
+  }
+  if (!ok) {
+    DateiLoeschen(hilfsname);
+    std::cerr << "Die Druckversion konnte nicht in " << ausgabe << " gedruckt werden.\n";
+    return 1;
+  }
+  if (DateiErgebnis e = DateiUmbenennen(hilfsname, ausgabe); !e) {
+    DateiLoeschen(hilfsname);
+    std::cerr << e.Fehler << "\n";
+    return 1;
+  }
+  return 0;
+}
