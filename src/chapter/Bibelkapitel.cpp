@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -29,6 +30,7 @@
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 
 // Hebt die Woerter des Wortfeldes im Memo hervor; der Text selbst bleibt unberuehrt.
@@ -377,10 +379,17 @@ void TBibeltext::ZeigenOhneAktivieren() {
   setAttribute(Qt::WA_ShowWithoutActivating, false);
   Aktivieren();
   // Manche Plattformen aktivieren ein gezeigtes Fenster trotzdem: Aktivierung und Fokus zurueck.
-  if (aktiv && aktiv != this) {
-    aktiv->activateWindow();
-    if (fokus) fokus->setFocus(Qt::OtherFocusReason);
-  }
+  // Nur dann: unter X hoebe die Fensterverwaltung das aktivierte Hauptfenster sonst wieder ueber
+  // das Kapitelfenster.
+  if (!aktiv || aktiv == this) return;
+  QPointer<QWidget> vorher = aktiv, fokusVorher = fokus;
+  auto zurueck = [this, vorher, fokusVorher] {
+    if (!vorher || QApplication::activeWindow() != this) return;
+    vorher->activateWindow();
+    if (fokusVorher) fokusVorher->setFocus(Qt::OtherFocusReason);
+  };
+  zurueck();  // Plattformen, die sofort aktivieren
+  QTimer::singleShot(100, this, zurueck);  // und solche, deren Aktivierung spaeter eintrifft
 }
 
 void TBibeltext::Aktivieren() {
