@@ -10,7 +10,7 @@
 struct LeseOptionen {
   bool MitApokryphen = false;  // deuterokanonische Buecher gar nicht erst lesen, wenn false
   // Gelesener Anteil der Quelle in Prozent (0 bis 100); leer: keine Meldung.
-  std::function<void(int)> Fortschritt;
+  std::function<void(int)> Fortschritt = {};
   void Melden(long erledigt, long gesamt) const {
     if (Fortschritt && gesamt > 0) Fortschritt(static_cast<int>(erledigt * 100 / gesamt));
   }

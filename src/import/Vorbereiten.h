@@ -19,7 +19,7 @@ struct VorbereitenOptionen {
   bool MitApokryphen = false;
   bool Ersetzen = false;
   // Fortschritt in Prozent: Lesen bis 90, Bauen bis 95, Schreiben bis 100; leer: keine Meldung.
-  std::function<void(int)> Fortschritt;
+  std::function<void(int)> Fortschritt = {};
 };
 
 // bericht erhaelt auch im Fehlerfall, was bis dahin bekannt war.

@@ -36,7 +36,7 @@ std::string Anfuehrung(const std::string& s) { return "„" + s + "“"; }
 // Moduldateien aelterer Module sind Latin-1; fuer die Anzeige wird alles UTF-8.
 std::string AlsUtf8(const std::string& s) {
   QStringDecoder pruefer(QStringDecoder::Utf8);
-  (void)pruefer(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
+  const QString text = pruefer.decode(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
   return pruefer.hasError() ? AnsiNachUtf8(s) : s;
 }
 
