@@ -4,7 +4,10 @@ PAKETE=(cmake ninja-build g++ pkg-config
         qt6-base-dev qt6-qpa-plugins libgl-dev
         libgtest-dev libgmock-dev libbenchmark-dev
         libsword-dev libsword-utils sword-text-web
-        fonts-liberation2 qt6-translations-l10n)
+        fonts-liberation2 qt6-translations-l10n
+        # Debian-Paket: dpkg-shlibdeps ermittelt die Abhaengigkeiten (cpack), der Test prueft
+        # den Menueeintrag mit desktop-file-validate.
+        dpkg-dev desktop-file-utils)
 
 pakete_einrichten() {
   local fehlend=()

@@ -45,6 +45,7 @@ TKonkordanz::TKonkordanz(Dialoge& dialoge, const std::string& programmverzeichni
   setObjectName(QStringLiteral("Konkordanz"));
   setWindowTitle(QStringLiteral("Konkordanz"));
   z_.Programmverzeichnis = programmverzeichnis;
+  VorbereitenProgramm = S(QCoreApplication::applicationDirPath() + QStringLiteral("/tessaril-vorbereiten"));
   RahmenAufbauen();
   ArbeitsflaecheAufbauen();
   InfoPanelAufbauen();
@@ -113,8 +114,11 @@ void TKonkordanz::RahmenAufbauen() {
   DirektGruppe = Neu<QGroupBox>(TabSonstiges, "DirektGruppe");
   DirektGruppe->setTitle(QStringLiteral("Direkteinstieg Bibeltext"));
   DirektGruppe->setGeometry(612, 0, 400, 92);
-  BuchStat2 = Knopf(TabSonstiges, "BuchStat2", "Buchstatistik", 1024, 6, 120);
-  EingBild = Knopf(TabSonstiges, "EingBild", "Eingangsbild", 1024, 36, 120);
+  BuchStat2 = Knopf(TabSonstiges, "BuchStat2", "Buchstatistik", 1024, 6, 100);
+  EingBild = Knopf(TabSonstiges, "EingBild", "Eingangsbild", 1128, 6, 92);
+  BibVorbereiten = Knopf(TabSonstiges, "BibVorbereiten", "Bibeltext vorbereiten …", 1024, 36, 196, 26,
+                         "Einen Bibeltext aus einem SWORD-Modul, einer Zefania-XML-Datei oder einem "
+                         "Textordner als Bibelverzeichnis vorbereiten");
   QPushButton* sonstHilfe = Knopf(TabSonstiges, "SonstigesHilfe", "Hilfe", 1024, 66, 80);
   EndeBtn = Knopf(TabSonstiges, "EndeBtn", "Ende", 1150, 66, 70);
   QPushButton* hilfeErz = Knopf(TabSonstiges, "HilfeTxtErzBtn", "Hilfetext erzeugen", 1150, 6, 70);
@@ -135,6 +139,7 @@ void TKonkordanz::RahmenAufbauen() {
   connect(Button1, &QPushButton::clicked, this, &TKonkordanz::Button1Click);
   connect(RechteBtn, &QPushButton::clicked, this, &TKonkordanz::RechteBtnClick);
   connect(EingBild, &QPushButton::clicked, this, &TKonkordanz::EingBildClick);
+  connect(BibVorbereiten, &QPushButton::clicked, this, &TKonkordanz::BibVorbereitenClick);
   connect(BuchStat, &QPushButton::clicked, this, &TKonkordanz::BuchStatClick);
   connect(BuchStat2, &QPushButton::clicked, this, &TKonkordanz::BuchStatClick);
   for (QPushButton* e : {EndeBtn, EndeBtnA, EndeBtnB})

@@ -125,6 +125,11 @@ class TKonkordanz : public QWidget {
   void SchnellwahlSelect();
   void BuchDESelect();
   void NeuBibTxtClick();
+  // --- Bibeltext vorbereiten (import/KonkorVorbereiten.cpp)
+  void BibVorbereitenClick();
+  QPushButton* BibVorbereiten = nullptr;
+  // Pfad des Importers tessaril-vorbereiten; Vorgabe: neben dem Programm.
+  std::string VorbereitenProgramm;
   // Bereichswahl als Modell; die Auswahllisten unten spiegeln es.
   std::shared_ptr<class Bereichsauswahl> Bereich;
   QComboBox* BuchVon = nullptr;

@@ -14,6 +14,8 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tessaril"));
+  // Ordnet die Fenster dem Menueeintrag tessaril.desktop zu (Symbol in der Fensterleiste).
+  QGuiApplication::setDesktopFileName(QStringLiteral("tessaril"));
   DeutschEinrichten(app);
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(EingangsbildZeichnen())));
   // Das Programm endet mit dem Hauptfenster, nicht mit dem letzten Fenster.

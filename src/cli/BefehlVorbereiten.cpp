@@ -15,7 +15,8 @@ void VorbereitenAufruf() {
          "        tessaril-cli vorbereiten --text ORDNER ZIELORDNER\n"
          "Optionen: --mit-apokryphen  auch die deuterokanonischen Bücher (nach den 66)\n"
          "          --titel TEXT      Name der Übersetzung\n"
-         "          --ersetzen        einen vorhandenen, nicht leeren ZIELORDNER ersetzen\n";
+         "          --ersetzen        einen vorhandenen, nicht leeren ZIELORDNER ersetzen\n"
+         "          --fortschritt     Fortschritt als Zeilen \"#fortschritt PROZENT\" ausgeben\n";
 }
 
 }  // namespace
@@ -45,6 +46,13 @@ int BefehlVorbereiten(int argc, char** argv) {
       o.MitApokryphen = true;
     } else if (a == "--ersetzen") {
       o.Ersetzen = true;
+    } else if (a == "--fortschritt") {
+      // Fuer das Programm, das den Befehl als Kindprozess startet und einen Balken zeigt.
+      o.Fortschritt = [letzter = -1](int prozent) mutable {
+        if (prozent == letzter) return;
+        letzter = prozent;
+        std::cout << "#fortschritt " << prozent << std::endl;
+      };
     } else if (a == "--hilfe" || a == "-h" || a == "--help") {
       VorbereitenAufruf();
       return 0;

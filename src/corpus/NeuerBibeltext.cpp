@@ -6,10 +6,14 @@
 #include "text/Dateien.h"
 
 bool NeuenBibeltextEinlesen(Zustand& z, Dialoge& d) {
+  return NeuenBibeltextEinlesen(
+      z, d, d.OrdnerWaehlen("Neues Bibelverzeichnis auswählen und einlesen", z.Bibelverzeichnis));
+}
+
+bool NeuenBibeltextEinlesen(Zustand& z, Dialoge& d, const std::optional<std::string>& gewaehlt) {
   Bibeldaten& b = z.Bibel;
   const std::string alt = z.Bibelverzeichnis;
   bool eingelesen = false;
-  const auto gewaehlt = d.OrdnerWaehlen("Neues Bibelverzeichnis auswählen und einlesen", z.Bibelverzeichnis);
   if (gewaehlt) {
     const std::string& neu = *gewaehlt;
     const std::string pfad = PfadVerbinden(neu, "Originaltext.txt");

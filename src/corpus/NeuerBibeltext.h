@@ -2,6 +2,9 @@
 // beim naechsten Start.
 #pragma once
 
+#include <optional>
+#include <string>
+
 struct Zustand;
 class Dialoge;
 
@@ -9,3 +12,7 @@ class Dialoge;
 // schreibt das Verzeichnis in die Einstellungsdatei und ins Ladeprotokoll.
 // true, wenn ein neuer Bibeltext eingelesen wurde.
 bool NeuenBibeltextEinlesen(Zustand& z, Dialoge& d);
+
+// Derselbe Weg mit schon gewaehltem Verzeichnis (leer: abgebrochen), etwa nach "Bibeltext
+// vorbereiten".
+bool NeuenBibeltextEinlesen(Zustand& z, Dialoge& d, const std::optional<std::string>& gewaehlt);

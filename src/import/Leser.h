@@ -2,12 +2,18 @@
 // Fehler als deutsche Meldung; Uebergangenes steht mit Grund in ImportBibel::Hinweise.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "import/Bibelmodell.h"
 
 struct LeseOptionen {
   bool MitApokryphen = false;  // deuterokanonische Buecher gar nicht erst lesen, wenn false
+  // Gelesener Anteil der Quelle in Prozent (0 bis 100); leer: keine Meldung.
+  std::function<void(int)> Fortschritt = {};
+  void Melden(long erledigt, long gesamt) const {
+    if (Fortschritt && gesamt > 0) Fortschritt(static_cast<int>(erledigt * 100 / gesamt));
+  }
 };
 
 // SWORD-Modul ueber libsword. modul: Name oder Abkuerzung des Moduls; pfad: Ordner mit

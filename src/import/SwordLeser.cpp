@@ -221,10 +221,12 @@ ImportErgebnis SwordLesen(const std::string& modul, const std::string& pfad,
 
   int fehlend = 0;
   std::string fehlendBeispiel;
+  const int alleBuecher = system->getBMAX()[0] + system->getBMAX()[1];
   for (int t = 1; t <= 2; ++t) {
     const int buecher = system->getBMAX()[t - 1];
     for (int bt = 1; bt <= buecher; ++bt) {
       const int absolut = (t == 1 ? 0 : system->getBMAX()[0]) + bt - 1;
+      optionen.Melden(absolut, alleBuecher);
       const sword::VersificationMgr::Book* sb = system->getBook(absolut);
       if (!sb) continue;
       const std::string osisName = sb->getOSISName();

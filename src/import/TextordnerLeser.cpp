@@ -291,7 +291,9 @@ ImportErgebnis TextordnerLesen(const std::string& ordner, const LeseOptionen& op
   std::sort(dateien.begin(), dateien.end());
 
   std::map<int, std::string> gefunden;  // Buch -> Datei
+  long gelesen = 0;
   for (const fs::path& p : dateien) {
+    optionen.Melden(gelesen++, static_cast<long>(dateien.size()));
     const std::string anzeige = fs::relative(p, ordner, f).string();
     std::string erweiterung = p.extension().string();
     std::transform(erweiterung.begin(), erweiterung.end(), erweiterung.begin(),

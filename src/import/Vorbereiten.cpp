@@ -10,7 +10,12 @@ ImportErgebnis BibeltextVorbereiten(const VorbereitenOptionen& optionen,
 
   ImportBibel bibel;
   bibel.Titel = optionen.Titel;
-  const LeseOptionen lesen{optionen.MitApokryphen};
+  auto melden = [&](int prozent) {
+    if (optionen.Fortschritt) optionen.Fortschritt(prozent);
+  };
+  LeseOptionen lesen{optionen.MitApokryphen, {}};
+  if (optionen.Fortschritt) lesen.Fortschritt = [&](int p) { melden(p * 90 / 100); };
+  melden(0);
   ImportErgebnis e;
   switch (optionen.Art) {
     case QuellArt::Sword:
@@ -28,6 +33,7 @@ ImportErgebnis BibeltextVorbereiten(const VorbereitenOptionen& optionen,
   }
   if (!e) return e;
 
+  melden(90);
   VerzeichnisInhalt inhalt;
   e = VerzeichnisBauen(bibel, optionen.MitApokryphen, inhalt);
   bericht = inhalt.Bericht;
@@ -35,5 +41,8 @@ ImportErgebnis BibeltextVorbereiten(const VorbereitenOptionen& optionen,
     for (const std::string& h : bibel.Hinweise) bericht.push_back("  " + h);
     return e;
   }
-  return VerzeichnisSchreiben(inhalt, optionen.Ziel, optionen.Ersetzen);
+  melden(95);
+  e = VerzeichnisSchreiben(inhalt, optionen.Ziel, optionen.Ersetzen);
+  if (e) melden(100);
+  return e;
 }

@@ -2,6 +2,7 @@
 // vorbereiten: lesen, Dateien bauen, atomar schreiben.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct VorbereitenOptionen {
   std::string Ziel;
   bool MitApokryphen = false;
   bool Ersetzen = false;
+  // Fortschritt in Prozent: Lesen bis 90, Bauen bis 95, Schreiben bis 100; leer: keine Meldung.
+  std::function<void(int)> Fortschritt = {};
 };
 
 // bericht erhaelt auch im Fehlerfall, was bis dahin bekannt war.

@@ -100,6 +100,7 @@ ImportErgebnis ZefaniaLesen(const std::string& datei, const LeseOptionen& option
       continue;
     }
     if (name == u"BIBLEBOOK") {
+      optionen.Melden(f.pos(), f.size());
       buch = nullptr;
       kapitel = nullptr;
       int nummer = 0;

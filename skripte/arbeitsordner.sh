@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Richtet einen Arbeitsordner (Programmverzeichnis) ein; gemeinsam fuer ./starten und den
+# Programmstart aus dem Menue (tessaril-start).
+#   arbeitsordner_einrichten ARBEITSORDNER HILFETEXTE TESSARIL_CLI
+arbeitsordner_einrichten() {
+  local arbeit="$1" hilfe="$2" cli="$3"
+  mkdir -p "$arbeit/Hilfe" "$arbeit/Projekt/Allgemein" || return 1
+
+  # Hilfetexte: nur fehlende Dateien kopieren, nie eine vom Anwender geaenderte ueberschreiben.
+  if [ -d "$hilfe" ]; then
+    local f
+    for f in "$hilfe"/*.txt; do
+      [ -e "$f" ] || continue
+      [ -e "$arbeit/Hilfe/$(basename "$f")" ] || cp "$f" "$arbeit/Hilfe/" || return 1
+    done
+  fi
+
+  # Bibeltext: beim ersten Einrichten aus dem SWORD-Modul der World English Bible vorbereiten.
+  if [ ! -e "$arbeit/Bibeltext" ]; then
+    if "$cli" vorbereiten --sword WEB --titel "World English Bible" "$arbeit/Bibeltext"; then
+      echo "Bibeltext vorbereitet: $arbeit/Bibeltext"
+    else
+      echo "Hinweis: Der Bibeltext konnte nicht vorbereitet werden; Tessaril startet ohne Bibeltext." >&2
+    fi
+  fi
+}

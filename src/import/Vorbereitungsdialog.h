@@ -1,0 +1,75 @@
+// Dialog "Bibeltext vorbereiten": Quelle (SWORD-Modul, Zefania-Datei, Textordner), Titel und
+// Zielordner waehlen, den Import mit Fortschrittsbalken laufen lassen, abbrechen koennen.
+// Die Logik steht in import/Vorbereitungslauf; hier werden nur Steuerelemente gelesen und
+// geschrieben.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "import/Vorbereitungslauf.h"
+
+class Dialoge;
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+class TBibVorbereiten : public QDialog {
+ public:
+  // programm: Pfad von tessaril-vorbereiten; arbeitsordner: Ort des vorgeschlagenen Ziels.
+  TBibVorbereiten(QWidget* eltern, Dialoge& dialoge, std::string programm, std::string arbeitsordner,
+                  std::vector<SwordModul> module);
+  ~TBibVorbereiten() override;
+
+  // Wird mit dem neuen Ordner gerufen, wenn der Anwender ihn zum Bibeltext machen will.
+  std::function<void(const std::string&)> Uebernehmen;
+
+  void StartBtnClick();
+  void AbbrechenBtnClick();
+  void ZefaniaWaehlenClick();
+  void TextordnerWaehlenClick();
+  void ZielWaehlenClick();
+  bool Laeuft() const { return lauf_.Laeuft(); }
+
+  QRadioButton* QuelleSword = nullptr;
+  QRadioButton* QuelleZefania = nullptr;
+  QRadioButton* QuelleText = nullptr;
+  QTreeWidget* SwordModule = nullptr;
+  QLineEdit* ZefaniaDatei = nullptr;
+  QLineEdit* Textordner = nullptr;
+  QLineEdit* Titel = nullptr;
+  QLineEdit* Zielordner = nullptr;
+  QCheckBox* MitApokryphen = nullptr;
+  QProgressBar* Fortschritt = nullptr;
+  QPlainTextEdit* Bericht = nullptr;
+  QPushButton* StartBtn = nullptr;
+  QPushButton* AbbrechenBtn = nullptr;
+  QPushButton* SchliessenBtn = nullptr;
+
+ protected:
+  void reject() override;  // Schliessen waehrend des Laufs bricht ab
+
+ private:
+  void Aufbauen();
+  // Schlaegt Titel und Ziel nach der gewaehlten Quelle vor, solange der Anwender sie nicht
+  // selbst geschrieben hat.
+  void VorschlagSetzen();
+  void Sperren(bool laeuft);
+  void LaufFertig(const Vorbereitungslauf::Ergebnis& e);
+
+  Dialoge& dialoge_;
+  std::string arbeitsordner_;
+  std::vector<SwordModul> module_;
+  Vorbereitungslauf lauf_;
+  std::string laufZiel_;
+  bool titelEigen_ = false;
+  bool zielEigen_ = false;
+};

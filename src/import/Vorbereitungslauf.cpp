@@ -1,0 +1,420 @@
+#include "import/Vorbereitungslauf.h"
+
+#include <QProcess>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "text/Dateien.h"
+#include "text/Kodierung.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Klein(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+std::string Getrimmt(const std::string& s) {
+  const auto a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
+}
+
+std::string Anfuehrung(const std::string& s) { return "„" + s + "“"; }
+
+// Moduldateien aelterer Module sind Latin-1; fuer die Anzeige wird alles UTF-8.
+std::string AlsUtf8(const std::string& s) {
+  QStringDecoder pruefer(QStringDecoder::Utf8);
+  const QString text = pruefer.decode(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
+  return pruefer.hasError() ? AnsiNachUtf8(s) : s;
+}
+
+using Abschnitte = std::vector<std::pair<std::string, std::map<std::string, std::string>>>;
+
+// Abschnitte "[Name]" mit Eintraegen "Schluessel=Wert"; ein Wert mit "\" am Zeilenende geht
+// auf der naechsten Zeile weiter. Mehrfache Schluessel: der erste gilt.
+Abschnitte KonfigLesen(const std::string& pfad) {
+  Abschnitte a;
+  std::vector<std::string> zeilen;
+  if (!ZeilenLesen(pfad, zeilen)) return a;
+  std::string schluessel;
+  bool weiter = false;
+  for (const std::string& roh : zeilen) {
+    if (weiter && !a.empty()) {
+      std::string& wert = a.back().second[schluessel];
+      weiter = !roh.empty() && roh.back() == '\\';
+      wert += " " + Getrimmt(weiter ? roh.substr(0, roh.size() - 1) : roh);
+      continue;
+    }
+    weiter = false;
+    const std::string z = Getrimmt(roh);
+    if (z.empty() || z[0] == '#') continue;
+    if (z.front() == '[' && z.back() == ']') {
+      a.push_back({z.substr(1, z.size() - 2), {}});
+      continue;
+    }
+    const auto gleich = z.find('=');
+    if (a.empty() || gleich == std::string::npos) continue;
+    schluessel = Getrimmt(z.substr(0, gleich));
+    std::string wert = Getrimmt(z.substr(gleich + 1));
+    weiter = !wert.empty() && wert.back() == '\\';
+    if (weiter) wert.pop_back();
+    a.back().second.emplace(schluessel, Getrimmt(wert));
+  }
+  return a;
+}
+
+std::string Eintrag(const std::map<std::string, std::string>& m, const char* schluessel) {
+  const auto it = m.find(schluessel);
+  return it == m.end() ? std::string() : it->second;
+}
+
+// Bibeltexte haben einen der Texttreiber und keine abweichende Kategorie.
+bool IstBibel(const std::map<std::string, std::string>& m) {
+  static const std::set<std::string> kTreiber = {"rawtext", "rawtext4", "ztext", "ztext4"};
+  if (!kTreiber.count(Klein(Eintrag(m, "ModDrv")))) return false;
+  const std::string kategorie = Eintrag(m, "Category");
+  return kategorie.empty() || kategorie == "Biblical Texts";
+}
+
+std::string LetzterFehler(const std::string& fehlerausgabe) {
+  const std::size_t p = fehlerausgabe.rfind("Fehler: ");
+  if (p == std::string::npos) return {};
+  return Getrimmt(fehlerausgabe.substr(p + 8));
+}
+
+void AllesErsetzen(std::string& text, const std::string& alt, const std::string& neu) {
+  if (alt.empty()) return;
+  for (std::size_t p = 0; (p = text.find(alt, p)) != std::string::npos; p += neu.size())
+    text.replace(p, alt.size(), neu);
+}
+
+}  // namespace
+
+std::vector<std::string> SwordOrdner(const std::string& home, const std::string& swordPfad,
+                                     const std::string& systemKonfig) {
+  std::vector<std::string> kandidaten;
+  if (!swordPfad.empty()) kandidaten.push_back(swordPfad);
+  if (!home.empty()) kandidaten.push_back(PfadVerbinden(home, ".sword"));
+  std::string system = "/usr/share/sword";
+  for (const auto& [name, eintraege] : KonfigLesen(systemKonfig))
+    if (name == "Install" && !Eintrag(eintraege, "DataPath").empty())
+      system = Eintrag(eintraege, "DataPath");
+  kandidaten.push_back(system);
+
+  std::vector<std::string> ordner;
+  std::set<std::string> gesehen;
+  for (std::string k : kandidaten) {
+    while (k.size() > 1 && k.back() == '/') k.pop_back();
+    std::error_code f;
+    const std::string schluessel = fs::weakly_canonical(k, f).string();
+    if (!OrdnerExistiert(PfadVerbinden(k, "mods.d")) || !gesehen.insert(schluessel).second) continue;
+    ordner.push_back(k);
+  }
+  return ordner;
+}
+
+std::vector<SwordModul> SwordBibelnAuflisten(const std::vector<std::string>& ordner) {
+  std::vector<SwordModul> module;
+  std::set<std::string> namen;
+  for (const std::string& o : ordner) {
+    std::vector<fs::path> dateien;
+    std::error_code f;
+    for (const auto& e : fs::directory_iterator(PfadVerbinden(o, "mods.d"), f))
+      if (Klein(e.path().extension().string()) == ".conf") dateien.push_back(e.path());
+    std::sort(dateien.begin(), dateien.end());
+    for (const fs::path& d : dateien) {
+      for (const auto& [name, eintraege] : KonfigLesen(d.string())) {
+        if (name.empty() || !IstBibel(eintraege) || !namen.insert(Klein(name)).second) continue;
+        module.push_back({name, Eintrag(eintraege, "Lang"), AlsUtf8(Eintrag(eintraege, "Description")), o});
+      }
+    }
+  }
+  std::sort(module.begin(), module.end(),
+            [](const SwordModul& a, const SwordModul& b) { return Klein(a.Name) < Klein(b.Name); });
+  return module;
+}
+
+std::string SpracheAnzeigen(const std::string& code) {
+  static const std::map<std::string, std::string> kSprachen = {
+      {"de", "Deutsch"},      {"en", "Englisch"},     {"grc", "Altgriechisch"},
+      {"he", "Hebräisch"},    {"hbo", "Althebräisch"}, {"la", "Latein"},
+      {"fr", "Französisch"},  {"es", "Spanisch"},     {"it", "Italienisch"},
+      {"nl", "Niederländisch"}, {"pt", "Portugiesisch"}, {"ru", "Russisch"},
+      {"pl", "Polnisch"},     {"cs", "Tschechisch"},  {"sv", "Schwedisch"},
+      {"da", "Dänisch"},      {"no", "Norwegisch"},   {"fi", "Finnisch"},
+      {"hu", "Ungarisch"},    {"el", "Griechisch"},   {"zh", "Chinesisch"},
+  };
+  std::string basis = Klein(code.substr(0, code.find_first_of("-_")));
+  const auto it = kSprachen.find(basis);
+  if (it == kSprachen.end()) return code;
+  return it->second + " (" + code + ")";
+}
+
+std::string ZielordnerName(const std::string& name) {
+  std::string n;
+  for (unsigned char c : name) n += (c < 0x20 || c == 0x7f || c == '/' || c == '\\') ? '_' : static_cast<char>(c);
+  n = Getrimmt(n);
+  const auto ersterNichtPunkt = n.find_first_not_of('.');
+  n = ersterNichtPunkt == std::string::npos ? std::string() : n.substr(ersterNichtPunkt);
+  return n.empty() ? "Bibeltext" : n;
+}
+
+std::vector<std::string> VorbereitenArgumente(const VorbereitenOptionen& o, const std::string& ziel) {
+  std::vector<std::string> a;
+  switch (o.Art) {
+    case QuellArt::Sword:
+      a = {"--sword", o.Quelle};
+      if (!o.SwordPfad.empty()) a.insert(a.end(), {"--sword-pfad", o.SwordPfad});
+      break;
+    case QuellArt::Zefania: a = {"--zefania", o.Quelle}; break;
+    case QuellArt::Text: a = {"--text", o.Quelle}; break;
+    case QuellArt::Keine: break;
+  }
+  if (!o.Titel.empty()) a.insert(a.end(), {"--titel", o.Titel});
+  if (o.MitApokryphen) a.push_back("--mit-apokryphen");
+  if (o.Ersetzen) a.push_back("--ersetzen");
+  a.insert(a.end(), {"--", ziel});
+  return a;
+}
+
+ZielZustand ZielZustandPruefen(const std::string& ziel) {
+  std::error_code f;
+  if (!fs::exists(ziel, f)) return ZielZustand::Frei;
+  if (!fs::is_directory(ziel, f)) return ZielZustand::Datei;
+  if (fs::is_empty(ziel, f)) return ZielZustand::Frei;
+  return DateiExistiert(PfadVerbinden(ziel, "Originaltext.txt")) ? ZielZustand::Bibeltext
+                                                                 : ZielZustand::Belegt;
+}
+
+// --- Der Lauf --------------------------------------------------------------------------------
+
+struct Vorbereitungslauf::Daten {
+  std::string Programm;
+  QProcess* Prozess = nullptr;
+  bool Aktiv = false;
+  bool Ersetzen = false;
+  fs::path Ziel;
+  fs::path Zwischen;                // eigener Ordner neben dem Ziel
+  std::vector<fs::path> Angelegt;   // Elternordner, die der Lauf angelegt hat (tiefster zuerst)
+  std::string Ausgabe;              // unvollstaendige Zeile der Standardausgabe
+  std::string Fehlerausgabe;
+  std::vector<std::string> Bericht;
+
+  fs::path Neu() const { return Zwischen / Ziel.filename(); }
+
+  // Texte des Importers nennen den Zwischenordner; der Anwender kennt nur sein Ziel.
+  std::string Angepasst(std::string text) const {
+    AllesErsetzen(text, Neu().string(), Ziel.string());
+    return text;
+  }
+
+  void ProzessLoesen() {
+    if (!Prozess) return;
+    QObject::disconnect(Prozess, nullptr, nullptr, nullptr);
+    if (Prozess->state() != QProcess::NotRunning) {
+      Prozess->kill();
+      Prozess->waitForFinished(10000);
+    }
+    Prozess->deleteLater();
+    Prozess = nullptr;
+  }
+
+  void Aufraeumen(bool erfolg) {
+    std::error_code f;
+    if (!Zwischen.empty()) fs::remove_all(Zwischen, f);
+    Zwischen.clear();
+    if (!erfolg)
+      for (const fs::path& p : Angelegt) fs::remove(p, f);  // nur, wenn leer
+    Angelegt.clear();
+  }
+
+  // Das fertige Verzeichnis an den Zielort; ein altes Bibelverzeichnis wird ersetzt.
+  std::string Einsetzen() {
+    std::error_code f;
+    if (!fs::is_directory(Neu(), f)) return "Der Importer hat kein Bibelverzeichnis geschrieben.";
+    const fs::path alt = Zwischen / ".alt";
+    if (fs::exists(Ziel, f)) {
+      const ZielZustand z = ZielZustandPruefen(Ziel.string());
+      if (z == ZielZustand::Frei) {
+        fs::remove(Ziel, f);
+      } else if (z == ZielZustand::Bibeltext && Ersetzen) {
+        fs::rename(Ziel, alt, f);
+      } else {
+        return "Der Zielordner " + Anfuehrung(Ziel.string()) +
+               " ist während des Vorbereitens belegt worden; er bleibt unverändert.";
+      }
+      if (f)
+        return "Der Zielordner " + Anfuehrung(Ziel.string()) + " kann nicht ersetzt werden: " + f.message();
+    }
+    fs::rename(Neu(), Ziel, f);
+    if (f) {
+      const std::string meldung = f.message();
+      std::error_code g;
+      if (fs::exists(alt, g)) fs::rename(alt, Ziel, g);
+      return "Der Zielordner " + Anfuehrung(Ziel.string()) + " kann nicht angelegt werden: " + meldung;
+    }
+    return {};
+  }
+
+  void ZeilenLesen(bool alles) {
+    Ausgabe += Prozess->readAllStandardOutput().toStdString();
+    Fehlerausgabe += Prozess->readAllStandardError().toStdString();
+    std::size_t anfang = 0;
+    for (std::size_t ende; (ende = Ausgabe.find('\n', anfang)) != std::string::npos; anfang = ende + 1)
+      Zeile(Ausgabe.substr(anfang, ende - anfang));
+    Ausgabe.erase(0, anfang);
+    if (alles && !Ausgabe.empty()) Zeile(std::exchange(Ausgabe, {}));
+  }
+
+  std::function<void(int)>* Fortschritt = nullptr;
+
+  void Zeile(const std::string& z) {
+    static const std::string kMarke = "#fortschritt ";
+    if (z.rfind(kMarke, 0) == 0) {
+      if (Fortschritt && *Fortschritt) (*Fortschritt)(std::atoi(z.c_str() + kMarke.size()));
+      return;
+    }
+    Bericht.push_back(Angepasst(z));
+  }
+};
+
+Vorbereitungslauf::Vorbereitungslauf(std::string programm) : d_(std::make_unique<Daten>()) {
+  d_->Programm = std::move(programm);
+  d_->Fortschritt = &Fortschritt;
+}
+
+Vorbereitungslauf::~Vorbereitungslauf() {
+  if (!d_->Aktiv) return;
+  d_->Aktiv = false;
+  d_->ProzessLoesen();
+  d_->Aufraeumen(false);
+}
+
+bool Vorbereitungslauf::Laeuft() const { return d_->Aktiv; }
+
+bool Vorbereitungslauf::Starten(const VorbereitenOptionen& o, std::string& fehler) {
+  if (d_->Aktiv) {
+    fehler = "Es wird schon ein Bibeltext vorbereitet.";
+    return false;
+  }
+  if (o.Ziel.empty()) {
+    fehler = "Es ist kein Zielordner angegeben.";
+    return false;
+  }
+  std::error_code f;
+  fs::path ziel = fs::absolute(fs::path(o.Ziel), f).lexically_normal();
+  if (ziel.filename().empty()) ziel = ziel.parent_path();
+  switch (ZielZustandPruefen(ziel.string())) {
+    case ZielZustand::Frei: break;
+    case ZielZustand::Datei:
+      fehler = "Das Ziel " + Anfuehrung(ziel.string()) + " ist eine Datei, kein Ordner.";
+      return false;
+    case ZielZustand::Belegt:
+      fehler = "Der Zielordner " + Anfuehrung(ziel.string()) +
+               " ist nicht leer und enthält keinen Bibeltext. Bitte einen neuen oder leeren "
+               "Ordner wählen.";
+      return false;
+    case ZielZustand::Bibeltext:
+      if (o.Ersetzen) break;
+      fehler = "Der Zielordner " + Anfuehrung(ziel.string()) + " enthält schon einen Bibeltext.";
+      return false;
+  }
+
+  const fs::path eltern = ziel.parent_path();
+  std::vector<fs::path> angelegt;
+  for (fs::path p = eltern; !p.empty() && !fs::exists(p, f); p = p.parent_path()) {
+    angelegt.push_back(p);
+    if (p == p.parent_path()) break;
+  }
+  fs::create_directories(eltern, f);
+  if (f || !fs::is_directory(eltern, f)) {
+    fehler = "Der Ordner " + Anfuehrung(eltern.string()) + " kann nicht angelegt werden" +
+             (f ? ": " + f.message() : std::string("."));
+    for (const fs::path& p : angelegt) fs::remove(p, f);
+    return false;
+  }
+  std::string vorlage = (eltern / ("." + ziel.filename().string() + ".vorbereiten-XXXXXX")).string();
+  if (!::mkdtemp(vorlage.data())) {
+    fehler = "In den Ordner " + Anfuehrung(eltern.string()) +
+             " kann nicht geschrieben werden: " + std::strerror(errno);
+    for (const fs::path& p : angelegt) fs::remove(p, f);
+    return false;
+  }
+
+  Daten& d = *d_;
+  d.Ziel = ziel;
+  d.Zwischen = vorlage;
+  d.Angelegt = std::move(angelegt);
+  d.Ersetzen = o.Ersetzen;
+  d.Ausgabe.clear();
+  d.Fehlerausgabe.clear();
+  d.Bericht.clear();
+
+  VorbereitenOptionen ohneErsetzen = o;
+  ohneErsetzen.Ersetzen = false;  // der Zwischenordner ist neu
+  QStringList argumente{QStringLiteral("--fortschritt")};
+  for (const std::string& a : VorbereitenArgumente(ohneErsetzen, d.Neu().string()))
+    argumente << QString::fromStdString(a);
+
+  d.Prozess = new QProcess;
+  d.Prozess->setProgram(QString::fromStdString(d.Programm));
+  d.Prozess->setArguments(argumente);
+  QObject::connect(d.Prozess, &QProcess::readyReadStandardOutput, d.Prozess, [this] {
+    if (d_->Aktiv) d_->ZeilenLesen(false);
+  });
+  QObject::connect(d.Prozess, &QProcess::finished, d.Prozess, [this](int code, QProcess::ExitStatus status) {
+    if (!d_->Aktiv) return;
+    Daten& d = *d_;
+    d.Aktiv = false;
+    d.ZeilenLesen(true);
+    Ergebnis e;
+    e.Bericht = d.Bericht;
+    if (status == QProcess::NormalExit && code == 0) {
+      e.Fehler = d.Einsetzen();
+    } else {
+      e.Fehler = d.Angepasst(LetzterFehler(d.Fehlerausgabe));
+      if (e.Fehler.empty())
+        e.Fehler = status == QProcess::NormalExit
+                       ? "Das Vorbereiten ist mit Exit-Status " + std::to_string(code) + " gescheitert. " +
+                             d.Angepasst(Getrimmt(d.Fehlerausgabe))
+                       : "Das Programm zum Vorbereiten ist unerwartet beendet worden.";
+    }
+    e.Ok = e.Fehler.empty();
+    d.ProzessLoesen();
+    d.Aufraeumen(e.Ok);
+    if (Fertig) Fertig(e);
+  });
+
+  d.Prozess->start();
+  if (!d.Prozess->waitForStarted(10000)) {
+    fehler = "Das Programm " + Anfuehrung(d.Programm) + " kann nicht gestartet werden: " +
+             d.Prozess->errorString().toStdString();
+    d.ProzessLoesen();
+    d.Aufraeumen(false);
+    return false;
+  }
+  d.Aktiv = true;
+  return true;
+}
+
+void Vorbereitungslauf::Abbrechen() {
+  if (!d_->Aktiv) return;
+  d_->Aktiv = false;
+  d_->ProzessLoesen();
+  d_->Aufraeumen(false);
+  Ergebnis e;
+  e.Abgebrochen = true;
+  if (Fertig) Fertig(e);
+}

@@ -1,0 +1,223 @@
+// Der Dialog "Bibeltext vorbereiten" mit gescripteten Dialogen: drei Quellen, Vorschlaege fuer
+// Titel und Ziel, Fehler, Abbruch und die Uebernahme als Bibeltext ueber "Neuen Bibeltext
+// einlesen".
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include <filesystem>
+
+#include "import/Quellen.h"
+#include "app/Steuerelemente.h"
+#include "import/Vorbereitungsdialog.h"
+#include "support/Fensterlauf.h"
+
+namespace fs = std::filesystem;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+namespace {
+
+void Klick(TBibVorbereiten& d, const char* name) {
+  QPushButton* k = d.findChild<QPushButton*>(QString::fromLatin1(name));
+  ASSERT_NE(k, nullptr) << name;
+  QTest::mouseClick(k, Qt::LeftButton);
+}
+
+bool Warten(TBibVorbereiten& d) {
+  return QTest::qWaitFor([&d] { return !d.Laeuft(); }, 60000);
+}
+
+// Alles, was nicht mit einem Punkt beginnt; Reste eines Laufs taeten es.
+bool KeineReste(const std::string& ordner) {
+  std::error_code f;
+  for (const auto& e : fs::directory_iterator(ordner, f))
+    if (e.path().filename().string().rfind('.', 0) == 0) return false;
+  return true;
+}
+
+// Der Dialog fuer sich, mit gescripteten Dialogen und dem Arbeitsordner arbeit/.
+struct Dialoglauf {
+  explicit Dialoglauf(std::vector<SwordModul> module = {})
+      : dialog(nullptr, dialoge, TESSARIL_VORBEREITEN, tmp / "arbeit", std::move(module)) {
+    fs::create_directories(tmp / "arbeit");
+    dialog.Uebernehmen = [this](const std::string& z) { uebernommen.push_back(z); };
+  }
+  TempOrdner tmp;
+  SkriptDialoge dialoge;
+  TBibVorbereiten dialog;
+  std::vector<std::string> uebernommen;
+};
+
+}  // namespace
+
+// Der ganze Weg: Knopf auf "Sonstiges", SWORD-Modul aus der Liste, Import, Uebernahme.
+TEST(BibVorbereiten, SwordModulUeberDasHauptfenster) {
+#ifndef TESSARIL_OSIS2MOD
+  GTEST_SKIP() << "osis2mod nicht gefunden";
+#else
+  Fensterlauf l;
+  const std::string mods = l.ordner / "sword";
+  const std::string grund = SwordModulAnlegen(mods, TESSARIL_OSIS2MOD);
+  ASSERT_TRUE(grund.empty()) << grund;
+  qputenv("SWORD_PATH", QByteArray::fromStdString(mods));
+  l.Starten();
+  l.K()->VorbereitenProgramm = TESSARIL_VORBEREITEN;
+  l.dialoge.Leeren();
+  l.Klick("BibVorbereiten");
+  qunsetenv("SWORD_PATH");
+  auto* d = l.K()->findChild<TBibVorbereiten*>();
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(d->isVisible());
+
+  const auto gefunden = d->SwordModule->findItems(QStringLiteral("Testbibel"), Qt::MatchExactly, 0);
+  ASSERT_EQ(gefunden.size(), 1);
+  EXPECT_EQ(gefunden[0]->text(1), QStringLiteral("Deutsch (de)"));
+  EXPECT_EQ(gefunden[0]->text(2), QStringLiteral("Testbibel für Tessaril"));
+  d->SwordModule->setCurrentItem(gefunden[0]);
+  EXPECT_TRUE(d->QuelleSword->isChecked());
+  const std::string ziel = l.ordner / "Testbibel";
+  EXPECT_EQ(S(d->Zielordner->text()), ziel);
+  EXPECT_EQ(S(d->Titel->text()), "Testbibel für Tessaril");
+
+  l.dialoge.Antworten = {true};  // als Bibeltext uebernehmen
+  Klick(*d, "StartBtn");
+  ASSERT_TRUE(Warten(*d));
+  EXPECT_EQ(d->Fortschritt->value(), 100);
+  EXPECT_THAT(S(d->Bericht->toPlainText()), HasSubstr("Bibelverzeichnis geschrieben: " + ziel));
+  EXPECT_THAT(Lesen(ziel + "/Rechte.txt"), ::testing::StartsWith("Testbibel für Tessaril\r\n"));
+  EXPECT_THAT(l.dialoge.Texte(), Contains(HasSubstr("?Der Bibeltext wurde vorbereitet:\r" + ziel)));
+  // Der Weg von "Neuen Bibeltext einlesen": Meldung, Einstellung, Beschriftung.
+  EXPECT_THAT(l.dialoge.Texte(), Contains("Es wurde ein neues Bibelverzeichnis definiert.\r"
+                                          "Bibelverzeichnis ist " + ziel + "\r"
+                                          "Der neue Bibeltext wurde eingelesen."));
+  EXPECT_EQ(l.Z().Bibelverzeichnis, ziel);
+  EXPECT_THAT(Lesen(l.ordner / "Tessaril.ini"), HasSubstr("Bibel-Verzeichnis=" + ziel));
+  EXPECT_EQ(S(l.K()->Label38->text()), "Bibelverzeichnis   " + ziel);
+  EXPECT_TRUE(KeineReste(l.ordner.Pfad()));
+  d->close();
+#endif
+}
+
+TEST(BibVorbereiten, ZefaniaUndTextordnerUeberDieDateidialoge) {
+  Dialoglauf t;
+  TBibVorbereiten& d = t.dialog;
+  // Ohne SWORD-Module ist die Zefania-Datei vorgewaehlt.
+  EXPECT_TRUE(d.QuelleZefania->isChecked());
+  ZefaniaAnlegen(t.tmp / "kleine bibel.xml");
+  t.dialoge.Dateien = {DateiAuswahl{t.tmp / "kleine bibel.xml", 1}};
+  Klick(d, "ZefaniaWaehlen");
+  ASSERT_EQ(t.dialoge.Aufrufe.size(), 1u);
+  EXPECT_EQ(t.dialoge.Aufrufe[0].Art, "oeffnen");
+  EXPECT_EQ(t.dialoge.Aufrufe[0].Dialog.Titel, "Zefania-XML-Datei wählen");
+  EXPECT_EQ(S(d.Zielordner->text()), t.tmp / "arbeit/kleine bibel");
+  d.MitApokryphen->setChecked(true);
+  t.dialoge.Antworten = {false};  // nicht uebernehmen
+  Klick(d, "StartBtn");
+  ASSERT_TRUE(Warten(d));
+  EXPECT_THAT(Lesen(t.tmp / "arbeit/kleine bibel/Buchnamen_lang.txt"), HasSubstr("Judit"));
+  EXPECT_TRUE(t.uebernommen.empty());
+
+  // Textordner; das Ziel waehlt der Anwender selbst und behaelt es beim Wechsel der Quelle.
+  TextordnerAnlegen(t.tmp / "Menge");
+  t.dialoge.Ordner = {t.tmp / "Menge", t.tmp / "arbeit/Eigene Bibel"};
+  Klick(d, "TextordnerWaehlen");
+  EXPECT_TRUE(d.QuelleText->isChecked());
+  EXPECT_EQ(S(d.Zielordner->text()), t.tmp / "arbeit/Menge");
+  Klick(d, "ZielWaehlen");
+  d.QuelleZefania->setChecked(true);
+  d.QuelleText->setChecked(true);
+  EXPECT_EQ(S(d.Zielordner->text()), t.tmp / "arbeit/Eigene Bibel");
+  d.Titel->setText(QStringLiteral("Kleine Bibel"));
+  t.dialoge.Antworten = {true};
+  Klick(d, "StartBtn");
+  ASSERT_TRUE(Warten(d));
+  EXPECT_EQ(Lesen(t.tmp / "arbeit/Eigene Bibel/Rechte.txt").substr(0, 12), "Kleine Bibel");
+  EXPECT_THAT(t.uebernommen, ::testing::ElementsAre(t.tmp / "arbeit/Eigene Bibel"));
+  EXPECT_TRUE(KeineReste(t.tmp / "arbeit"));
+}
+
+TEST(BibVorbereiten, FehlerUndAbbruchHinterlassenKeinenOrdner) {
+  Dialoglauf t;
+  TBibVorbereiten& d = t.dialog;
+  QuelldateiSchreiben(t.tmp / "kaputt.xml", "<XMLBIBLE><BIBLEBOOK>");
+  d.ZefaniaDatei->setText(Q(t.tmp / "kaputt.xml"));
+  Klick(d, "StartBtn");
+  ASSERT_TRUE(Warten(d));
+  ASSERT_FALSE(t.dialoge.Meldungen.empty());
+  EXPECT_EQ(t.dialoge.Meldungen.back().Art, MeldungsArt::Warnung);
+  EXPECT_THAT(t.dialoge.LetzterText(), HasSubstr("kein gültiges XML"));
+  EXPECT_THAT(S(d.Bericht->toPlainText()), HasSubstr("Fehler: "));
+  EXPECT_FALSE(fs::exists(t.tmp / "arbeit/kaputt"));
+
+  // Abbrechen waehrend des Laufs, mit dem Knopf und durch Schliessen des Dialogs.
+  TextordnerAnlegen(t.tmp / "quelle");
+  d.Textordner->setText(Q(t.tmp / "quelle"));
+  d.QuelleText->setChecked(true);
+  for (const char* knopf : {"AbbrechenBtn", "SchliessenBtn"}) {
+    t.dialoge.Leeren();
+    Klick(d, "StartBtn");
+    ASSERT_TRUE(d.Laeuft()) << knopf;
+    EXPECT_TRUE(d.AbbrechenBtn->isEnabled());
+    EXPECT_FALSE(d.StartBtn->isEnabled());
+    Klick(d, knopf);
+    EXPECT_FALSE(d.Laeuft()) << knopf;
+    EXPECT_THAT(t.dialoge.Texte(), Contains("Das Vorbereiten wurde abgebrochen.\r"
+                                            "Es wurde kein Bibelverzeichnis geschrieben."));
+    EXPECT_FALSE(fs::exists(t.tmp / "arbeit/quelle")) << knopf;
+    EXPECT_TRUE(KeineReste(t.tmp / "arbeit")) << knopf;
+    EXPECT_TRUE(d.StartBtn->isEnabled());
+  }
+  EXPECT_TRUE(t.uebernommen.empty());
+}
+
+TEST(BibVorbereiten, UnvollstaendigeAngabenUndBelegteZiele) {
+  Dialoglauf t;
+  TBibVorbereiten& d = t.dialog;
+  TextordnerAnlegen(t.tmp / "quelle");
+  QuelldateiSchreiben(t.tmp / "arbeit/alt/Originaltext.txt", "alt\r\n");
+  QuelldateiSchreiben(t.tmp / "arbeit/notizen/brief.txt", "Lieber …");
+  const struct {
+    QRadioButton* quelle;
+    std::string pfad;
+    std::string ziel;
+    std::string meldung;
+  } faelle[] = {
+      {d.QuelleSword, "", "x", "Bitte ein SWORD-Modul auswählen."},
+      {d.QuelleZefania, "", "x", "Bitte eine Zefania-XML-Datei wählen."},
+      {d.QuelleText, "", "x", "Bitte einen Textordner wählen."},
+      {d.QuelleText, t.tmp / "quelle", "  ", "Bitte einen Zielordner angeben."},
+      // Ein vorhandener Bibeltext wird nur nach Rueckfrage ersetzt; hier sagt der Anwender nein.
+      {d.QuelleText, t.tmp / "quelle", "alt", "?Der Zielordner „" + (t.tmp / "arbeit/alt") +
+                                                  "“ enthält schon einen Bibeltext.\r"
+                                                  "Soll er durch den neuen ersetzt werden?"},
+      {d.QuelleText, t.tmp / "quelle", "notizen", "ist nicht leer und enthält keinen Bibeltext"},
+  };
+  for (const auto& f : faelle) {
+    t.dialoge.Leeren();
+    f.quelle->setChecked(true);
+    d.ZefaniaDatei->setText(Q(f.pfad));
+    d.Textordner->setText(Q(f.pfad));
+    d.Zielordner->setText(Q(f.ziel));
+    Klick(d, "StartBtn");
+    EXPECT_FALSE(d.Laeuft()) << f.meldung;
+    EXPECT_THAT(t.dialoge.LetzterText(), HasSubstr(f.meldung));
+  }
+  EXPECT_EQ(Lesen(t.tmp / "arbeit/alt/Originaltext.txt"), "alt\r\n");
+  EXPECT_EQ(Lesen(t.tmp / "arbeit/notizen/brief.txt"), "Lieber …");
+
+  // Mit Ja wird der alte Bibeltext ersetzt; der relative Zielordner gilt im Arbeitsordner.
+  d.Zielordner->setText(QStringLiteral("alt"));
+  t.dialoge.Antworten = {true, false};
+  Klick(d, "StartBtn");
+  ASSERT_TRUE(Warten(d));
+  EXPECT_NE(Lesen(t.tmp / "arbeit/alt/Originaltext.txt"), "alt\r\n");
+  EXPECT_TRUE(KeineReste(t.tmp / "arbeit"));
+}

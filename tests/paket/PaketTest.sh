@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Baut das Debian-Paket und prueft es: Dateiliste, Abhaengigkeiten, Menueeintrag, Symbole,
+# Handbuchseiten und den Start aus dem Menue in einem leeren persoenlichen Ordner.
+#   PaketTest.sh BUILDORDNER QUELLORDNER
+set -euo pipefail
+build="$1"
+quelle="$2"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+fehler=0
+falsch() { echo "FEHLER: $*" >&2; fehler=1; }
+
+(cd "$build" && cpack -G DEB -B "$tmp/paket") > "$tmp/cpack.log" 2>&1 || { cat "$tmp/cpack.log"; exit 1; }
+deb="$(ls "$tmp"/paket/tessaril_*_*.deb)"
+liste="$(dpkg-deb -c "$deb" | awk '{print $6}')"
+
+erwartet=(./usr/bin/tessaril ./usr/bin/tessaril-cli ./usr/bin/tessaril-vorbereiten ./usr/bin/tessaril-start
+          ./usr/share/tessaril/arbeitsordner.sh ./usr/share/applications/tessaril.desktop
+          ./usr/share/icons/hicolor/scalable/apps/tessaril.svg ./usr/share/doc/tessaril/README.md)
+for seite in tessaril-cli tessaril-cli-pruefen tessaril-cli-wortliste tessaril-cli-suche tessaril-cli-vorbereiten; do
+  erwartet+=("./usr/share/man/man1/$seite.1.gz")
+done
+for groesse in 16 22 24 32 48 64 128 256; do
+  erwartet+=("./usr/share/icons/hicolor/${groesse}x${groesse}/apps/tessaril.png")
+done
+for h in "$quelle"/hilfe/*.txt; do erwartet+=("./usr/share/tessaril/hilfe/$(basename "$h")"); done
+for f in "${erwartet[@]}"; do
+  grep -qxF "$f" <<<"$liste" || falsch "Fehlt im Paket: $f"
+done
+# Nichts aus dem Bau- oder Testordner im Paket.
+grep -E 'test|bench|\.a$|\.h$' <<<"$liste" && falsch "Fremde Dateien im Paket"
+
+abh="$(dpkg-deb -f "$deb" Depends)"
+for p in libqt6widgets6 libqt6printsupport6 libsword qt6-qpa-plugins qt6-translations-l10n fonts-liberation2; do
+  grep -q "$p" <<<"$abh" || falsch "Abhängigkeit fehlt: $p ($abh)"
+done
+grep -q sword-text-web <<<"$(dpkg-deb -f "$deb" Recommends)" || falsch "Empfehlung sword-text-web fehlt"
+
+wurzel="$tmp/wurzel"
+dpkg-deb -x "$deb" "$wurzel"
+eintrag="$wurzel/usr/share/applications/tessaril.desktop"
+desktop-file-validate "$eintrag" || falsch "desktop-file-validate lehnt den Menüeintrag ab"
+for zeile in 'Exec=tessaril-start' 'Icon=tessaril' 'Categories=Education;Literature;'; do
+  grep -qxF "$zeile" "$eintrag" || falsch "Menüeintrag ohne $zeile"
+done
+# PNG-Breite steht in den Bytes 16 bis 19 des Kopfes.
+for groesse in 16 22 24 32 48 64 128 256; do
+  png="$wurzel/usr/share/icons/hicolor/${groesse}x${groesse}/apps/tessaril.png"
+  breite=$(( $(od -An -tu1 -j16 -N4 "$png" | awk '{print ($1*16777216)+($2*65536)+($3*256)+$4}') ))
+  [ "$breite" -eq "$groesse" ] || falsch "Symbol ${groesse}x${groesse} ist $breite Pixel breit"
+done
+for seite in "$wurzel"/usr/share/man/man1/*.gz; do
+  zcat "$seite" | grep -q '^\.SH BESCHREIBUNG' || falsch "Handbuchseite ohne BESCHREIBUNG: $seite"
+done
+zcat "$wurzel/usr/share/man/man1/tessaril-cli.1.gz" | grep -q 'ohne Argumente nennt alle Befehle' ||
+  falsch "tessaril-cli(1) nennt nicht, wie man alle Befehle erfährt"
+
+# Start aus dem Menue in einem leeren persoenlichen Ordner (ohne Bildschirm: nur einrichten).
+mkdir "$tmp/home"
+HOME="$tmp/home" "$wurzel/usr/bin/tessaril-start" --nur-einrichten > "$tmp/start.log" 2>&1 ||
+  { cat "$tmp/start.log"; falsch "tessaril-start --nur-einrichten scheitert"; }
+arbeit="$tmp/home/Tessaril"
+[ -d "$arbeit/Projekt/Allgemein" ] || falsch "Projektordner fehlt"
+for h in "$quelle"/hilfe/*.txt; do
+  cmp -s "$h" "$arbeit/Hilfe/$(basename "$h")" || falsch "Hilfetext fehlt oder weicht ab: $(basename "$h")"
+done
+if [ -e /usr/share/sword/mods.d/engWEB2015eb.conf ]; then
+  [ -s "$arbeit/Bibeltext/Originaltext.txt" ] || { cat "$tmp/start.log"; falsch "Bibeltext nicht vorbereitet"; }
+  head -1 "$arbeit/Bibeltext/Rechte.txt" | grep -q 'World English Bible' || falsch "Rechte.txt ohne Titel"
+else
+  echo "Hinweis: Das SWORD-Modul WEB fehlt (sword-text-web); der Bibeltext wird nicht geprüft."
+fi
+# Ein zweiter Start laesst Aenderungen des Anwenders stehen.
+echo "Meine Fassung" > "$arbeit/Hilfe/ArbeitHilfe.txt"
+HOME="$tmp/home" "$wurzel/usr/bin/tessaril-start" --nur-einrichten > "$tmp/start2.log" 2>&1 || falsch "zweiter Start scheitert"
+[ "$(cat "$arbeit/Hilfe/ArbeitHilfe.txt")" = "Meine Fassung" ] || falsch "zweiter Start überschreibt einen Hilfetext"
+HOME="$tmp/home" "$wurzel/usr/bin/tessaril-start" --falsch > /dev/null 2>&1 && falsch "unbekannte Option angenommen"
+
+[ "$fehler" -eq 0 ] && echo "Paket in Ordnung: $(basename "$deb")"
+exit "$fehler"
