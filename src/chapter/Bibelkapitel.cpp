@@ -378,18 +378,34 @@ void TBibeltext::ZeigenOhneAktivieren() {
   raise();
   setAttribute(Qt::WA_ShowWithoutActivating, false);
   Aktivieren();
-  // Manche Plattformen aktivieren ein gezeigtes Fenster trotzdem: Aktivierung und Fokus zurueck.
-  // Nur dann: unter X hoebe die Fensterverwaltung das aktivierte Hauptfenster sonst wieder ueber
-  // das Kapitelfenster.
+  // Manche Plattformen aktivieren ein gezeigtes Fenster trotzdem: dann Aktivierung und Fokus
+  // zurueck. Nur dann: unter X hoebe die Fensterverwaltung das wieder aktivierte Hauptfenster sonst
+  // ueber das Kapitelfenster.
   if (!aktiv || aktiv == this) return;
-  QPointer<QWidget> vorher = aktiv, fokusVorher = fokus;
-  auto zurueck = [this, vorher, fokusVorher] {
-    if (!vorher || QApplication::activeWindow() != this) return;
-    vorher->activateWindow();
-    if (fokusVorher) fokusVorher->setFocus(Qt::OtherFocusReason);
-  };
-  zurueck();  // Plattformen, die sofort aktivieren
-  QTimer::singleShot(100, this, zurueck);  // und solche, deren Aktivierung spaeter eintrifft
+  aktivierungZurueck_ = aktiv;
+  fokusZurueck_ = fokus;
+  if (QApplication::activeWindow() == this) AktivierungZurueckgeben();
+  // Eine spaetere Aktivierung (durch den Anwender) bleibt beim Kapitelfenster.
+  const int lauf = ++zurueckLauf_;
+  QTimer::singleShot(500, this, [this, lauf] {
+    if (lauf == zurueckLauf_) aktivierungZurueck_ = nullptr;
+  });
+}
+
+void TBibeltext::AktivierungZurueckgeben() {
+  QPointer<QWidget> fenster = aktivierungZurueck_, fokus = fokusZurueck_;
+  aktivierungZurueck_ = nullptr;
+  fokusZurueck_ = nullptr;
+  if (!fenster) return;
+  fenster->activateWindow();
+  if (fokus) fokus->setFocus(Qt::OtherFocusReason);
+}
+
+bool TBibeltext::event(QEvent* e) {
+  const bool erg = Nebenfenster::event(e);
+  if (e->type() == QEvent::WindowActivate && aktivierungZurueck_)
+    QTimer::singleShot(0, this, [this] { AktivierungZurueckgeben(); });
+  return erg;
 }
 
 void TBibeltext::Aktivieren() {

@@ -7,6 +7,8 @@
 #include "chapter/Kapiteltext.h"
 #include "search/Suche.h"
 
+#include <QPointer>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +36,7 @@ class TBibeltext : public Nebenfenster {
   // Zeigt das Fenster vorn, ohne es zu aktivieren: der Tastaturfokus bleibt, wo er ist (die
   // Ergebnisliste), und der Text wird neu aufgebaut wie bei einer Aktivierung.
   void ZeigenOhneAktivieren();
+  void AktivierungZurueckgeben();
   // Was eine Aktivierung tut (Geometrie, Neuaufbau); auch fuer Tests.
   void Aktivieren();
 
@@ -225,6 +228,7 @@ class TBibeltext : public Nebenfenster {
   void FormActivate() override;
   void FormDeactivate() override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
   Zustand& Z();
@@ -256,5 +260,10 @@ class TBibeltext : public Nebenfenster {
   bool erstaktivierung_ = true;
   // Ein modaler Dialog hat das Fenster deaktiviert: seine Rueckkehr ist keine neue Aktivierung.
   bool modalUnterbrochen_ = false;
+  // Nach ZeigenOhneAktivieren: aktiviert die Plattform das Fenster doch, gehen Aktivierung und
+  // Fokus an diese beiden zurueck.
+  QPointer<QWidget> aktivierungZurueck_;
+  QPointer<QWidget> fokusZurueck_;
+  int zurueckLauf_ = 0;
   bool hueGeaendert_ = false;
 };

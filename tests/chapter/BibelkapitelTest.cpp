@@ -234,7 +234,9 @@ TEST(Kapitelfenster, PfeiltastenInDerErgebnislisteFolgen) {
   QApplication::processEvents();
   EXPECT_EQ(S(l.T()->Label1->text()), "Genesis 1, 3");
   EXPECT_TRUE(l.T()->isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), liste) << S(QApplication::focusWidget()->objectName()) << " in " << S(QApplication::focusWidget()->window()->objectName());
+  // Aktiviert die Plattform das Kapitelfenster doch, gibt es Aktivierung und Fokus gleich zurueck.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == liste; }, 2000))
+      << S(QApplication::focusWidget()->objectName()) << " in " << S(QApplication::focusWidget()->window()->objectName());
 }
 
 TEST(Kapitelfenster, Direkteinstieg) {

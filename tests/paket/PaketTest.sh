@@ -14,10 +14,11 @@ falsch() { echo "FEHLER: $*" >&2; fehler=1; }
 deb="$(ls "$tmp"/paket/tessaril_*_*.deb)"
 liste="$(dpkg-deb -c "$deb" | awk '{print $6}')"
 
-erwartet=(./usr/bin/tessaril ./usr/bin/tessaril-cli ./usr/bin/tessaril-vorbereiten ./usr/bin/tessaril-start
+erwartet=(./usr/bin/tessaril ./usr/bin/tessaril-cli ./usr/bin/tessaril-vorbereiten ./usr/bin/tessaril-zeichnen ./usr/bin/tessaril-start
           ./usr/share/tessaril/arbeitsordner.sh ./usr/share/applications/tessaril.desktop
           ./usr/share/icons/hicolor/scalable/apps/tessaril.svg ./usr/share/doc/tessaril/README.md)
-for seite in tessaril-cli tessaril-cli-pruefen tessaril-cli-wortliste tessaril-cli-suche tessaril-cli-vorbereiten; do
+for seite in tessaril-cli tessaril-cli-pruefen tessaril-cli-wortliste tessaril-cli-suche tessaril-cli-statistik \
+             tessaril-cli-kapitel tessaril-cli-seiten tessaril-cli-vorbereiten; do
   erwartet+=("./usr/share/man/man1/$seite.1.gz")
 done
 for groesse in 16 22 24 32 48 64 128 256; do
