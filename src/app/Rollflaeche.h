@@ -4,8 +4,13 @@
 
 #include <QSize>
 
+class QScrollArea;
 class QWidget;
 
-// Fuellt fenster mit einer Rollflaeche (Objektname "Rollflaeche") und gibt deren Innenflaeche
-// zurueck, mindestens so gross wie entwurf. Die Steuerelemente werden in die Innenflaeche gelegt.
+// Legt in fenster einen rahmenlosen Rollbereich mit dem Objektnamen name an, der das ganze
+// Fenster fuellt. Die Innenflaeche setzt der Aufrufer.
+QScrollArea* RollbereichAnlegen(QWidget* fenster, const char* name);
+
+// Rollbereich "Rollflaeche" mit einer Innenflaeche, die mindestens so gross ist wie entwurf und
+// in groesseren Fenstern mitwaechst; die Steuerelemente werden in die Innenflaeche gelegt.
 QWidget* Rollflaeche(QWidget* fenster, QSize entwurf);

@@ -1,5 +1,6 @@
 #include "chapter/Bibelkapitel.h"
 
+#include "app/Rollflaeche.h"
 #include "app/Dialoge.h"
 #include "app/Einstellungen.h"
 #include "app/Fenster.h"
@@ -31,7 +32,6 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTimer>
-#include <QVBoxLayout>
 
 // Hebt die Woerter des Wortfeldes im Memo hervor; der Text selbst bleibt unberuehrt.
 class Kapitelhervorhebung : public QSyntaxHighlighter {
@@ -132,13 +132,8 @@ Zustand& TBibeltext::Z() { return Fenster().Konkordanz->Z(); }
 
 void TBibeltext::Aufbauen() {
   // Feste Lagen auf einer Flaeche; ist das Fenster kleiner, rollt sie.
-  auto* rahmen = new QVBoxLayout(this);
-  rahmen->setContentsMargins(0, 0, 0, 0);
-  rolle_ = new QScrollArea(this);
-  rolle_->setObjectName(QStringLiteral("BibeltextRolle"));
-  rolle_->setFrameShape(QFrame::NoFrame);
+  rolle_ = RollbereichAnlegen(this, "BibeltextRolle");
   rolle_->setWidgetResizable(true);
-  rahmen->addWidget(rolle_);
   flaeche_ = new QWidget;
   flaeche_->setObjectName(QStringLiteral("BibeltextFlaeche"));
   flaeche_->setMinimumSize(kRand + kMemoMindestbreite + 2 * kRand + kEditorBreite + kRand,

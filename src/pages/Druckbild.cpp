@@ -1,5 +1,6 @@
 #include "pages/Druckbild.h"
 
+#include "app/Rollflaeche.h"
 #include "app/Dialoge.h"
 #include "app/Fenster.h"
 #include "app/Konkor.h"
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -53,15 +53,11 @@ TDrBild::TDrBild(Dialoge& dialoge) : Nebenfenster(FensterArt::DrBild), dialoge_(
   setWindowTitle(QStringLiteral("Druckbild der Buchstatistik"));
 
   // Alles liegt in einem Rollbereich: auf kleinen Bildschirmen rollt die Seite, statt abgeschnitten zu werden.
-  Rollbereich = Neu<QScrollArea>(this, "Rollbereich");
-  auto* rahmen = new QVBoxLayout(this);
-  rahmen->setContentsMargins(0, 0, 0, 0);
-  rahmen->addWidget(Rollbereich);
+  Rollbereich = RollbereichAnlegen(this, "Rollbereich");
   Inhalt = new QWidget;
   Inhalt->setObjectName(QStringLiteral("Inhalt"));
   Inhalt->resize(kInhaltBreite, kInhaltHoehe);
   Rollbereich->setWidget(Inhalt);
-  Rollbereich->setFrameShape(QFrame::NoFrame);
   QWidget* w = Inhalt;
 
   SprgAnf = Knopf(w, "SprgAnf", "<<", 18, 10, 28, 26);

@@ -1,5 +1,6 @@
 #include "stats/BuchStatistik.h"
 
+#include "app/Rollflaeche.h"
 #include "app/Dialoge.h"
 #include "app/Fenster.h"
 #include "app/Geometrie.h"
@@ -26,7 +27,6 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -143,10 +143,7 @@ TBuStatForm::TBuStatForm(Dialoge& dialoge) : Nebenfenster(FensterArt::BuStatForm
 
   // Alles liegt auf einer Flaeche in einem Rollbereich: ist das Fenster niedriger als die
   // Tabellen, rollt der Inhalt, statt ueber den Bildschirm hinauszuragen.
-  Rollbereich = Neu<QScrollArea>(this, "Rollbereich");
-  auto* rahmen = new QVBoxLayout(this);
-  rahmen->setContentsMargins(0, 0, 0, 0);
-  rahmen->addWidget(Rollbereich);
+  Rollbereich = RollbereichAnlegen(this, "Rollbereich");
   Inhalt = new QWidget;
   Inhalt->setObjectName(QStringLiteral("Inhalt"));
   Inhalt->resize(kInhaltBreite, kInhaltHoehe);
