@@ -30,11 +30,8 @@ using L = std::vector<std::string>;
 class Lauf : public Fensterlauf {
  public:
   Lauf() {
-    const std::string bibel = ordner / "Bibel";
-    TestbibelSchreiben(bibel, TestbibelDateien(KapitelBuecher()));
     std::filesystem::create_directories(ordner / "Projekt/Allgemein");
-    DateiSchreiben(ordner / "Tessaril.ini", "[Verzeichnisse]\r\nBibel-Verzeichnis=" + bibel + "\r\n");
-    Starten();
+    MitTestbibelStarten(TestbibelDateien(KapitelBuecher()));
     dialoge.Leeren();
     Z().Direkteinstieg = false;
     K()->BibelKapitelZeige(KapitelVers(1, 4, 2));

@@ -31,11 +31,7 @@ using L = std::vector<std::string>;
 class Lauf : public Fensterlauf {
  public:
   Lauf() {
-    const std::string bibel = ordner / "Bibel";
-    TestbibelSchreiben(bibel, TestbibelDateien(KapitelBuecher()));
-    DateiSchreiben(ordner / "Tessaril.ini", "[Verzeichnisse]\r\nBibel-Verzeichnis=" + bibel +
-                                                "\r\nProjekt-Verzeichnis=" + ordner.Pfad() + "\r\n");
-    Starten();
+    MitTestbibelStarten(TestbibelDateien(KapitelBuecher()), "Projekt-Verzeichnis=" + ordner.Pfad() + "\r\n");
     dialoge.Leeren();
   }
   TBibeltext* T() const { return Fenster().Bibeltext; }

@@ -26,10 +26,7 @@ namespace {
 class Lauf : public Fensterlauf {
  public:
   explicit Lauf(const Bibeldateien& dateien = TestbibelDateien()) {
-    bibel = ordner / "Bibel";
-    TestbibelSchreiben(bibel, dateien);
-    DateiSchreiben(ordner / "Tessaril.ini", "[Verzeichnisse]\r\nBibel-Verzeichnis=" + bibel + "\r\n");
-    Starten();
+    bibel = MitTestbibelStarten(dateien);
   }
   // Auswahl wie durch den Benutzer: Eintrag setzen und "activated" senden.
   void Waehlen(const char* name, int i) {

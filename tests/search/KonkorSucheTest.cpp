@@ -34,10 +34,7 @@ using L = std::vector<std::string>;
 class Lauf : public Fensterlauf {
  public:
   Lauf() {
-    const std::string bibel = ordner / "Bibel";
-    TestbibelSchreiben(bibel, TestbibelDateien());
-    DateiSchreiben(ordner / "Tessaril.ini", "[Verzeichnisse]\r\nBibel-Verzeichnis=" + bibel + "\r\n");
-    Starten();
+    MitTestbibelStarten(TestbibelDateien());
     dialoge.Leeren();
   }
   std::string Text(const char* name) { return S(Finde<QLabel>(name)->text()); }

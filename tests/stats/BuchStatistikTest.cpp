@@ -31,10 +31,7 @@ using L = std::vector<std::string>;
 class Lauf : public Fensterlauf {
  public:
   explicit Lauf(std::vector<TestBuch> buecher = KanonBuecher(1)) {
-    const std::string bibel = ordner / "Bibel";
-    TestbibelSchreiben(bibel, TestbibelDateien(buecher));
-    DateiSchreiben(ordner / "Tessaril.ini", "[Verzeichnisse]\r\nBibel-Verzeichnis=" + bibel + "\r\n");
-    Starten();
+    MitTestbibelStarten(TestbibelDateien(buecher));
     dialoge.Leeren();
     s = Fenster().BuStatForm;
   }

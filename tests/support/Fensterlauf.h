@@ -4,6 +4,7 @@
 
 #include "app/Fenster.h"
 #include "app/Konkor.h"
+#include "fixtures/Testbibel.h"
 #include "support/SkriptDialoge.h"
 #include "support/TempOrdner.h"
 #include "text/Dateien.h"
@@ -35,6 +36,17 @@ class Fensterlauf {
   void Starten(bool aktivieren = true) {
     FensterErzeugen(dialoge, verzeichnis_);
     if (aktivieren) K()->FormActivate();
+  }
+
+  // Schreibt eine Testbibel nach ordner/Bibel, traegt sie (und weitere Zeilen des Abschnitts
+  // "Verzeichnisse") in Tessaril.ini ein und startet mit der ersten Aktivierung. Gibt den Pfad
+  // der Bibel zurueck.
+  std::string MitTestbibelStarten(const Bibeldateien& dateien, const std::string& weitereZeilen = "") {
+    const std::string bibel = ordner / "Bibel";
+    TestbibelSchreiben(bibel, dateien);
+    DateiSchreiben(ordner / "Tessaril.ini", "[Verzeichnisse]\r\nBibel-Verzeichnis=" + bibel + "\r\n" + weitereZeilen);
+    Starten();
+    return bibel;
   }
 
   TKonkordanz* K() const { return Fenster().Konkordanz; }
