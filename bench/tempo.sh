@@ -9,12 +9,15 @@
 #     zur Groesse der gelesenen Dateien;
 #  3. pruefen und wortliste gegen das blosse Lesen derselben Dateien mit einer memchr-Zeilenzaehlung.
 #   bench/tempo.sh BIBELVERZEICHNIS [build-Ordner] [Laeufe je Messung, Vorgabe 11]
+# TEMPO_TEILE="suche wachstum lesen" waehlt Teile aus (Vorgabe: alle drei).
 # Die Vervielfachungen schreibt das Skript selbst: Buecher, Verse und Anzeigezeilen
 # wiederholt, Versnummern und Zeilennummern fortgezaehlt; jedes Kapitel bleibt, wie es war.
 set -euo pipefail
 bibel="${1:?Aufruf: $0 BIBELVERZEICHNIS [build-Ordner] [Laeufe]}"
 build="${2:-$(cd "$(dirname "$0")/.." && pwd)/build}"
 laeufe="${3:-11}"
+teile="${TEMPO_TEILE:-suche wachstum lesen}"
+teil() { [[ " $teile " == *" $1 "* ]]; }
 hier="$(cd "$(dirname "$0")" && pwd)"
 cli="$build/tessaril-cli"
 [ -x "$cli" ] || { echo "$cli fehlt: erst bauen" >&2; exit 2; }
@@ -100,8 +103,8 @@ last=$(cut -d' ' -f1 /proc/loadavg)
 echo "Bibel: $b1 ($(wc -l < "$b1/Originaltext.txt") Verse); $laeufe Laeufe je Messung; Last vorher: $last"
 echo
 
-echo "== suche gegen ripgrep auf Originaltext.txt (Mediane, ganze Prozesse)"
-for art in ganz frag gross; do
+teil suche && echo "== suche gegen ripgrep auf Originaltext.txt (Mediane, ganze Prozesse)"
+teil suche && for art in ganz frag gross; do
   case "$art" in
     ganz) name="ganze Woerter / rg -w -F"; opt=(); rgopt=(-w) ;;
     frag) name="Fragmente / rg -i -F"; opt=(--fragmente); rgopt=(-i) ;;
@@ -116,10 +119,10 @@ for art in ganz frag gross; do
 done
 echo
 
-echo "== Wachstum 1x, 4x, 16x (Exponent 1 = proportional) und Spitzenspeicher / gelesene Dateien"
+teil wachstum && echo "== Wachstum 1x, 4x, 16x (Exponent 1 = proportional) und Spitzenspeicher / gelesene Dateien"
 adressen=(TextMitAdressen_ZeileVon.txt TextMitAdressen_ZeileBis.txt TextMitAdressen_Buch.txt
   TextMitAdressen_Kapitel.txt TextMitAdressen_Vers.txt TextMitAdressen_Text.txt)
-for was in pruefen wortliste suche; do
+teil wachstum && for was in pruefen wortliste suche; do
   declare -A t=()
   zeile="$was"
   for k in 1 4 16; do
@@ -143,8 +146,8 @@ for was in pruefen wortliste suche; do
 done
 echo
 
-echo "== pruefen und wortliste gegen memchr-Zeilenzaehlung derselben Dateien (Ziel <= 4 bzw. <= 8)"
-for was in pruefen wortliste; do
+teil lesen && echo "== pruefen und wortliste gegen memchr-Zeilenzaehlung derselben Dateien (Ziel <= 4 bzw. <= 8)"
+teil lesen && for was in pruefen wortliste; do
   for k in 1 16; do
     b=$b1; [ "$k" = 16 ] && b=$b16
     if [ "$was" = pruefen ]; then bef=("$cli" pruefen "$b"); dateien=("$b"/*.txt)

@@ -1,6 +1,7 @@
 // tessaril-cli: Kommandozeile des Kerns, ohne Fenster.
 #include "cli/Befehle.h"
 #include "cli/KapitelAusgabe.h"
+#include "text/Dateien.h"
 
 #include <cerrno>
 #include <climits>
@@ -71,6 +72,8 @@ int KapitelZeichnen(Kapitelformat, const std::vector<std::string>&, const std::v
 }
 
 int main(int argc, char** argv) {
+  // Ein Befehl lebt nur kurz: Bibeldateien abbilden statt kopieren.
+  DateiabbildungErlauben(true);
   if (argc < 2) {
     Aufruf();
     return 2;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -119,11 +120,41 @@ DateiErgebnis DateiLesen(const std::string& pfad, std::string& inhalt) {
   return {};
 }
 
+namespace {
+bool abbildungErlaubt = false;
+}  // namespace
+
+void DateiabbildungErlauben(bool erlaubt) { abbildungErlaubt = erlaubt; }
+
 DateiErgebnis ZeilenLesen(const std::string& pfad, Zeilenliste& zeilen) {
   zeilen.clear();
   int fd = -1;
   size_t groesse = 0;
   if (DateiErgebnis e = Oeffnen(pfad, fd, groesse); !e) return e;
+  struct stat st{};
+  if (abbildungErlaubt && groesse > 0 && groesse < Zeilenliste::kGroessterPuffer && ::fstat(fd, &st) == 0 &&
+      S_ISREG(st.st_mode)) {
+    // Alle Seiten auf einmal eintragen: ein Aufruf statt eines Seitenfehlers je 64 KB.
+    void* p = ::mmap(nullptr, groesse, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (p != MAP_FAILED) {
+      ::close(fd);
+      zeilen.abbildung_ = p;
+      zeilen.abbildungLaenge_ = groesse;
+      zeilen.basis_ = static_cast<const char*>(p);
+      zeilen.groesse_ = groesse;
+      zeilen.kapazitaet_ = 0;  // nicht beschreibbar: die erste Aenderung kopiert
+      // Ein Durchgang ohne vorheriges Zaehlen; Platz fuer Zeilen von 32 Bytes im Mittel, laengere
+      // Listen wachsen (nicht beruehrter Platz kostet keine Seiten).
+      zeilen.zeilen_.reserve(groesse / 32 + 16);
+      auto zeile = [&](size_t anfang, size_t laenge) {
+        zeilen.zeilen_.push_back({static_cast<uint32_t>(anfang), static_cast<uint32_t>(laenge)});
+      };
+      Zeilenteiler<decltype(zeile)> teiler(zeilen.basis_, zeile);
+      teiler.Weiter(groesse);
+      teiler.Schluss();
+      return {};
+    }
+  }
   // Gleich in den Puffer der Liste lesen und jedes Stueck zerlegen, solange es im Cache liegt.
   // Ein Byte mehr zeigt, ob die Datei inzwischen wuchs.
   if (groesse < Zeilenliste::kGroessterPuffer) {
