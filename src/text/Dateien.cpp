@@ -122,6 +122,22 @@ DateiErgebnis DateiLesen(const std::string& pfad, std::string& inhalt) {
 
 namespace {
 bool abbildungErlaubt = false;
+
+// Traegt die Seiten eines grossen, frischen Blocks in einem Aufruf ein: jeder einzelne
+// Seitenfehler kostet in virtuellen Maschinen ein Vielfaches. Ohne Unterstuetzung des Kerns
+// bleibt es bei den Seitenfehlern.
+void SeitenVorab(const void* anfang, size_t laenge) {
+#ifdef MADV_POPULATE_WRITE
+  constexpr uintptr_t kSeite = 4096;
+  if (laenge < (256u << 10)) return;
+  const auto a = (reinterpret_cast<uintptr_t>(anfang) + kSeite - 1) & ~(kSeite - 1);
+  const auto e = (reinterpret_cast<uintptr_t>(anfang) + laenge) & ~(kSeite - 1);
+  if (e > a) ::madvise(reinterpret_cast<void*>(a), e - a, MADV_POPULATE_WRITE);
+#else
+  (void)anfang;
+  (void)laenge;
+#endif
+}
 }  // namespace
 
 void DateiabbildungErlauben(bool erlaubt) { abbildungErlaubt = erlaubt; }
@@ -143,9 +159,12 @@ DateiErgebnis ZeilenLesen(const std::string& pfad, Zeilenliste& zeilen) {
       zeilen.basis_ = static_cast<const char*>(p);
       zeilen.groesse_ = groesse;
       zeilen.kapazitaet_ = 0;  // nicht beschreibbar: die erste Aenderung kopiert
-      // Ein Durchgang ohne vorheriges Zaehlen; Platz fuer Zeilen von 32 Bytes im Mittel, laengere
-      // Listen wachsen (nicht beruehrter Platz kostet keine Seiten).
-      zeilen.zeilen_.reserve(groesse / 32 + 16);
+      // Ein Durchgang ohne vorheriges Zaehlen: die Zeilenzahl aus den ersten 64 KB hochgerechnet,
+      // mit etwas Zugabe; nicht beruehrter Platz kostet keine Seiten, Umkopieren schon.
+      const size_t probe = std::min<size_t>(groesse, 64 << 10);
+      const size_t geschaetzt = ZeilenZahl(std::string_view(zeilen.basis_, probe)) * (groesse / probe + 1);
+      zeilen.zeilen_.reserve(geschaetzt + geschaetzt / 8 + 16);
+      SeitenVorab(zeilen.zeilen_.data(), zeilen.zeilen_.capacity() * sizeof zeilen.zeilen_[0]);
       auto zeile = [&](size_t anfang, size_t laenge) {
         zeilen.zeilen_.push_back({static_cast<uint32_t>(anfang), static_cast<uint32_t>(laenge)});
       };
