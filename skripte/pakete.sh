@@ -5,10 +5,14 @@ PAKETE=(cmake ninja-build g++ pkg-config
         libgtest-dev libgmock-dev libbenchmark-dev
         libsword-dev libsword-utils sword-text-web
         fonts-liberation2 qt6-translations-l10n)
+# Nur fuer ./pruefen --gruendlich: clang mit den Laufzeiten von ASan, UBSan und libFuzzer
+# (libclang-rt-14-dev).
+PAKETE_GRUENDLICH=(clang libclang-rt-14-dev)
 
+# Weitere Paketnamen als Argumente werden mit eingerichtet.
 pakete_einrichten() {
   local fehlend=()
-  for p in "${PAKETE[@]}"; do
+  for p in "${PAKETE[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
   done
   [ ${#fehlend[@]} -eq 0 ] && return 0

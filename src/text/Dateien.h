@@ -16,6 +16,9 @@ struct DateiErgebnis {
   explicit operator bool() const { return Ok; }
 };
 
+// Deutscher Text zu einer Fehlernummer des Systems (errno), ohne Punkt am Ende.
+std::string SystemFehlertext(int fehlernummer);
+
 // Liest die ganze Datei in inhalt. Fehler: fehlende oder unlesbare Datei, Ordner.
 DateiErgebnis DateiLesen(const std::string& pfad, std::string& inhalt);
 

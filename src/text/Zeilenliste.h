@@ -92,6 +92,7 @@ class Zeilenliste {
 
  private:
   friend DateiErgebnis ZeilenLesen(const std::string& pfad, Zeilenliste& zeilen);
+  friend DateiErgebnis ZeilenlisteLesen(const std::string& pfad, Zeilenliste& zeilen, int& fd);
   struct Spanne {
     uint32_t Anfang;
     uint32_t Laenge;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <random>
 #include <sys/stat.h>
 
@@ -218,4 +220,67 @@ TEST(Dateien, NurCrUndVieleZeilen) {
   EXPECT_EQ(z[200000], "Ende");
   EXPECT_EQ(z[200001], "x");
   EXPECT_EQ(z[200002], "y");
+}
+
+// Nur gewoehnliche Dateien werden gelesen: eine FIFO ohne Schreiber blockierte sonst, ein Geraet
+// liefert endlos. Beide Lesewege melden es auf Deutsch.
+TEST(Dateien, BesondereDateienWerdenNichtGelesen) {
+  Ordner o;
+  ASSERT_EQ(::mkfifo((o / "fifo").c_str(), 0600), 0);
+  for (const std::string& pfad : {o / "fifo", std::string("/dev/zero"), std::string("/dev/null")}) {
+    std::string inhalt;
+    DateiErgebnis e = DateiLesen(pfad, inhalt);
+    EXPECT_FALSE(e) << pfad;
+    EXPECT_EQ(e.Fehler, "Das Lesen der Datei \"" + pfad + "\" ist nicht möglich: Keine gewöhnliche Datei.");
+    Zeilenliste zeilen;
+    EXPECT_FALSE(ZeilenLesen(pfad, zeilen)) << pfad;
+    std::vector<std::string> liste;
+    EXPECT_FALSE(ZeilenLesen(pfad, liste)) << pfad;
+  }
+}
+
+// Eine Datei ohne Schreibrecht ersetzt das Programm nicht (auch nicht als root, das die Rechte
+// sonst nicht aufhielten); Reste abgebrochener Schreibvorgaenge raeumt das naechste Schreiben weg.
+TEST(Dateien, SchreibschutzUndResteAbgebrochenerLaeufe) {
+  Ordner o;
+  ASSERT_TRUE(ZeilenSchreiben(o / "a.txt", {"alt"}));
+  ::chmod((o / "a.txt").c_str(), 0444);
+  DateiErgebnis e = ZeilenSchreiben(o / "a.txt", {"neu"});
+  EXPECT_FALSE(e);
+  EXPECT_EQ(e.Fehler, "Das Schreiben der Datei \"" + (o / "a.txt") + "\" ist nicht möglich: Die Datei ist schreibgeschützt.");
+  std::string inhalt;
+  ASSERT_TRUE(DateiLesen(o / "a.txt", inhalt));
+  EXPECT_EQ(inhalt, "alt\r\n");
+
+  // Reste zu b.txt gehen, fremde Dateien mit aehnlichem Namen bleiben.
+  for (const char* n : {"b.txt.tmp-Ab12Cd", "b.txt.tmp-xxxxxx", "b.txt.tmp-zu-lang", "bb.txt.tmp-Ab12Cd", "a.txt.tmp-Ab12Cd"})
+    ASSERT_TRUE(DateiSchreiben(o / n, "rest"));
+  ASSERT_TRUE(ZeilenSchreiben(o / "b.txt", {"neu"}));
+  EXPECT_FALSE(fs::exists(o / "b.txt.tmp-Ab12Cd"));
+  EXPECT_FALSE(fs::exists(o / "b.txt.tmp-xxxxxx"));
+  EXPECT_TRUE(fs::exists(o / "b.txt.tmp-zu-lang"));
+  EXPECT_TRUE(fs::exists(o / "bb.txt.tmp-Ab12Cd"));
+  EXPECT_TRUE(fs::exists(o / "a.txt.tmp-Ab12Cd"));
+}
+
+
+// Eine Datei, fuer die der Speicher nicht reicht (hier eine duenn besetzte von 8 TB), ist ein
+// Lesefehler mit deutscher Meldung, kein Programmende durch std::bad_alloc.
+TEST(Dateien, KeinSpeicherIstEinLesefehler) {
+  Ordner o;
+  const std::string pfad = o / "riesig.txt";
+  { std::ofstream(pfad).put('x'); }
+  ASSERT_EQ(::truncate(pfad.c_str(), off_t{8} << 40), 0);
+  const std::string meldung = "Das Lesen der Datei \"" + pfad + "\" ist nicht möglich: Nicht genügend Speicher.";
+  std::string inhalt;
+  DateiErgebnis e = DateiLesen(pfad, inhalt);
+  EXPECT_FALSE(e);
+  EXPECT_EQ(e.Fehler, meldung);
+  Zeilenliste zeilen;
+  e = ZeilenLesen(pfad, zeilen);
+  EXPECT_FALSE(e);
+  EXPECT_EQ(e.Fehler, meldung);
+  EXPECT_EQ(zeilen.size(), 0u);
+  std::vector<std::string> liste;
+  EXPECT_FALSE(ZeilenLesen(pfad, liste));
 }
