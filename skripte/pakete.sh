@@ -8,10 +8,14 @@ PAKETE=(cmake ninja-build g++ pkg-config
         # Debian-Paket: dpkg-shlibdeps ermittelt die Abhaengigkeiten (cpack), der Test prueft
         # den Menueeintrag mit desktop-file-validate.
         dpkg-dev desktop-file-utils)
+# Nur fuer ./pruefen --gruendlich: clang mit den Laufzeiten von ASan, UBSan und libFuzzer
+# (libclang-rt-14-dev).
+PAKETE_GRUENDLICH=(clang libclang-rt-14-dev)
 
+# Weitere Paketnamen als Argumente werden mit eingerichtet.
 pakete_einrichten() {
   local fehlend=()
-  for p in "${PAKETE[@]}"; do
+  for p in "${PAKETE[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
   done
   [ ${#fehlend[@]} -eq 0 ] && return 0

@@ -25,6 +25,16 @@ std::string_view Gestutzt(std::string_view s) {
 
 }  // namespace
 
+void SuchverlaufBegrenzen(std::vector<std::string>& eintraege) {
+  if (eintraege.size() > kSuchverlaufEintraege) eintraege.resize(kSuchverlaufEintraege);
+  for (std::string& e : eintraege) {
+    if (e.size() <= kSuchverlaufBytes) continue;
+    size_t n = kSuchverlaufBytes;
+    while (n > 0 && (static_cast<unsigned char>(e[n]) & 0xC0) == 0x80) --n;
+    e.resize(n);
+  }
+}
+
 bool DezimalzahlLesen(std::string_view text, int& zahl) {
   // Der haeufige Fall (Zahlenlisten der Bibel): nur Ziffern, hoechstens neun.
   if (!text.empty() && text.size() <= 9) {

@@ -46,3 +46,10 @@ class Einstellungen {
 
 // Liest eine Dezimalzahl (optional mit Vorzeichen, Leerzeichen am Rand erlaubt) im int32-Bereich.
 bool DezimalzahlLesen(std::string_view text, int& zahl);
+
+// Der Verlauf der Suchtexte ("Suchwoerter.txt", neueste zuerst) bleibt klein: eine riesige Datei
+// hielte sonst den Start auf. Behalten werden die ersten Eintraege, jeder an einer Zeichengrenze
+// gekuerzt.
+inline constexpr size_t kSuchverlaufEintraege = 1000;
+inline constexpr size_t kSuchverlaufBytes = 1000;
+void SuchverlaufBegrenzen(std::vector<std::string>& eintraege);

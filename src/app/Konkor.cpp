@@ -256,9 +256,13 @@ void TKonkordanz::FormActivate() {
   std::vector<std::string> suchwoerter;
   const std::string suchdatei = PfadVerbinden(z_.Programmverzeichnis, "Suchwoerter.txt");
   if (DateiExistiert(suchdatei) && ZeilenLesen(suchdatei, suchwoerter)) {
+    SuchverlaufBegrenzen(suchwoerter);
     const QString text = SuchBox->currentText();  // der Verlauf aendert den Suchtext nicht
+    QStringList eintraege;
+    eintraege.reserve(static_cast<qsizetype>(suchwoerter.size()));
+    for (const auto& w : suchwoerter) eintraege.push_back(Q(w));
     SuchBox->clear();
-    for (const auto& w : suchwoerter) SuchBox->addItem(Q(w));
+    SuchBox->addItems(eintraege);  // in einem Zug, nicht Eintrag fuer Eintrag
     SuchBox->setEditText(text);
   }
 
@@ -311,6 +315,7 @@ void TKonkordanz::SuchwoerterRotieren() {
   }
   std::vector<std::string> eintraege;
   for (int i = 0; i < SuchBox->count(); ++i) eintraege.push_back(S(SuchBox->itemText(i)));
+  SuchverlaufBegrenzen(eintraege);
   if (DateiErgebnis e = ZeilenSchreiben(neu, eintraege); !e) dialoge_.Fehlerbericht(e.Fehler);
 }
 

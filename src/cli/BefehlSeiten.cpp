@@ -15,7 +15,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QByteArray>
 
 #include <cstdlib>
 #include <iostream>
@@ -36,13 +37,14 @@ const char kAufruf[] =
 constexpr int kGenauigkeit = 2;
 
 
-// Alle Seiten in eine PDF-Datei, wie "Alle Seiten" sie druckt; die Datei wird erst am Ende ersetzt.
+// Alle Seiten in eine PDF-Datei, wie "Alle Seiten" sie druckt; erst im Speicher, dann atomar
+// nach den Dateiregeln geschrieben (deutsche Fehlertexte, nie ein halbes PDF).
 DateiErgebnis PdfSchreiben(const std::string& ziel, const std::vector<Seite>& seiten) {
-  QSaveFile datei(QString::fromStdString(ziel));
-  if (!datei.open(QIODevice::WriteOnly))
-    return {false, "Die Datei \"" + ziel + "\" kann nicht angelegt werden: " + datei.errorString().toStdString()};
+  QByteArray daten;
   {
-    QPdfWriter pdf(&datei);
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&puffer);
     pdf.setResolution(600);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
                                   QPageLayout::Millimeter));
@@ -51,9 +53,7 @@ DateiErgebnis PdfSchreiben(const std::string& ziel, const std::vector<Seite>& se
     for (size_t i = 0; i < seiten.size(); ++i) alle.push_back(static_cast<int32_t>(i));
     if (DateiErgebnis e = SeitenDrucken(pdf, seiten, alle); !e) return e;
   }
-  if (!datei.commit())
-    return {false, "Die Datei \"" + ziel + "\" konnte nicht geschrieben werden: " + datei.errorString().toStdString()};
-  return {};
+  return DateiSchreiben(ziel, std::string(daten.constData(), static_cast<size_t>(daten.size())));
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ int BefehlVorbereiten(int argc, char** argv) {
   if (!e) {
     for (const std::string& z : bericht) std::cerr << z << "\n";
     std::cerr << "Fehler: " << e.Fehler << "\nEs wurde kein Bibelverzeichnis geschrieben.\n";
-    return 1;
+    return e.Schreibfehler ? 2 : 1;
   }
   for (const std::string& z : bericht) std::cout << z << "\n";
   std::cout << "Bibelverzeichnis geschrieben: " << o.Ziel << "\n";

@@ -18,10 +18,10 @@ bool KapitelformatLesen(const std::string& text, Kapitelformat& f) {
 int KapitelAusgeben(Kapitelformat f, const std::vector<std::string>& zeilen, const std::vector<std::string>& formate,
                     const std::vector<std::string>& memozeilen, const std::string& ausgabe) {
   switch (f) {
-    // Ein Schreibfehler gibt 1 wie die uebrigen Fehler des Befehls.
-    case Kapitelformat::Ut8: return ZeilenAusgeben(KapitelTextZeilen(memozeilen, false), ausgabe) == 0 ? 0 : 1;
-    case Kapitelformat::Txt: return ZeilenAusgeben(KapitelTextZeilen(memozeilen, true), ausgabe) == 0 ? 0 : 1;
-    case Kapitelformat::Htm: return ZeilenAusgeben(KapitelHtmlZeilen(zeilen, formate), ausgabe) == 0 ? 0 : 1;
+    // Ein Schreibfehler gibt 2 wie bei allen Befehlen.
+    case Kapitelformat::Ut8: return ZeilenAusgeben(KapitelTextZeilen(memozeilen, false), ausgabe);
+    case Kapitelformat::Txt: return ZeilenAusgeben(KapitelTextZeilen(memozeilen, true), ausgabe);
+    case Kapitelformat::Htm: return ZeilenAusgeben(KapitelHtmlZeilen(zeilen, formate), ausgabe);
     case Kapitelformat::Bmp:
     case Kapitelformat::Pdf: break;
   }

@@ -5,6 +5,8 @@
 #include "cli/KapitelAusgabe.h"
 #include "text/Dateien.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -35,28 +37,30 @@ int KapitelZeichnen(Kapitelformat f, const std::vector<std::string>& zeilen, con
   if (f == Kapitelformat::Bmp) {
     if (DateiErgebnis e = SeitenbilderSchreiben(dv, ausgabe); !e) {
       std::cerr << e.Fehler << "\n";
-      return 1;
+      return 2;
     }
     return 0;
   }
-  // Erst vollstaendig unter einem Hilfsnamen drucken, dann ersetzen: nie ein halbes PDF.
-  const std::string hilfsname = ausgabe + ".tmp-druck";
+  // Erst vollstaendig in den Speicher drucken, dann atomar schreiben: nie ein halbes PDF, und ein
+  // Schreibfehler (volle Platte) wird gemeldet statt verschluckt.
+  QByteArray daten;
   bool ok = false;
   {
-    QPdfWriter pdf(QString::fromStdString(hilfsname));
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&puffer);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setTitle(QStringLiteral("Ausdruck des angezeigten Bibeltextes"));
     ok = dv.Drucken(pdf);
   }
   if (!ok) {
-    DateiLoeschen(hilfsname);
     std::cerr << "Die Druckversion konnte nicht in " << ausgabe << " gedruckt werden.\n";
-    return 1;
+    return 2;
   }
-  if (DateiErgebnis e = DateiUmbenennen(hilfsname, ausgabe); !e) {
-    DateiLoeschen(hilfsname);
+  if (DateiErgebnis e = DateiSchreiben(ausgabe, std::string(daten.constData(), static_cast<size_t>(daten.size())));
+      !e) {
     std::cerr << e.Fehler << "\n";
-    return 1;
+    return 2;
   }
   return 0;
 }

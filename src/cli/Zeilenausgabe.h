@@ -9,7 +9,18 @@
 #include <string>
 #include <vector>
 
-// Rueckgabe ist der Exit-Status: 0 oder 2 (Fehler auf der Fehlerausgabe).
+// Schluss jedes Programms der Kommandozeile: Reste schreiben und pruefen, ob die Standardausgabe
+// alles aufgenommen hat (volle Platte, /dev/full). Sonst Meldung und Status 2 statt status.
+inline int AusgabeAbschliessen(int status) {
+  std::cout.flush();
+  const bool fehler = !std::cout.good() || std::fflush(stdout) != 0 || std::ferror(stdout);
+  if (!fehler) return status;
+  std::cerr << "Fehler: Die Ausgabe konnte nicht vollständig geschrieben werden.\n";
+  return 2;
+}
+
+// Rueckgabe ist der Exit-Status: 0 oder 2 (Fehler auf der Fehlerausgabe; einen Fehler der
+// Standardausgabe meldet AusgabeAbschliessen).
 inline int ZeilenAusgeben(const std::vector<std::string>& zeilen, const std::string& ausgabe) {
   if (!ausgabe.empty()) {
     if (DateiErgebnis e = ZeilenSchreiben(ausgabe, zeilen); !e) {

@@ -1,6 +1,8 @@
 // tessaril-cli: Kommandozeile des Kerns, ohne Fenster.
 #include "cli/Befehle.h"
 #include "cli/KapitelAusgabe.h"
+#include "cli/Zeilenausgabe.h"
+#include "text/Dateien.h"
 
 #include <cerrno>
 #include <climits>
@@ -25,7 +27,7 @@ int ProgrammStarten(const char* name, int argc, char** argv) {
   std::vector<char*> args(argv, argv + argc);
   args.push_back(nullptr);
   ::execv(programm.c_str(), args.data());
-  std::cerr << "Fehler: " << programm << " kann nicht gestartet werden: " << std::strerror(errno) << "\n";
+  std::cerr << "Fehler: " << programm << " kann nicht gestartet werden: " << SystemFehlertext(errno) << ".\n";
   return 2;
 }
 
@@ -71,16 +73,18 @@ int KapitelZeichnen(Kapitelformat, const std::vector<std::string>&, const std::v
 }
 
 int main(int argc, char** argv) {
+  // Ein Befehl lebt nur kurz: Bibeldateien abbilden statt kopieren.
+  DateiabbildungErlauben(true);
   if (argc < 2) {
     Aufruf();
     return 2;
   }
   if (std::strcmp(argv[1], "--version") == 0) {
     std::cout << "tessaril-cli 1.2\n";
-    return 0;
+    return AusgabeAbschliessen(0);
   }
   for (const Befehl& b : kBefehle) {
-    if (std::strcmp(argv[1], b.name) == 0 && b.ausfuehren) return b.ausfuehren(argc - 1, argv + 1);
+    if (std::strcmp(argv[1], b.name) == 0 && b.ausfuehren) return AusgabeAbschliessen(b.ausfuehren(argc - 1, argv + 1));
   }
   std::cerr << "Unbekannter Befehl: " << argv[1] << "\n";
   Aufruf();

@@ -4,6 +4,7 @@
 #include "app/Zustand.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 const std::array<Schnellwahleintrag, 13> kSchnellwahl = {{
@@ -28,6 +29,11 @@ std::optional<int32_t> Zahlwert(const std::string& text) {
   int n = 0;
   if (!DezimalzahlLesen(text, n)) return std::nullopt;
   return n;
+}
+
+// Versnummern kommen aus Dateien; Summen rechnen breit und bleiben im Wertebereich.
+int32_t Begrenzt(int64_t n) {
+  return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
@@ -85,8 +91,8 @@ int32_t Bereichsauswahl::LetzterVers(int32_t b, int32_t k) const {
   const auto& av = z_.Bibel.AnzVerse[b];
   const auto& ka = z_.Bibel.KapAnfang[b];
   for (int32_t j = std::min<int32_t>(k, static_cast<int32_t>(av.size()) - 1); j >= 0; --j)
-    if (av[j] > 0) return ka[j] + av[j] - 1;
-  return ErsterVers(b, k) - 1;
+    if (av[j] > 0) return Begrenzt(int64_t{ka[j]} + av[j] - 1);
+  return Begrenzt(int64_t{ErsterVers(b, k)} - 1);
 }
 
 void Bereichsauswahl::BuchProtokoll(const char* name, int32_t b, const Auswahlliste& l) {
@@ -169,7 +175,7 @@ void Bereichsauswahl::VersVonSelect() {
   const int32_t k = KapVon.ItemIndex;
   const int32_t j = VersVon.ItemIndex;
   if (b < 0 || j < 0 || j >= Verse(b, k)) return;
-  VersNummerSetzen(z_.Bibel.KapAnfang[b][k] + j);
+  VersNummerSetzen(Begrenzt(int64_t{z_.Bibel.KapAnfang[b][k]} + j));
   Umgebung(VersNummerbis);
 }
 
@@ -178,7 +184,7 @@ void Bereichsauswahl::VersBisSelect() {
   const int32_t k = KapBis.ItemIndex;
   const int32_t j = VersBis.ItemIndex;
   if (b < 0 || j < 0 || j >= Verse(b, k)) return;
-  VersNummerbisSetzen(z_.Bibel.KapAnfang[b][k] + j);
+  VersNummerbisSetzen(Begrenzt(int64_t{z_.Bibel.KapAnfang[b][k]} + j));
   Umgebung(VersNummerbis);
 }
 

@@ -220,15 +220,21 @@ void VerslisteZuKurz(Dialoge& d, const std::string& pfad, size_t n, size_t verse
 }
 
 // Zahlen einer Versliste; eine Zeile, die keine Zahl ist (bei Kapiteln auch eine Zahl
-// ausserhalb 1..1000), bricht mit einer Protokollzeile ab.
+// ausserhalb 1..1000), bricht mit einer Protokollzeile ab. Die Versnummer von Zeile i muss
+// i + 1 sein: die Bereichswahl rechnet mit ihr, eine fremde Zahl ergaebe unsinnige Bereiche.
 bool ZahlenUebernehmen(Zustand& z, const std::string& pfad, const Zeilenliste& zeilen,
-                       size_t anzahl, std::vector<int32_t>& ziel, bool kapitel) {
+                       size_t anzahl, std::vector<int32_t>& ziel, int liste) {
   for (size_t i = 0; i < anzahl; ++i) {
     int wert = 0;
     bool ok = DezimalzahlLesen(zeilen[i], wert);
-    if (ok && kapitel && (wert < 1 || wert > kHoechstesKapitel)) ok = false;
+    if (ok && liste == ViKapitel && (wert < 1 || wert > kHoechstesKapitel)) ok = false;
     if (!ok) {
       z.Ladeprotokoll.push_back("Ungültige Zahl in Zeile " + Zahl(static_cast<int64_t>(i) + 1) +
+                                " von " + pfad + ": " + std::string(zeilen[i]));
+      return false;
+    }
+    if (liste == ViNummer && static_cast<int64_t>(wert) != static_cast<int64_t>(i) + 1) {
+      z.Ladeprotokoll.push_back("Versnummer passt nicht zur Zeile " + Zahl(static_cast<int64_t>(i) + 1) +
                                 " von " + pfad + ": " + std::string(zeilen[i]));
       return false;
     }
@@ -257,7 +263,7 @@ bool VerslistenBlock(Zustand& z, Dialoge& d, Ladeergebnis& erg, Vorleser& vorles
     if (zeilen.size() < verse) {
       VerslisteZuKurz(d, pfad, zeilen.size(), verse);
       b.VerslistenOK = false;
-    } else if (!ZahlenUebernehmen(z, pfad, zeilen, verse, b.VerslisteI[l.ziel], l.ziel == ViKapitel)) {
+    } else if (!ZahlenUebernehmen(z, pfad, zeilen, verse, b.VerslisteI[l.ziel], l.ziel)) {
       return false;
     }
     Dateibericht(z, l.herkunft + z.Bibelverzeichnis, zeilen);

@@ -34,6 +34,7 @@ struct ImportBibel {
 struct ImportErgebnis {
   bool Ok = true;
   std::string Fehler;
+  bool Schreibfehler = false;  // das Ziel liess sich nicht schreiben (volle Platte, Rechte)
   explicit operator bool() const { return Ok; }
   static ImportErgebnis Fehlschlag(std::string text) { return {false, std::move(text)}; }
 };

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <sys/stat.h>
 
+#include "corpus/Buchstruktur.h"
 #include "import/Buchtabelle.h"
 #include "text/Dateien.h"
 #include "wordfield/Wortliste.h"
@@ -163,6 +165,11 @@ ImportErgebnis VerzeichnisBauen(const ImportBibel& bibel, bool mitApokryphen,
     int kapitelZahl = 0, versZahl = 0, vorigesKapitel = 0;
     std::string luecken;
     for (const ImportKapitel& k : b.Kapitel) {
+      // Dieselbe Grenze wie beim Laden: was hier durchginge, laedt das Programm nicht.
+      if (!k.Verse.empty() && (k.Kapitel < 1 || k.Kapitel > kHoechstesKapitel))
+        return ImportErgebnis::Fehlschlag("Buch " + Anfuehrung(e.Lang) + ", Kapitel " + std::to_string(k.Kapitel) +
+                                          ": Kapitelnummern müssen zwischen 1 und " +
+                                          std::to_string(kHoechstesKapitel) + " liegen.");
       if (k.Verse.empty()) {
         hinweise.push_back(std::string(e.KurzMPkt) + " " + std::to_string(k.Kapitel) +
                            ": Kapitel ohne Verse übergangen.");
@@ -260,6 +267,29 @@ ImportErgebnis VerzeichnisBauen(const ImportBibel& bibel, bool mitApokryphen,
   return {};
 }
 
+namespace {
+
+// Hilfsordner eines abgebrochenen Laufs (".ZIEL.neu-XXXXXX", ".ZIEL.alt-XXXXXX") raeumt der
+// naechste erfolgreiche Lauf zum selben Ziel weg.
+void ResteEntfernen(const fs::path& eltern, const std::string& name) {
+  std::error_code f;
+  std::vector<fs::path> reste;
+  for (fs::directory_iterator it(eltern, f), ende; !f && it != ende; it.increment(f)) {
+    const std::string n = it->path().filename().string();
+    for (const char* art : {".neu-", ".alt-"}) {
+      const std::string anfang = "." + name + art;
+      if (n.size() == anfang.size() + 6 && n.compare(0, anfang.size(), anfang) == 0) reste.push_back(it->path());
+    }
+  }
+  for (const fs::path& p : reste) fs::remove_all(p, f);
+}
+
+}  // namespace
+
+namespace {
+ImportErgebnis Schreiben(const VerzeichnisInhalt& inhalt, const std::string& ziel);
+}  // namespace
+
 ImportErgebnis ZielPruefen(const std::string& ziel, bool ersetzen) {
   std::error_code f;
   const fs::path z(ziel);
@@ -272,6 +302,11 @@ ImportErgebnis ZielPruefen(const std::string& ziel, bool ersetzen) {
       return ImportErgebnis::Fehlschlag(
           "Der Zielordner " + Anfuehrung(ziel) +
           " ist nicht leer. Mit --ersetzen wird er durch den neuen Bibeltext ersetzt.");
+    // Ersetzt wird nur ein Bibelverzeichnis, nie ein beliebiger Ordner des Benutzers.
+    if (!fs::is_empty(z, f) && !DateiExistiert((z / "Originaltext.txt").string()))
+      return ImportErgebnis::Fehlschlag("Der Zielordner " + Anfuehrung(ziel) +
+                                        " enthält kein Bibelverzeichnis (keine Datei „Originaltext.txt“) "
+                                        "und wird nicht ersetzt.");
   }
   return {};
 }
@@ -279,6 +314,14 @@ ImportErgebnis ZielPruefen(const std::string& ziel, bool ersetzen) {
 ImportErgebnis VerzeichnisSchreiben(const VerzeichnisInhalt& inhalt, const std::string& ziel,
                                     bool ersetzen) {
   if (ImportErgebnis e = ZielPruefen(ziel, ersetzen); !e) return e;
+  ImportErgebnis e = Schreiben(inhalt, ziel);
+  if (!e) e.Schreibfehler = true;
+  return e;
+}
+
+namespace {
+
+ImportErgebnis Schreiben(const VerzeichnisInhalt& inhalt, const std::string& ziel) {
   std::error_code f;
   fs::path z = fs::path(ziel).lexically_normal();
   if (z.filename().empty()) z = z.parent_path();
@@ -288,7 +331,7 @@ ImportErgebnis VerzeichnisSchreiben(const VerzeichnisInhalt& inhalt, const std::
   if (f || !fs::is_directory(eltern))
     return ImportErgebnis::Fehlschlag("Der Ordner " + Anfuehrung(eltern.string()) +
                                       " kann nicht angelegt werden" +
-                                      (f ? ": " + f.message() : std::string(".")));
+                                      (f ? ": " + SystemFehlertext(f.value()) + "." : std::string(".")));
 
   // Ein temporaerer Ordner neben dem Ziel, damit das Umbenennen am Ende atomar ist.
   std::string vorlage = (eltern / ("." + z.filename().string() + ".neu-XXXXXX")).string();
@@ -296,8 +339,12 @@ ImportErgebnis VerzeichnisSchreiben(const VerzeichnisInhalt& inhalt, const std::
   puffer.push_back('\0');
   if (!::mkdtemp(puffer.data()))
     return ImportErgebnis::Fehlschlag("In den Ordner " + Anfuehrung(eltern.string()) +
-                                      " kann nicht geschrieben werden: " + std::strerror(errno));
+                                      " kann nicht geschrieben werden: " + SystemFehlertext(errno) + ".");
   const fs::path temp(puffer.data());
+  // mkdtemp legt 0700 an; das Bibelverzeichnis bekommt die ueblichen Rechte nach der umask.
+  const mode_t maske = ::umask(0);
+  ::umask(maske);
+  ::chmod(temp.c_str(), 0777 & ~maske);
   auto aufraeumen = [&] { fs::remove_all(temp, f); };
 
   for (const auto& [name, zeilen] : inhalt.Dateien) {
@@ -315,17 +362,20 @@ ImportErgebnis VerzeichnisSchreiben(const VerzeichnisInhalt& inhalt, const std::
     if (f) {
       aufraeumen();
       return ImportErgebnis::Fehlschlag("Der alte Zielordner " + Anfuehrung(z.string()) +
-                                        " kann nicht ersetzt werden: " + f.message());
+                                        " kann nicht ersetzt werden: " + SystemFehlertext(f.value()) + ".");
     }
   }
   fs::rename(temp, z, f);
   if (f) {
-    const std::string meldung = f.message();
+    const std::string meldung = SystemFehlertext(f.value()) + ".";
     if (!alt.empty()) fs::rename(alt, z, f);
     aufraeumen();
     return ImportErgebnis::Fehlschlag("Der Zielordner " + Anfuehrung(z.string()) +
                                       " kann nicht angelegt werden: " + meldung);
   }
   if (!alt.empty()) fs::remove_all(alt, f);
+  ResteEntfernen(eltern, z.filename().string());
   return {};
 }
+
+}  // namespace

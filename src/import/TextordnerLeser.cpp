@@ -287,7 +287,7 @@ ImportErgebnis TextordnerLesen(const std::string& ordner, const LeseOptionen& op
   }
   if (f)
     return ImportErgebnis::Fehlschlag("Der Textordner „" + ordner +
-                                      "“ kann nicht gelesen werden: " + f.message());
+                                      "“ kann nicht gelesen werden: " + SystemFehlertext(f.value()) + ".");
   std::sort(dateien.begin(), dateien.end());
 
   std::map<int, std::string> gefunden;  // Buch -> Datei

@@ -1,9 +1,10 @@
-#include <QFile>
+#include <QByteArray>
 #include <QXmlStreamReader>
 #include <map>
 
 #include "import/Buchtabelle.h"
 #include "import/Leser.h"
+#include "text/Dateien.h"
 
 namespace {
 
@@ -60,16 +61,25 @@ bool ZahlLesen(const QStringView s, int& zahl) {
   return ok && zahl > 0;
 }
 
+// Die Fehlertexte von Qt sind englisch.
+std::string XmlFehlertext(const QXmlStreamReader& xml) {
+  switch (xml.error()) {
+    case QXmlStreamReader::PrematureEndOfDocumentError: return "Die Datei endet mitten im XML";
+    case QXmlStreamReader::UnexpectedElementError: return "Unerwartetes Element";
+    case QXmlStreamReader::NotWellFormedError: return "Das XML ist nicht wohlgeformt";
+    default: return "Das XML kann nicht gelesen werden";
+  }
+}
+
 }  // namespace
 
 ImportErgebnis ZefaniaLesen(const std::string& datei, const LeseOptionen& optionen,
                             ImportBibel& bibel) {
-  QFile f(QString::fromStdString(datei));
-  if (!f.open(QIODevice::ReadOnly))
-    return ImportErgebnis::Fehlschlag("Die Zefania-Datei „" + datei +
-                                      "“ kann nicht gelesen werden: " +
-                                      f.errorString().toStdString());
-  QXmlStreamReader xml(&f);
+  // Ueber die Dateiregeln des Programms: nur gewoehnliche Dateien, deutsche Fehlertexte.
+  std::string roh;
+  if (const DateiErgebnis e = DateiLesen(datei, roh); !e)
+    return ImportErgebnis::Fehlschlag("Die Zefania-Datei „" + datei + "“ kann nicht gelesen werden: " + e.Fehler);
+  QXmlStreamReader xml(QByteArray::fromRawData(roh.data(), static_cast<qsizetype>(roh.size())));
   std::map<std::string, std::string> info;
   bool wurzel = false;
   ImportBuch* buch = nullptr;
@@ -100,7 +110,8 @@ ImportErgebnis ZefaniaLesen(const std::string& datei, const LeseOptionen& option
       continue;
     }
     if (name == u"BIBLEBOOK") {
-      optionen.Melden(f.pos(), f.size());
+      // Fortschritt nach gelesenen Zeichen (bei UTF-8 etwas weniger als Bytes; fuer die Anzeige genug).
+      optionen.Melden(static_cast<long>(xml.characterOffset()), static_cast<long>(roh.size()));
       buch = nullptr;
       kapitel = nullptr;
       int nummer = 0;
@@ -163,7 +174,7 @@ ImportErgebnis ZefaniaLesen(const std::string& datei, const LeseOptionen& option
     return ImportErgebnis::Fehlschlag(
         "Die Zefania-Datei „" + datei + "“ ist kein gültiges XML (Zeile " +
         std::to_string(xml.lineNumber()) + ", Spalte " + std::to_string(xml.columnNumber()) +
-        "): " + xml.errorString().toStdString());
+        "): " + XmlFehlertext(xml) + ".");
   }
   if (!wurzel)
     return ImportErgebnis::Fehlschlag("Die Datei „" + datei + "“ enthält keine Zefania-XML-Bibel.");

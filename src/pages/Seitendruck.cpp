@@ -2,7 +2,8 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QByteArray>
 
 namespace {
 DateiErgebnis Fehler(std::string text) { return DateiErgebnis{false, std::move(text)}; }
@@ -36,11 +37,15 @@ DateiErgebnis SeitenDrucken(QPagedPaintDevice& geraet, const std::vector<Seite>&
 
 DateiErgebnis SeitenSpeichern(const std::vector<Seite>& seiten, const std::vector<std::string>& namen) {
   for (size_t i = 0; i < namen.size() && i < seiten.size(); ++i) {
-    const QString name = QString::fromStdString(namen[i]);
-    QSaveFile datei(name);
-    if (!datei.open(QIODevice::WriteOnly) || !seiten[i].Bild().save(&datei, "BMP") || !datei.commit())
-      return Fehler("Die Datei \"" + namen[i] + "\" konnte nicht geschrieben werden: " +
-                    datei.errorString().toStdString());
+    // Erst im Speicher, dann nach den Dateiregeln: atomar und mit deutschem Fehlertext.
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    if (!seiten[i].Bild().save(&puffer, "BMP"))
+      return Fehler("Die Datei \"" + namen[i] + "\" konnte nicht geschrieben werden: Das Bild lässt sich nicht umwandeln.");
+    if (DateiErgebnis e = DateiSchreiben(namen[i], std::string(daten.constData(), static_cast<size_t>(daten.size())));
+        !e)
+      return e;
   }
   return {};
 }

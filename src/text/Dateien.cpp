@@ -8,7 +8,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,10 +19,8 @@
 #include <emmintrin.h>
 #endif
 
-namespace {
-
-// Die Fehlertexte des Systems sind englisch; die haeufigen gibt es hier auf Deutsch.
-std::string Fehlertext(int fehlernummer) {
+// Die Fehlertexte des Systems sind englisch; das Programm spricht Deutsch.
+std::string SystemFehlertext(int fehlernummer) {
   switch (fehlernummer) {
     case ENOENT: return "Datei oder Verzeichnis nicht gefunden";
     case EACCES: return "Zugriff verweigert";
@@ -35,14 +36,28 @@ std::string Fehlertext(int fehlernummer) {
     case EIO: return "Ein-/Ausgabefehler";
     case EDQUOT: return "Speicherkontingent überschritten";
     case ENOTEMPTY: return "Verzeichnis nicht leer";
-    default: return std::strerror(fehlernummer);
+    case EFBIG: return "Datei zu groß";
+    case ENOMEM: return "Nicht genügend Speicher";
+    case EMFILE:
+    case ENFILE: return "Zu viele offene Dateien";
+    case ELOOP: return "Zu viele Ebenen symbolischer Verknüpfungen";
+    case ETXTBSY: return "Datei wird gerade ausgeführt";
+    case EINVAL: return "Ungültiges Argument";
+    case ENXIO:
+    case ENODEV: return "Gerät nicht vorhanden";
+    case EAGAIN: return "Vorübergehend nicht verfügbar";
+    case EBADF: return "Ungültige Dateizuordnung";
+    case EPIPE: return "Leitung unterbrochen";
+    default: return "Systemfehler " + std::to_string(fehlernummer);
   }
 }
+
+namespace {
 
 DateiErgebnis Fehlschlag(const std::string& was, const std::string& pfad, int fehlernummer) {
   DateiErgebnis e;
   e.Ok = false;
-  e.Fehler = was + " \"" + pfad + "\" ist nicht möglich: " + Fehlertext(fehlernummer) + ".";
+  e.Fehler = was + " \"" + pfad + "\" ist nicht möglich: " + SystemFehlertext(fehlernummer) + ".";
   return e;
 }
 
@@ -60,23 +75,64 @@ bool AllesSchreiben(int fd, const char* daten, size_t laenge) {
   return true;
 }
 
+// Nachbardateien "NAME.tmp-XXXXXX" eines abgebrochenen Schreibens; der naechste erfolgreiche
+// Schreibvorgang zum selben Ziel raeumt sie weg.
+void ResteEntfernen(const std::string& pfad) {
+  const size_t schnitt = pfad.rfind('/');
+  const std::string ordner = schnitt == std::string::npos ? "." : (schnitt == 0 ? "/" : pfad.substr(0, schnitt));
+  const std::string anfang = (schnitt == std::string::npos ? pfad : pfad.substr(schnitt + 1)) + ".tmp-";
+  DIR* d = ::opendir(ordner.c_str());
+  if (!d) return;
+  std::vector<std::string> reste;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view n = e->d_name;
+    if (n.size() == anfang.size() + 6 && n.substr(0, anfang.size()) == anfang) reste.emplace_back(n);
+  }
+  ::closedir(d);
+  for (const std::string& n : reste) {
+    const std::string rest = PfadVerbinden(ordner, n);
+    struct stat st{};
+    if (::lstat(rest.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(rest.c_str());
+  }
+}
+
 }  // namespace
 
 namespace {
 
+// Schliesst einmal; danach ist fd -1 (so schliesst die Speicherfehlerbehandlung nichts doppelt).
+void Schliessen(int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+}
+
 // Oeffnet eine Datei zum Lesen; groesse ist ihre Laenge laut Dateisystem (0, wenn unbekannt).
 DateiErgebnis Oeffnen(const std::string& pfad, int& fd, size_t& groesse) {
   groesse = 0;
-  fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: eine FIFO an Stelle der Datei haelt das Oeffnen sonst auf, bis jemand schreibt.
+  fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return Fehlschlag("Das Lesen der Datei", pfad, errno);
   struct stat st{};
-  if (::fstat(fd, &st) == 0) {
-    if (S_ISDIR(st.st_mode)) {
-      ::close(fd);
-      return Fehlschlag("Das Lesen der Datei", pfad, EISDIR);
-    }
-    if (st.st_size > 0) groesse = static_cast<size_t>(st.st_size);
+  if (::fstat(fd, &st) != 0) {
+    const int fehler = errno;
+    Schliessen(fd);
+    return Fehlschlag("Das Lesen der Datei", pfad, fehler);
   }
+  if (S_ISDIR(st.st_mode)) {
+    Schliessen(fd);
+    return Fehlschlag("Das Lesen der Datei", pfad, EISDIR);
+  }
+  // Nur gewoehnliche Dateien: FIFOs, Geraete und Sockets koennen endlos liefern oder blockieren.
+  if (!S_ISREG(st.st_mode)) {
+    Schliessen(fd);
+    DateiErgebnis e;
+    e.Ok = false;
+    e.Fehler = "Das Lesen der Datei \"" + pfad + "\" ist nicht möglich: Keine gewöhnliche Datei.";
+    return e;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  if (st.st_size > 0) groesse = static_cast<size_t>(st.st_size);
   return {};
 }
 
@@ -97,9 +153,10 @@ ssize_t Lesen(int fd, char* ziel, size_t n) {
 
 }  // namespace
 
-DateiErgebnis DateiLesen(const std::string& pfad, std::string& inhalt) {
+namespace {
+
+DateiErgebnis DateiLesenUngeschuetzt(const std::string& pfad, std::string& inhalt, int& fd) {
   inhalt.clear();
-  int fd = -1;
   size_t groesse = 0;
   if (DateiErgebnis e = Oeffnen(pfad, fd, groesse); !e) return e;
   if (groesse > 0) inhalt.reserve(groesse);
@@ -109,21 +166,123 @@ DateiErgebnis DateiLesen(const std::string& pfad, std::string& inhalt) {
     if (n == 0) break;
     if (n < 0) {
       int fehler = errno;
-      ::close(fd);
+      Schliessen(fd);
       inhalt.clear();
       return Fehlschlag("Das Lesen der Datei", pfad, fehler);
     }
     inhalt.append(puffer, static_cast<size_t>(n));
   }
-  ::close(fd);
+  Schliessen(fd);
   return {};
 }
 
-DateiErgebnis ZeilenLesen(const std::string& pfad, Zeilenliste& zeilen) {
-  zeilen.clear();
+// Kein Speicher fuer eine Datei ist ein Lesefehler wie jeder andere, kein Programmende.
+DateiErgebnis SpeicherFehlt(const std::string& pfad, int& fd) {
+  Schliessen(fd);
+  DateiErgebnis e;
+  e.Ok = false;
+  e.Fehler = "Das Lesen der Datei \"" + pfad + "\" ist nicht möglich: " + SystemFehlertext(ENOMEM) + ".";
+  return e;
+}
+
+bool abbildungErlaubt = false;
+
+// Zeilen eines ganz vorliegenden Inhalts, wie ZeilenGrenzen, aber 32 Bytes auf einmal: aus den
+// Masken der CR und LF faellt das LF eines CR LF gleich heraus, ohne jedes Byte nachzulesen.
+template <class Zeile>
+void ZeilenImGanzen(const char* d, size_t n, Zeile&& zeile) {
+  size_t anfang = 0, i = 0;
+  bool crDavor = false;  // das Byte vor i ist ein CR
+#if defined(__SSE2__)
+  const __m128i kLf = _mm_set1_epi8('\n');
+  const __m128i kCr = _mm_set1_epi8('\r');
+  auto maske = [](__m128i a, __m128i b, __m128i z) {
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, z))) |
+           static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, z))) << 16;
+  };
+  for (; i + 32 <= n; i += 32) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 16));
+    const uint32_t cr = maske(a, b, kCr);
+    const uint32_t lf = maske(a, b, kLf);
+    const uint32_t lfNachCr = lf & ((cr << 1) | (crDavor ? 1u : 0u));
+    for (uint32_t alle = cr | lf; alle != 0; alle &= alle - 1) {
+      const auto k = static_cast<unsigned>(__builtin_ctz(alle));
+      if (!((lfNachCr >> k) & 1u)) zeile(anfang, i + k - anfang);
+      anfang = i + k + 1;
+    }
+    crDavor = (cr >> 31) != 0;
+  }
+#endif
+  for (; i < n; ++i) {
+    const char c = d[i];
+    if (c == '\n' || c == '\r') {
+      if (!(c == '\n' && crDavor)) zeile(anfang, i - anfang);
+      anfang = i + 1;
+    }
+    crDavor = c == '\r';
+  }
+  if (anfang < n) zeile(anfang, n - anfang);
+}
+
+// Traegt die Seiten eines grossen, frischen Blocks in einem Aufruf ein: jeder einzelne
+// Seitenfehler kostet in virtuellen Maschinen ein Vielfaches. Ohne Unterstuetzung des Kerns
+// bleibt es bei den Seitenfehlern.
+void SeitenVorab(const void* anfang, size_t laenge) {
+#ifdef MADV_POPULATE_WRITE
+  constexpr uintptr_t kSeite = 4096;
+  if (laenge < (256u << 10)) return;
+  const auto a = (reinterpret_cast<uintptr_t>(anfang) + kSeite - 1) & ~(kSeite - 1);
+  const auto e = (reinterpret_cast<uintptr_t>(anfang) + laenge) & ~(kSeite - 1);
+  if (e > a) ::madvise(reinterpret_cast<void*>(a), e - a, MADV_POPULATE_WRITE);
+#else
+  (void)anfang;
+  (void)laenge;
+#endif
+}
+}  // namespace
+
+void DateiabbildungErlauben(bool erlaubt) { abbildungErlaubt = erlaubt; }
+
+DateiErgebnis DateiLesen(const std::string& pfad, std::string& inhalt) {
   int fd = -1;
+  try {
+    return DateiLesenUngeschuetzt(pfad, inhalt, fd);
+  } catch (const std::bad_alloc&) {
+    std::string().swap(inhalt);
+    return SpeicherFehlt(pfad, fd);
+  }
+}
+
+// Ohne Schutz vor Speichermangel; ZeilenLesen faengt ihn ab. Freund der Zeilenliste.
+DateiErgebnis ZeilenlisteLesen(const std::string& pfad, Zeilenliste& zeilen, int& fd) {
+  zeilen.clear();
   size_t groesse = 0;
   if (DateiErgebnis e = Oeffnen(pfad, fd, groesse); !e) return e;
+  // Oeffnen laesst nur gewoehnliche Dateien durch; nur sie werden abgebildet.
+  if (abbildungErlaubt && groesse > 0 && groesse < Zeilenliste::kGroessterPuffer) {
+    // Alle Seiten auf einmal eintragen: ein Aufruf statt eines Seitenfehlers je 64 KB.
+    void* p = ::mmap(nullptr, groesse, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (p != MAP_FAILED) {
+      Schliessen(fd);
+      zeilen.abbildung_ = p;
+      zeilen.abbildungLaenge_ = groesse;
+      zeilen.basis_ = static_cast<const char*>(p);
+      zeilen.groesse_ = groesse;
+      zeilen.kapazitaet_ = 0;  // nicht beschreibbar: die erste Aenderung kopiert
+      // Ein Durchgang ohne vorheriges Zaehlen: die Zeilenzahl aus den ersten 64 KB hochgerechnet,
+      // mit etwas Zugabe; nicht beruehrter Platz kostet keine Seiten, Umkopieren schon.
+      const size_t probe = std::min<size_t>(groesse, 64 << 10);
+      const size_t geschaetzt = ZeilenZahl(std::string_view(zeilen.basis_, probe)) * (groesse / probe + 1);
+      zeilen.zeilen_.reserve(geschaetzt + geschaetzt / 8 + 16);
+      SeitenVorab(zeilen.zeilen_.data(), zeilen.zeilen_.capacity() * sizeof zeilen.zeilen_[0]);
+      auto zeile = [&](size_t anfang, size_t laenge) {
+        zeilen.zeilen_.push_back({static_cast<uint32_t>(anfang), static_cast<uint32_t>(laenge)});
+      };
+      ZeilenImGanzen(zeilen.basis_, groesse, zeile);
+      return {};
+    }
+  }
   // Gleich in den Puffer der Liste lesen und jedes Stueck zerlegen, solange es im Cache liegt.
   // Ein Byte mehr zeigt, ob die Datei inzwischen wuchs.
   if (groesse < Zeilenliste::kGroessterPuffer) {
@@ -139,7 +298,7 @@ DateiErgebnis ZeilenLesen(const std::string& pfad, Zeilenliste& zeilen) {
       const ssize_t n = Lesen(fd, ziel + gelesen, std::min(kStueck, platz - gelesen));
       if (n < 0) {
         int fehler = errno;
-        ::close(fd);
+        Schliessen(fd);
         zeilen.clear();
         return Fehlschlag("Das Lesen der Datei", pfad, fehler);
       }
@@ -152,16 +311,16 @@ DateiErgebnis ZeilenLesen(const std::string& pfad, Zeilenliste& zeilen) {
         zeilen.zeilen_.reserve(zeilen.zeilen_.size() * (groesse / gelesen + 1) + 16);
     }
     if (gelesen <= groesse) {
-      ::close(fd);
+      Schliessen(fd);
       teiler.Schluss();
       zeilen.groesse_ = gelesen;
       return {};
     }
   }
-  ::close(fd);
+  Schliessen(fd);
   // Gewachsene oder riesige Datei: der allgemeine Weg.
   std::string inhalt;
-  DateiErgebnis e = DateiLesen(pfad, inhalt);
+  DateiErgebnis e = DateiLesenUngeschuetzt(pfad, inhalt, fd);
   zeilen.clear();
   if (!e) return e;
   if (inhalt.size() > Zeilenliste::kGroessterPuffer) {
@@ -172,6 +331,16 @@ DateiErgebnis ZeilenLesen(const std::string& pfad, Zeilenliste& zeilen) {
   std::memcpy(zeilen.Rohpuffer(inhalt.size()), inhalt.data(), inhalt.size());
   zeilen.RohpufferTeilen(inhalt.size());
   return e;
+}
+
+DateiErgebnis ZeilenLesen(const std::string& pfad, Zeilenliste& zeilen) {
+  int fd = -1;
+  try {
+    return ZeilenlisteLesen(pfad, zeilen, fd);
+  } catch (const std::bad_alloc&) {
+    zeilen.clear();
+    return SpeicherFehlt(pfad, fd);
+  }
 }
 
 std::vector<std::string> ZeilenTeilen(const std::string& inhalt) {
@@ -229,11 +398,27 @@ size_t ZeilenZahl(std::string_view inhalt, bool* nurLf) {
 DateiErgebnis ZeilenLesen(const std::string& pfad, std::vector<std::string>& zeilen) {
   std::string inhalt;
   DateiErgebnis e = DateiLesen(pfad, inhalt);
-  zeilen = e ? ZeilenTeilen(inhalt) : std::vector<std::string>{};
+  zeilen.clear();
+  if (!e) return e;
+  try {
+    zeilen = ZeilenTeilen(inhalt);
+  } catch (const std::bad_alloc&) {
+    std::vector<std::string>().swap(zeilen);
+    int fd = -1;
+    return SpeicherFehlt(pfad, fd);
+  }
   return e;
 }
 
 DateiErgebnis DateiSchreiben(const std::string& pfad, const std::string& inhalt) {
+  // Eine Datei ohne Schreibrecht hat der Benutzer geschuetzt; das Umbenennen ersetzte sie trotzdem.
+  struct stat ziel{};
+  if (::stat(pfad.c_str(), &ziel) == 0 && S_ISREG(ziel.st_mode) && (ziel.st_mode & 0222) == 0) {
+    DateiErgebnis e;
+    e.Ok = false;
+    e.Fehler = "Das Schreiben der Datei \"" + pfad + "\" ist nicht möglich: Die Datei ist schreibgeschützt.";
+    return e;
+  }
   // Zuerst eine Nachbardatei schreiben, dann umbenennen: nie eine halbe Datei.
   std::string vorlage = pfad + ".tmp-XXXXXX";
   std::vector<char> name(vorlage.begin(), vorlage.end());
@@ -263,6 +448,7 @@ DateiErgebnis DateiSchreiben(const std::string& pfad, const std::string& inhalt)
     ::unlink(name.data());
     return Fehlschlag("Das Schreiben der Datei", pfad, fehler);
   }
+  ResteEntfernen(pfad);
   return {};
 }
 

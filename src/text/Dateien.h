@@ -16,6 +16,9 @@ struct DateiErgebnis {
   explicit operator bool() const { return Ok; }
 };
 
+// Deutscher Text zu einer Fehlernummer des Systems (errno), ohne Punkt am Ende.
+std::string SystemFehlertext(int fehlernummer);
+
 // Liest die ganze Datei in inhalt. Fehler: fehlende oder unlesbare Datei, Ordner.
 DateiErgebnis DateiLesen(const std::string& pfad, std::string& inhalt);
 
@@ -31,6 +34,11 @@ size_t ZeilenZahl(std::string_view inhalt, bool* nurLf = nullptr);
 DateiErgebnis ZeilenLesen(const std::string& pfad, std::vector<std::string>& zeilen);
 // Dasselbe ohne Kopie jeder Zeile: die Liste behaelt den Dateiinhalt als Puffer.
 DateiErgebnis ZeilenLesen(const std::string& pfad, Zeilenliste& zeilen);
+
+// Erlaubt ZeilenLesen, gewoehnliche Dateien nur lesbar abzubilden statt sie zu kopieren: spart
+// das Kopieren und die Seitenfehler frischen Speichers. Fuer kurzlebige Prozesse (Kommandozeile):
+// wird eine abgebildete Datei waehrenddessen gekuerzt, endet der Prozess mit SIGBUS.
+void DateiabbildungErlauben(bool erlaubt);
 
 // Ersetzt die Datei atomar durch inhalt (Bytes unveraendert). Bei Fehler bleibt die alte Datei.
 DateiErgebnis DateiSchreiben(const std::string& pfad, const std::string& inhalt);

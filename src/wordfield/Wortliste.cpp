@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <string_view>
+#include <thread>
 
 #include "corpus/Bibeldaten.h"
 #include "text/Wortscanner.h"
@@ -16,7 +18,9 @@ namespace {
 
 // Menge verschiedener Woerter als offene Streutabelle ueber Sichten in den Bibeltext: die
 // Woerter einer ganzen Bibel werden so ohne eine Speicheranforderung je Wort gesammelt. Nur
-// Woerter, die nicht am Stueck im Text stehen (Puffer des Scanners), werden kopiert.
+// Woerter, die nicht am Stueck im Text stehen (Puffer des Scanners), werden kopiert. Die Tabelle
+// selbst haelt nur acht Bytes je Platz (Teil des Streuwerts, Index des Eintrags): klein genug,
+// dass ihr Anlegen und Leeren nicht ins Gewicht faellt.
 class Wortmenge {
  public:
   explicit Wortmenge(std::size_t kapazitaet) : plaetze_(kapazitaet), maske_(kapazitaet - 1) {}
@@ -37,6 +41,12 @@ class Wortmenge {
       }
       if (p.hash == h && p.laenge == wort.size() && Gleich(p, wort)) return;
     }
+  }
+
+  // Nimmt die Woerter einer anderen Menge auf; sie muss diese Menge ueberleben.
+  void Vereinen(const Wortmenge& andere) {
+    for (const Platz& p : andere.plaetze_)
+      if (p.laenge != 0) Aufnehmen(std::string_view(p.text, p.laenge), true);
   }
 
   std::size_t Anzahl() const { return anzahl_; }
@@ -113,36 +123,68 @@ WortlistenErgebnis Berechnen(const Liste& originaltext, std::int32_t von, std::i
   erg.VonIndex = von;
   erg.BisIndex = bis;
 
-  Wortmenge woerter(1 << 17), hauptwoerter(1 << 16);
-  bool vorigerSatzende = true;
-  std::int32_t schwelle = 1000;
-  std::int64_t summe = 0;
   const std::string stelleVon = BibelStelle(originaltext[von]);
   const std::string stelleBis = BibelStelle(originaltext[bis]);
-
-  for (std::int32_t v = von; v <= bis; ++v) {
-    const std::string_view vers = GekuerzterVers(originaltext[v]);
-    Wortscanner scanner(vers);
-    bool erstes = true;
-    for (WortFund w; scanner.Naechstes(w);) {
-      ++summe;
-      const bool imText = w.Wort.data() >= vers.data() && w.Wort.data() + w.Wort.size() <= vers.data() + vers.size();
-      woerter.Aufnehmen(w.Wort, imText);
-      const bool satzanfang = erstes ? vorigerSatzende : w.Satzanfang;
-      if (w.Gross && !satzanfang) hauptwoerter.Aufnehmen(w.Wort, imText);
-      erstes = false;
-    }
+  auto satzende = [&](std::string_view vers) {
     const Zeichen letztes = LetztesZeichen(vers);
-    vorigerSatzende = letztes.Vorhanden() && ZeichenArt(letztes.Text).Satzende;
+    return letztes.Vorhanden() && ZeichenArt(letztes.Text).Satzende;
+  };
 
-    if (v > schwelle) {
-      schwelle += 1000;
-      if (fortschritt)
-        fortschritt("Zwischenstand " + std::to_string(v) + " bei " + BibelStelle(originaltext[v]) +
-                    " zu " + stelleVon + " bis " + stelleBis + " aus " + std::to_string(summe) +
-                    " Wörtern" + " mit " + std::to_string(woerter.Anzahl()) + " Wörtern");
+  // Die Verse anfang..ende in die beiden Mengen; ob ein Wort am Satzanfang steht, haengt nur am
+  // Ende des Verses davor.
+  struct Teil {
+    Wortmenge woerter{1 << 15}, hauptwoerter{1 << 14};
+    std::int64_t summe = 0;
+  };
+  auto zaehlen = [&](std::int32_t anfang, std::int32_t ende, Teil& t, const WortlistenFortschritt* melden) {
+    bool vorigerSatzende = anfang == von || satzende(GekuerzterVers(originaltext[anfang - 1]));
+    std::int32_t schwelle = 1000;
+    for (std::int32_t v = anfang; v <= ende; ++v) {
+      const std::string_view vers = GekuerzterVers(originaltext[v]);
+      Wortscanner scanner(vers);
+      bool erstes = true;
+      for (WortFund w; scanner.Naechstes(w);) {
+        ++t.summe;
+        const bool imText =
+            w.Wort.data() >= vers.data() && w.Wort.data() + w.Wort.size() <= vers.data() + vers.size();
+        t.woerter.Aufnehmen(w.Wort, imText);
+        const bool satzanfang = erstes ? vorigerSatzende : w.Satzanfang;
+        if (w.Gross && !satzanfang) t.hauptwoerter.Aufnehmen(w.Wort, imText);
+        erstes = false;
+      }
+      vorigerSatzende = satzende(vers);
+
+      if (melden && v > schwelle) {
+        schwelle += 1000;
+        (*melden)("Zwischenstand " + std::to_string(v) + " bei " + BibelStelle(originaltext[v]) + " zu " +
+                  stelleVon + " bis " + stelleBis + " aus " + std::to_string(t.summe) + " Wörtern" + " mit " +
+                  std::to_string(t.woerter.Anzahl()) + " Wörtern");
+      }
     }
+  };
+
+  Teil vorn, hinten;
+  if (!fortschritt && bis - von >= 8192 && std::thread::hardware_concurrency() >= 2) {
+    // Ohne Fortschrittsanzeige (Kommandozeile) zaehlt ein zweiter Faden die hintere Haelfte; beide
+    // lesen nur den Text. Die Listen werden sortiert, die Reihenfolge des Sammelns zaehlt nicht.
+    const std::int32_t mitte = von + (bis - von) / 2;
+    std::thread faden;
+    try {
+      faden = std::thread([&] { zaehlen(mitte + 1, bis, hinten, nullptr); });
+    } catch (const std::exception&) {
+      zaehlen(mitte + 1, bis, hinten, nullptr);
+    }
+    zaehlen(von, mitte, vorn, nullptr);
+    if (faden.joinable()) faden.join();
+    vorn.woerter.Vereinen(hinten.woerter);
+    vorn.hauptwoerter.Vereinen(hinten.hauptwoerter);
+    vorn.summe += hinten.summe;
+  } else {
+    zaehlen(von, bis, vorn, fortschritt ? &fortschritt : nullptr);
   }
+  Wortmenge& woerter = vorn.woerter;
+  Wortmenge& hauptwoerter = vorn.hauptwoerter;
+  const std::int64_t summe = vorn.summe;
 
   erg.WortSumme = summe;
   erg.Wortliste = woerter.Sortiert();

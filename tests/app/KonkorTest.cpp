@@ -192,6 +192,26 @@ TEST(Konkordanz, ErgebnislisteZeigtLangeZeilenGanz) {
   }
 }
 
+// Ein riesiger Verlauf (eine Zeile von 1 MB, 20.000 Eintraege) haelt den Start nicht auf: behalten
+// werden die ersten 1.000 Eintraege, jeder hoechstens 1.000 Bytes, an einer Zeichengrenze gekuerzt.
+TEST(Konkordanz, GrosserSuchverlaufWirdBegrenzt) {
+  TempOrdner o;
+  std::string inhalt = std::string(999, 'a') + "ä" + std::string(1 << 20, 'b') + "\r\n";
+  for (int i = 1; i < 20000; ++i) inhalt += "wort" + std::to_string(i) + "\r\n";
+  ASSERT_TRUE(DateiSchreiben(o / "Suchwoerter.txt", inhalt));
+  {
+    Lauf l(o.Pfad());
+    QComboBox* box = l.K()->SuchBox;
+    ASSERT_EQ(box->count(), 1000);
+    EXPECT_EQ(box->itemText(0).toStdString(), std::string(999, 'a'));
+    EXPECT_EQ(box->itemText(999), QStringLiteral("wort999"));
+    l.Klick("EndeBtn");
+  }
+  std::vector<std::string> geschrieben;
+  ASSERT_TRUE(ZeilenLesen(o / "Suchwoerter.txt", geschrieben));
+  EXPECT_EQ(geschrieben.size(), 1000u);
+}
+
 TEST(Konkordanz, SchliessfeldSchreibtNichtsEndeRotiertSuchwoerter) {
   TempOrdner o;
   const std::string ini = o / "Tessaril.ini";

@@ -80,12 +80,15 @@ TEST(KapitelAusgabe, FehlerMitMeldung) {
   TempOrdner ordner;
   testing::internal::CaptureStderr();
   EXPECT_EQ(KapitelAusgeben(Kapitelformat::Bmp, kZeilen, kFormate, kMemo, ""), 2);
-  EXPECT_EQ(KapitelAusgeben(Kapitelformat::Pdf, kZeilen, kFormate, kMemo, ordner / "fehlt/k.pdf"), 1);
-  EXPECT_EQ(KapitelAusgeben(Kapitelformat::Ut8, kZeilen, kFormate, kMemo, ordner / "fehlt/k.ut8"), 1);
-  EXPECT_EQ(KapitelAusgeben(Kapitelformat::Bmp, kZeilen, kFormate, kMemo, ordner / "fehlt/k"), 1);
+  // Schreibfehler geben 2 wie bei allen Befehlen.
+  EXPECT_EQ(KapitelAusgeben(Kapitelformat::Pdf, kZeilen, kFormate, kMemo, ordner / "fehlt/k.pdf"), 2);
+  EXPECT_EQ(KapitelAusgeben(Kapitelformat::Ut8, kZeilen, kFormate, kMemo, ordner / "fehlt/k.ut8"), 2);
+  EXPECT_EQ(KapitelAusgeben(Kapitelformat::Bmp, kZeilen, kFormate, kMemo, ordner / "fehlt/k"), 2);
   const std::string fehler = testing::internal::GetCapturedStderr();
   EXPECT_NE(fehler.find("Für bmp und pdf ist mit -o eine Ausgabedatei anzugeben."), std::string::npos) << fehler;
-  EXPECT_NE(fehler.find("nicht in " + ordner / "fehlt/k.pdf" + " gedruckt"), std::string::npos) << fehler;
+  EXPECT_NE(fehler.find("Das Schreiben der Datei \"" + ordner / "fehlt/k.pdf" + "\" ist nicht möglich"),
+            std::string::npos)
+      << fehler;
 }
 
 // tessaril-cli kapitel --format: dieselben Bytes wie die Exporte des Fensters.

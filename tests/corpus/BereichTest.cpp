@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <numeric>
 
@@ -246,17 +247,32 @@ TEST(BereichAuswahl, MehrEintraegeAlsBuecher) {
 }
 
 TEST(BereichAuswahl, WiderspruechlicheVersnummernKreisenNicht) {
-  // Die Versnummern kommen aus der Datei: Genesis 1,1 traegt 100, Genesis endet bei 9.
-  Bibeldateien d = TestbibelDateien();
-  d["VersListe_Nummer.txt"][0] = "100";
-  auto k = Laden(d);
+  // Das Laden weist falsche Versnummern ab; die Bereichswahl bleibt auch ohne diese Pruefung
+  // endlich: Genesis 1,1 beginnt hier bei 100, Genesis endet bei 9.
+  auto k = Laden(TestbibelDateien());
+  k->Z.Bibel.KapAnfang[0][0] = 100;
   Bereichsauswahl& m = k->Bereich;
+  m.BuchVonWaehlen(0);
   EXPECT_EQ(m.VersNummer, "100");
   m.BuchBisWaehlen(0);  // Ende 9 < Anfang 100; der Anfang wird Genesis, bleibt aber 100
   EXPECT_EQ(m.VersNummer, "100");
   EXPECT_EQ(m.VersNummerbis, "9");
   m.VersBisWaehlen(0);
   EXPECT_EQ(m.VersNummerbis, "6");
+}
+
+TEST(BereichAuswahl, GrosseVersnummernLaufenNichtUeber) {
+  // Kapitelanfang am Rand von int32: Anfang + Vers und Anfang + Verszahl - 1 bleiben im Bereich.
+  auto k = Laden(TestbibelDateien());
+  k->Z.Bibel.KapAnfang[0][0] = INT32_MAX;
+  Bereichsauswahl& m = k->Bereich;
+  m.OrdnungHalten = false;
+  m.BuchVonWaehlen(0);
+  m.VersVonWaehlen(2);
+  EXPECT_EQ(m.VersNummer, "2147483647");
+  m.BuchBisWaehlen(0);
+  m.KapBisWaehlen(0);
+  EXPECT_EQ(m.VersNummerbis, "2147483647");
 }
 
 }  // namespace

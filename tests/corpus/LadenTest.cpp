@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -177,6 +178,26 @@ const Fall kFaelle[] = {
      true, false, true,
      {kRechte, kKeineStruktur, kBuchzahl0},
      {"Ungültige Zahl in Zeile 17 von %D/VersListe_Kapitel.txt: 1001"},
+     {}},
+    // Versnummern, die nicht zu ihrer Zeile passen, rechnete die Bereichswahl weiter (Ueberlauf).
+    {"Versnummer groesster int",
+     [](Bibeldateien& d) { d["VersListe_Nummer.txt"][0] = "2147483647"; },
+     true, false, true,
+     {kRechte, kKeineStruktur, kBuchzahl0},
+     {"Versnummer passt nicht zur Zeile 1 von %D/VersListe_Nummer.txt: 2147483647",
+      "Probleme beim Einlesen der Verslisten aus %D"},
+     {}},
+    {"Versnummer 99999999",
+     [](Bibeldateien& d) { d["VersListe_Nummer.txt"][16] = "99999999"; },
+     true, false, true,
+     {kRechte, kKeineStruktur, kBuchzahl0},
+     {"Versnummer passt nicht zur Zeile 17 von %D/VersListe_Nummer.txt: 99999999"},
+     {}},
+    {"Versnummer einer anderen Zeile",
+     [](Bibeldateien& d) { d["VersListe_Nummer.txt"][5] = "5"; },
+     true, false, true,
+     {kRechte, kKeineStruktur, kBuchzahl0},
+     {"Versnummer passt nicht zur Zeile 6 von %D/VersListe_Nummer.txt: 5"},
      {}},
     {"Verstext eine Zeile zu kurz",
      [](Bibeldateien& d) { d["VersListe_Text.txt"].pop_back(); },
@@ -355,6 +376,32 @@ TEST(Laden, LeererBibeltextStuerztNicht) {
   EXPECT_TRUE(k->Ergebnis.OriginaltextGelesen);
   EXPECT_EQ(k->Z.Bibel.LetzterVersIndex, -1);
   EXPECT_EQ(k->Z.Bibel.AnzBuecher, 0);
+}
+
+// Kein Speicher fuer eine Datei (duenn besetzt, 8 TB): das Laden meldet sie wie eine unlesbare
+// Datei, auch auf dem Vorlesefaden, statt das Programm zu beenden.
+TEST(Laden, KeinSpeicherFuerEineDatei) {
+  for (const char* datei : {"VersListe_Text.txt", "TextMitAdressen_Text.txt", "Originaltext.txt"}) {
+    TempOrdner o;
+    TestbibelSchreiben(o / "Bibel", TestbibelDateien());
+    ASSERT_EQ(::truncate((o / ("Bibel/" + std::string(datei))).c_str(), off_t{8} << 40), 0);
+    Zustand z;
+    z.Bibelverzeichnis = o / "Bibel";
+    SkriptDialoge d;
+    const Ladeergebnis erg = BibelLaden(z, d);
+    std::vector<std::string> fehler;
+    for (const auto& m : d.Meldungen)
+      if (m.Art == MeldungsArt::Fehler) fehler.push_back(m.Text);
+    const std::string original = datei;
+    if (original == "Originaltext.txt") {
+      EXPECT_FALSE(erg.OriginaltextGelesen);
+      ASSERT_EQ(fehler.size(), 1u);
+      EXPECT_NE(fehler[0].find("Nicht genügend Speicher"), std::string::npos) << fehler[0];
+    } else {
+      EXPECT_TRUE(erg.OriginaltextGelesen);
+      EXPECT_FALSE(original == "VersListe_Text.txt" ? z.Bibel.VerslistenOK : z.Bibel.TextMitAdressenOK) << datei;
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Zeilenparallelitaet des Bibelverzeichnisses und die Fehlerfaelle.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -294,7 +295,14 @@ TEST(Vorbereiten, ZielWirdNurMitErsetzenErsetzt) {
   EXPECT_THAT(e.Fehler, HasSubstr("ist nicht leer. Mit --ersetzen"));
   EXPECT_TRUE(fs::exists(tmp / "ziel/alt.txt"));
 
+  // Auch mit --ersetzen bleibt ein Ordner, der kein Bibelverzeichnis ist.
   o.Ersetzen = true;
+  e = Vorbereiten(o);
+  EXPECT_FALSE(e);
+  EXPECT_THAT(e.Fehler, HasSubstr("enthält kein Bibelverzeichnis (keine Datei „Originaltext.txt“)"));
+  EXPECT_TRUE(fs::exists(tmp / "ziel/alt.txt"));
+
+  Schreiben(tmp / "ziel/Originaltext.txt", "1Mo 1,1 alt\r\n");
   ASSERT_TRUE(Vorbereiten(o));
   EXPECT_FALSE(fs::exists(tmp / "ziel/alt.txt"));
   ZeilenparallelPruefen(tmp / "ziel");
@@ -315,4 +323,63 @@ TEST(Vorbereiten, GrosserTextordnerAusUmgebung) {
   ASSERT_TRUE(Vorbereiten({QuellArt::Text, korpus, "", "", tmp / "ziel"}));
   ZeilenparallelPruefen(tmp / "ziel");
   EXPECT_EQ(Zeilen(tmp / "ziel", "Buchnamen_lang.txt").size(), 66u);
+}
+
+// Rechte, Reste abgebrochener Laeufe, deutsche Fehlertexte und die Kapitelgrenze des Ladens.
+TEST(Vorbereiten, OrdnerRechteUndReste) {
+  TempOrdner tmp;
+  TextordnerAnlegen(tmp / "quelle");
+  // Ein abgebrochener Lauf hinterliess seine Hilfsordner; ein fremder Ordner bleibt.
+  fs::create_directories(tmp / ".ziel.neu-Ab12Cd/x");
+  fs::create_directories(tmp / ".ziel.alt-Xy34Zw");
+  fs::create_directories(tmp / ".ziel.neu-anderer");
+  const mode_t alt = ::umask(022);
+  const ImportErgebnis e = Vorbereiten({QuellArt::Text, tmp / "quelle", "", "", tmp / "ziel"});
+  ::umask(alt);
+  ASSERT_TRUE(e) << e.Fehler;
+  EXPECT_EQ(fs::status(tmp / "ziel").permissions(), fs::perms(0755));
+  EXPECT_FALSE(fs::exists(tmp / ".ziel.neu-Ab12Cd"));
+  EXPECT_FALSE(fs::exists(tmp / ".ziel.alt-Xy34Zw"));
+  EXPECT_TRUE(fs::exists(tmp / ".ziel.neu-anderer"));
+}
+
+TEST(Vorbereiten, FehlertexteSindDeutsch) {
+  TempOrdner tmp;
+  Schreiben(tmp / "gut/Genesis.txt", "Kapitel 1\n1 Im Anfang.\n");
+  Schreiben(tmp / "datei", "keine Bibel");
+  ::mkfifo((tmp / "fifo.xml").c_str(), 0600);
+  const struct {
+    VorbereitenOptionen optionen;
+    const char* meldung;
+  } faelle[] = {
+      {{QuellArt::Text, tmp / "gut", "", "", tmp / "datei/unter/z"}, "Kein Verzeichnis"},
+      {{QuellArt::Zefania, tmp / "fehlt.xml", "", "", tmp / "z"}, "Datei oder Verzeichnis nicht gefunden"},
+      {{QuellArt::Zefania, tmp / "fifo.xml", "", "", tmp / "z"}, "Keine gewöhnliche Datei"},
+      {{QuellArt::Zefania, tmp / "datei", "", "", tmp / "z"}, "Das XML ist nicht wohlgeformt"},
+  };
+  for (const auto& f : faelle) {
+    const ImportErgebnis e = Vorbereiten(f.optionen);
+    EXPECT_FALSE(e);
+    EXPECT_THAT(e.Fehler, HasSubstr(f.meldung));
+  }
+}
+
+TEST(Vorbereiten, KapitelUeberDerGrenzeDesLadens) {
+  TempOrdner tmp;
+  Schreiben(tmp / "text/Genesis.txt", "Kapitel 1\n1 Im Anfang.\nKapitel 1001\n1 Zu weit.\n");
+  Schreiben(tmp / "bibel.xml", "<XMLBIBLE><BIBLEBOOK bnumber=\"2\"><CHAPTER cnumber=\"5000\">"
+                               "<VERS vnumber=\"1\">x</VERS></CHAPTER></BIBLEBOOK></XMLBIBLE>");
+  const struct {
+    VorbereitenOptionen optionen;
+    const char* meldung;
+  } faelle[] = {
+      {{QuellArt::Text, tmp / "text", "", "", tmp / "z"}, "Buch „1. Mose“, Kapitel 1001: Kapitelnummern müssen zwischen 1 und 1000 liegen."},
+      {{QuellArt::Zefania, tmp / "bibel.xml", "", "", tmp / "z"}, "Buch „2. Mose“, Kapitel 5000: Kapitelnummern müssen zwischen 1 und 1000 liegen."},
+  };
+  for (const auto& f : faelle) {
+    const ImportErgebnis e = Vorbereiten(f.optionen);
+    EXPECT_FALSE(e);
+    EXPECT_EQ(e.Fehler, f.meldung);
+    EXPECT_FALSE(fs::exists(tmp / "z"));
+  }
 }

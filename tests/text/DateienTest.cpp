@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <random>
 #include <sys/stat.h>
 
@@ -41,16 +43,57 @@ TEST(Dateien, ZeilenendenUndLetzteLeereZeile) {
   for (const auto& f : faelle) {
     EXPECT_EQ(ZeilenTeilen(f.inhalt), f.zeilen) << f.inhalt;
     EXPECT_EQ(ZeilenZahl(f.inhalt), f.zeilen.size()) << f.inhalt;
-    // Die Zeilenliste liest dieselben Zeilen aus der Datei.
+    // Die Zeilenliste liest dieselben Zeilen aus der Datei, kopiert und abgebildet.
     ASSERT_TRUE(DateiSchreiben(o / "f.txt", f.inhalt));
-    Zeilenliste l{"alt"};
-    ASSERT_TRUE(ZeilenLesen(o / "f.txt", l));
-    EXPECT_EQ(l.Kopie(), f.zeilen) << f.inhalt;
+    for (const bool abbilden : {false, true}) {
+      DateiabbildungErlauben(abbilden);
+      Zeilenliste l{"alt"};
+      ASSERT_TRUE(ZeilenLesen(o / "f.txt", l));
+      EXPECT_EQ(l.Kopie(), f.zeilen) << f.inhalt << " abgebildet " << abbilden;
+    }
+    DateiabbildungErlauben(false);
   }
+}
+
+TEST(Zeilenliste, AbgebildeteDateiAendernKopierenVerschieben) {
+  // Eine abgebildete Liste ist nur lesbar: jede Aenderung arbeitet auf einer eigenen Kopie, die
+  // Datei bleibt unberuehrt; Kopie und Verschieben behalten die Zeilen.
+  Ordner o;
+  std::string inhalt;
+  for (int i = 0; i < 5000; ++i) inhalt += "Zeile " + std::to_string(i) + "\r\n";
+  ASSERT_TRUE(DateiSchreiben(o / "f.txt", inhalt));
+  DateiabbildungErlauben(true);
+  Zeilenliste l;
+  ASSERT_TRUE(ZeilenLesen(o / "f.txt", l));
+  DateiabbildungErlauben(false);
+  ASSERT_EQ(l.size(), 5000u);
+  const Zeilenliste kopie = l;
+  l.push_back(l[4999]);  // Text aus der Abbildung, die dabei freigegeben wird
+  l.Setzen(0, "neu");
+  EXPECT_EQ(l[5000], "Zeile 4999");
+  EXPECT_EQ(l[0], "neu");
+  EXPECT_EQ(l[1], "Zeile 1");
+  EXPECT_EQ(kopie[0], "Zeile 0");
+  std::string danach;
+  ASSERT_TRUE(DateiLesen(o / "f.txt", danach));
+  EXPECT_EQ(danach, inhalt);
+
+  DateiabbildungErlauben(true);
+  Zeilenliste m;
+  ASSERT_TRUE(ZeilenLesen(o / "f.txt", m));
+  DateiabbildungErlauben(false);
+  Zeilenliste n = std::move(m);
+  EXPECT_EQ(n, kopie);
+  EXPECT_TRUE(m.empty());  // NOLINT(bugprone-use-after-move): die verlassene Liste ist leer ...
+  m.push_back("wieder");   // ... und wieder verwendbar
+  EXPECT_EQ(m.Kopie(), std::vector<std::string>{"wieder"});
+  n = Zeilenliste{"x"};
+  EXPECT_EQ(n.Kopie(), std::vector<std::string>{"x"});
 }
 
 TEST(Dateien, ZeilenZahlBeiZufaelligenZeilenenden) {
   // Gegen eine einfache Zaehlung, auch ueber die Grenzen der Bloecke beim schnellen Zaehlen.
+  Ordner o;
   std::mt19937 zufall(7);
   for (int runde = 0; runde < 300; ++runde) {
     std::string inhalt(zufall() % (runde < 200 ? 80 : 9000), 'a');
@@ -69,6 +112,13 @@ TEST(Dateien, ZeilenZahlBeiZufaelligenZeilenenden) {
     ASSERT_EQ(ZeilenZahl(inhalt, &gemeldet), enden + offen) << runde;
     ASSERT_EQ(gemeldet, nurLf) << runde;
     ASSERT_EQ(ZeilenTeilen(inhalt).size(), enden + offen) << runde;
+    // Eine abgebildete Datei wird auf eigenem Weg geteilt, mit demselben Ergebnis.
+    ASSERT_TRUE(DateiSchreiben(o / "z.txt", inhalt));
+    DateiabbildungErlauben(true);
+    Zeilenliste l;
+    ASSERT_TRUE(ZeilenLesen(o / "z.txt", l));
+    DateiabbildungErlauben(false);
+    ASSERT_EQ(l.Kopie(), ZeilenTeilen(inhalt)) << runde;
   }
 }
 
@@ -170,4 +220,67 @@ TEST(Dateien, NurCrUndVieleZeilen) {
   EXPECT_EQ(z[200000], "Ende");
   EXPECT_EQ(z[200001], "x");
   EXPECT_EQ(z[200002], "y");
+}
+
+// Nur gewoehnliche Dateien werden gelesen: eine FIFO ohne Schreiber blockierte sonst, ein Geraet
+// liefert endlos. Beide Lesewege melden es auf Deutsch.
+TEST(Dateien, BesondereDateienWerdenNichtGelesen) {
+  Ordner o;
+  ASSERT_EQ(::mkfifo((o / "fifo").c_str(), 0600), 0);
+  for (const std::string& pfad : {o / "fifo", std::string("/dev/zero"), std::string("/dev/null")}) {
+    std::string inhalt;
+    DateiErgebnis e = DateiLesen(pfad, inhalt);
+    EXPECT_FALSE(e) << pfad;
+    EXPECT_EQ(e.Fehler, "Das Lesen der Datei \"" + pfad + "\" ist nicht möglich: Keine gewöhnliche Datei.");
+    Zeilenliste zeilen;
+    EXPECT_FALSE(ZeilenLesen(pfad, zeilen)) << pfad;
+    std::vector<std::string> liste;
+    EXPECT_FALSE(ZeilenLesen(pfad, liste)) << pfad;
+  }
+}
+
+// Eine Datei ohne Schreibrecht ersetzt das Programm nicht (auch nicht als root, das die Rechte
+// sonst nicht aufhielten); Reste abgebrochener Schreibvorgaenge raeumt das naechste Schreiben weg.
+TEST(Dateien, SchreibschutzUndResteAbgebrochenerLaeufe) {
+  Ordner o;
+  ASSERT_TRUE(ZeilenSchreiben(o / "a.txt", {"alt"}));
+  ::chmod((o / "a.txt").c_str(), 0444);
+  DateiErgebnis e = ZeilenSchreiben(o / "a.txt", {"neu"});
+  EXPECT_FALSE(e);
+  EXPECT_EQ(e.Fehler, "Das Schreiben der Datei \"" + (o / "a.txt") + "\" ist nicht möglich: Die Datei ist schreibgeschützt.");
+  std::string inhalt;
+  ASSERT_TRUE(DateiLesen(o / "a.txt", inhalt));
+  EXPECT_EQ(inhalt, "alt\r\n");
+
+  // Reste zu b.txt gehen, fremde Dateien mit aehnlichem Namen bleiben.
+  for (const char* n : {"b.txt.tmp-Ab12Cd", "b.txt.tmp-xxxxxx", "b.txt.tmp-zu-lang", "bb.txt.tmp-Ab12Cd", "a.txt.tmp-Ab12Cd"})
+    ASSERT_TRUE(DateiSchreiben(o / n, "rest"));
+  ASSERT_TRUE(ZeilenSchreiben(o / "b.txt", {"neu"}));
+  EXPECT_FALSE(fs::exists(o / "b.txt.tmp-Ab12Cd"));
+  EXPECT_FALSE(fs::exists(o / "b.txt.tmp-xxxxxx"));
+  EXPECT_TRUE(fs::exists(o / "b.txt.tmp-zu-lang"));
+  EXPECT_TRUE(fs::exists(o / "bb.txt.tmp-Ab12Cd"));
+  EXPECT_TRUE(fs::exists(o / "a.txt.tmp-Ab12Cd"));
+}
+
+
+// Eine Datei, fuer die der Speicher nicht reicht (hier eine duenn besetzte von 8 TB), ist ein
+// Lesefehler mit deutscher Meldung, kein Programmende durch std::bad_alloc.
+TEST(Dateien, KeinSpeicherIstEinLesefehler) {
+  Ordner o;
+  const std::string pfad = o / "riesig.txt";
+  { std::ofstream(pfad).put('x'); }
+  ASSERT_EQ(::truncate(pfad.c_str(), off_t{8} << 40), 0);
+  const std::string meldung = "Das Lesen der Datei \"" + pfad + "\" ist nicht möglich: Nicht genügend Speicher.";
+  std::string inhalt;
+  DateiErgebnis e = DateiLesen(pfad, inhalt);
+  EXPECT_FALSE(e);
+  EXPECT_EQ(e.Fehler, meldung);
+  Zeilenliste zeilen;
+  e = ZeilenLesen(pfad, zeilen);
+  EXPECT_FALSE(e);
+  EXPECT_EQ(e.Fehler, meldung);
+  EXPECT_EQ(zeilen.size(), 0u);
+  std::vector<std::string> liste;
+  EXPECT_FALSE(ZeilenLesen(pfad, liste));
 }
