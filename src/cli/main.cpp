@@ -73,6 +73,8 @@ int KapitelZeichnen(Kapitelformat, const std::vector<std::string>&, const std::v
 }
 
 int main(int argc, char** argv) {
+  // Ein Befehl lebt nur kurz: Bibeldateien abbilden statt kopieren.
+  DateiabbildungErlauben(true);
   if (argc < 2) {
     Aufruf();
     return 2;

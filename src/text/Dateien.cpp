@@ -11,6 +11,7 @@
 #include <new>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -186,6 +187,28 @@ DateiErgebnis SpeicherFehlt(const std::string& pfad, int& fd) {
 
 }  // namespace
 
+namespace {
+bool abbildungErlaubt = false;
+
+// Traegt die Seiten eines grossen, frischen Blocks in einem Aufruf ein: jeder einzelne
+// Seitenfehler kostet in virtuellen Maschinen ein Vielfaches. Ohne Unterstuetzung des Kerns
+// bleibt es bei den Seitenfehlern.
+void SeitenVorab(const void* anfang, size_t laenge) {
+#ifdef MADV_POPULATE_WRITE
+  constexpr uintptr_t kSeite = 4096;
+  if (laenge < (256u << 10)) return;
+  const auto a = (reinterpret_cast<uintptr_t>(anfang) + kSeite - 1) & ~(kSeite - 1);
+  const auto e = (reinterpret_cast<uintptr_t>(anfang) + laenge) & ~(kSeite - 1);
+  if (e > a) ::madvise(reinterpret_cast<void*>(a), e - a, MADV_POPULATE_WRITE);
+#else
+  (void)anfang;
+  (void)laenge;
+#endif
+}
+}  // namespace
+
+void DateiabbildungErlauben(bool erlaubt) { abbildungErlaubt = erlaubt; }
+
 DateiErgebnis DateiLesen(const std::string& pfad, std::string& inhalt) {
   int fd = -1;
   try {
@@ -201,6 +224,33 @@ DateiErgebnis ZeilenlisteLesen(const std::string& pfad, Zeilenliste& zeilen, int
   zeilen.clear();
   size_t groesse = 0;
   if (DateiErgebnis e = Oeffnen(pfad, fd, groesse); !e) return e;
+  struct stat st{};
+  if (abbildungErlaubt && groesse > 0 && groesse < Zeilenliste::kGroessterPuffer && ::fstat(fd, &st) == 0 &&
+      S_ISREG(st.st_mode)) {
+    // Alle Seiten auf einmal eintragen: ein Aufruf statt eines Seitenfehlers je 64 KB.
+    void* p = ::mmap(nullptr, groesse, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (p != MAP_FAILED) {
+      Schliessen(fd);
+      zeilen.abbildung_ = p;
+      zeilen.abbildungLaenge_ = groesse;
+      zeilen.basis_ = static_cast<const char*>(p);
+      zeilen.groesse_ = groesse;
+      zeilen.kapazitaet_ = 0;  // nicht beschreibbar: die erste Aenderung kopiert
+      // Ein Durchgang ohne vorheriges Zaehlen: die Zeilenzahl aus den ersten 64 KB hochgerechnet,
+      // mit etwas Zugabe; nicht beruehrter Platz kostet keine Seiten, Umkopieren schon.
+      const size_t probe = std::min<size_t>(groesse, 64 << 10);
+      const size_t geschaetzt = ZeilenZahl(std::string_view(zeilen.basis_, probe)) * (groesse / probe + 1);
+      zeilen.zeilen_.reserve(geschaetzt + geschaetzt / 8 + 16);
+      SeitenVorab(zeilen.zeilen_.data(), zeilen.zeilen_.capacity() * sizeof zeilen.zeilen_[0]);
+      auto zeile = [&](size_t anfang, size_t laenge) {
+        zeilen.zeilen_.push_back({static_cast<uint32_t>(anfang), static_cast<uint32_t>(laenge)});
+      };
+      Zeilenteiler<decltype(zeile)> teiler(zeilen.basis_, zeile);
+      teiler.Weiter(groesse);
+      teiler.Schluss();
+      return {};
+    }
+  }
   // Gleich in den Puffer der Liste lesen und jedes Stueck zerlegen, solange es im Cache liegt.
   // Ein Byte mehr zeigt, ob die Datei inzwischen wuchs.
   if (groesse < Zeilenliste::kGroessterPuffer) {

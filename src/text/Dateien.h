@@ -35,6 +35,11 @@ DateiErgebnis ZeilenLesen(const std::string& pfad, std::vector<std::string>& zei
 // Dasselbe ohne Kopie jeder Zeile: die Liste behaelt den Dateiinhalt als Puffer.
 DateiErgebnis ZeilenLesen(const std::string& pfad, Zeilenliste& zeilen);
 
+// Erlaubt ZeilenLesen, gewoehnliche Dateien nur lesbar abzubilden statt sie zu kopieren: spart
+// das Kopieren und die Seitenfehler frischen Speichers. Fuer kurzlebige Prozesse (Kommandozeile):
+// wird eine abgebildete Datei waehrenddessen gekuerzt, endet der Prozess mit SIGBUS.
+void DateiabbildungErlauben(bool erlaubt);
+
 // Ersetzt die Datei atomar durch inhalt (Bytes unveraendert). Bei Fehler bleibt die alte Datei.
 DateiErgebnis DateiSchreiben(const std::string& pfad, const std::string& inhalt);
 

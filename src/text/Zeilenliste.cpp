@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <sys/mman.h>
 
 Zeilenliste::Zeilenliste(std::initializer_list<std::string_view> zeilen) {
   zeilen_.reserve(zeilen.size());
@@ -16,6 +17,7 @@ Zeilenliste::Zeilenliste(const std::vector<std::string>& zeilen) {
   for (const auto& z : zeilen) summe += z.size();
   if (summe > kGroessterPuffer) throw std::length_error("Zeilenliste");
   daten_.reset(new char[summe ? summe : 1]);
+  basis_ = daten_.get();
   kapazitaet_ = summe;
   zeilen_.reserve(zeilen.size());
   for (const auto& z : zeilen) push_back(z);
@@ -24,7 +26,8 @@ Zeilenliste::Zeilenliste(const std::vector<std::string>& zeilen) {
 Zeilenliste::Zeilenliste(const Zeilenliste& andere) : zeilen_(andere.zeilen_) {
   if (andere.groesse_ > 0) {
     daten_.reset(new char[andere.groesse_]);
-    std::memcpy(daten_.get(), andere.daten_.get(), andere.groesse_);
+    std::memcpy(daten_.get(), andere.basis_, andere.groesse_);
+    basis_ = daten_.get();
   }
   groesse_ = kapazitaet_ = andere.groesse_;
 }
@@ -34,7 +37,37 @@ Zeilenliste& Zeilenliste::operator=(const Zeilenliste& andere) {
   return *this;
 }
 
+Zeilenliste::Zeilenliste(Zeilenliste&& andere) noexcept { *this = std::move(andere); }
+
+Zeilenliste& Zeilenliste::operator=(Zeilenliste&& andere) noexcept {
+  if (this == &andere) return *this;
+  AbbildungFreigeben();
+  basis_ = andere.basis_;
+  daten_ = std::move(andere.daten_);
+  abbildung_ = andere.abbildung_;
+  abbildungLaenge_ = andere.abbildungLaenge_;
+  groesse_ = andere.groesse_;
+  kapazitaet_ = andere.kapazitaet_;
+  zeilen_ = std::move(andere.zeilen_);
+  // Die verlassene Liste ist leer und wieder verwendbar.
+  andere.basis_ = nullptr;
+  andere.abbildung_ = nullptr;
+  andere.abbildungLaenge_ = andere.groesse_ = andere.kapazitaet_ = 0;
+  andere.zeilen_.clear();
+  return *this;
+}
+
+Zeilenliste::~Zeilenliste() { AbbildungFreigeben(); }
+
+void Zeilenliste::AbbildungFreigeben() {
+  if (abbildung_) ::munmap(abbildung_, abbildungLaenge_);
+  abbildung_ = nullptr;
+  abbildungLaenge_ = 0;
+}
+
 void Zeilenliste::clear() {
+  AbbildungFreigeben();
+  basis_ = nullptr;
   daten_.reset();
   groesse_ = kapazitaet_ = 0;
   zeilen_.clear();
@@ -45,8 +78,10 @@ uint32_t Zeilenliste::Anhaengen(std::string_view text) {
   if (groesse_ + text.size() > kapazitaet_) {
     const size_t neu = std::min<size_t>(kGroessterPuffer, std::max<size_t>({64, kapazitaet_ * 2, groesse_ + text.size()}));
     std::unique_ptr<char[]> d(new char[neu]);
-    if (groesse_ > 0) std::memcpy(d.get(), daten_.get(), groesse_);
+    if (groesse_ > 0) std::memcpy(d.get(), basis_, groesse_);
     daten_ = std::move(d);
+    basis_ = daten_.get();
+    AbbildungFreigeben();
     kapazitaet_ = neu;
   }
   const auto anfang = static_cast<uint32_t>(groesse_);
@@ -58,7 +93,7 @@ uint32_t Zeilenliste::Anhaengen(std::string_view text) {
 Zeilenliste::Spanne Zeilenliste::Ablegen(std::string_view zeile) {
   const auto laenge = static_cast<uint32_t>(zeile.size());
   // Ein Text aus dem eigenen Puffer wuerde beim Wachsen ungueltig: erst kopieren.
-  if (!zeile.empty() && zeile.data() >= daten_.get() && zeile.data() < daten_.get() + groesse_) {
+  if (!zeile.empty() && basis_ && zeile.data() >= basis_ && zeile.data() < basis_ + groesse_) {
     const std::string kopie(zeile);
     return {Anhaengen(kopie), laenge};
   }
@@ -85,6 +120,7 @@ char* Zeilenliste::Rohpuffer(size_t n) {
   clear();
   if (n > kGroessterPuffer) throw std::length_error("Zeilenliste");
   daten_.reset(new char[n ? n : 1]);
+  basis_ = daten_.get();
   kapazitaet_ = n;
   return daten_.get();
 }
@@ -93,7 +129,7 @@ void Zeilenliste::RohpufferTeilen(size_t n) {
   groesse_ = std::min(n, kapazitaet_);
   zeilen_.clear();
   ZeilenGrenzen(
-      std::string_view(daten_.get(), groesse_), [&](size_t anzahl) { zeilen_.reserve(anzahl); },
+      std::string_view(basis_, groesse_), [&](size_t anzahl) { zeilen_.reserve(anzahl); },
       [&](size_t anfang, size_t laenge) {
         zeilen_.push_back({static_cast<uint32_t>(anfang), static_cast<uint32_t>(laenge)});
       });

@@ -1,6 +1,8 @@
 // Zeilen in einem einzigen Puffer: eine eingelesene Datei wird nicht in hunderttausend einzelne
 // Strings kopiert, sondern nur an ihren Zeilenenden vermessen. Zugriff als string_view; die
 // Sichten gelten bis zur naechsten Aenderung der Liste (wie Iteratoren eines Vektors).
+// Der Puffer ist eigener Speicher oder eine nur lesbare Abbildung der Datei; die erste Aenderung
+// kopiert eine Abbildung in eigenen Speicher.
 #pragma once
 
 #include <cstddef>
@@ -54,14 +56,15 @@ class Zeilenliste {
   explicit Zeilenliste(const std::vector<std::string>& zeilen);
   Zeilenliste(const Zeilenliste& andere);
   Zeilenliste& operator=(const Zeilenliste& andere);
-  Zeilenliste(Zeilenliste&&) noexcept = default;
-  Zeilenliste& operator=(Zeilenliste&&) noexcept = default;
+  Zeilenliste(Zeilenliste&& andere) noexcept;
+  Zeilenliste& operator=(Zeilenliste&& andere) noexcept;
+  ~Zeilenliste();
 
   size_t size() const { return zeilen_.size(); }
   bool empty() const { return zeilen_.empty(); }
   // Als const zurueckgegeben, damit "liste[i] = text" nicht uebersetzt (das waere still wirkungslos).
   const std::string_view operator[](size_t i) const {
-    return std::string_view(daten_.get() + zeilen_[i].Anfang, zeilen_[i].Laenge);
+    return std::string_view(basis_ + zeilen_[i].Anfang, zeilen_[i].Laenge);
   }
   const std::string_view front() const { return (*this)[0]; }
   const std::string_view back() const { return (*this)[zeilen_.size() - 1]; }
@@ -96,8 +99,12 @@ class Zeilenliste {
   };
   uint32_t Anhaengen(std::string_view text);
   Spanne Ablegen(std::string_view zeile);
+  void AbbildungFreigeben();
 
+  const char* basis_ = nullptr;  // daten_ oder die Abbildung
   std::unique_ptr<char[]> daten_;
+  void* abbildung_ = nullptr;  // mmap der Datei, abbildungLaenge_ Bytes
+  size_t abbildungLaenge_ = 0;
   size_t groesse_ = 0;
   size_t kapazitaet_ = 0;
   std::vector<Spanne> zeilen_;

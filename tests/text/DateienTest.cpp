@@ -43,12 +43,52 @@ TEST(Dateien, ZeilenendenUndLetzteLeereZeile) {
   for (const auto& f : faelle) {
     EXPECT_EQ(ZeilenTeilen(f.inhalt), f.zeilen) << f.inhalt;
     EXPECT_EQ(ZeilenZahl(f.inhalt), f.zeilen.size()) << f.inhalt;
-    // Die Zeilenliste liest dieselben Zeilen aus der Datei.
+    // Die Zeilenliste liest dieselben Zeilen aus der Datei, kopiert und abgebildet.
     ASSERT_TRUE(DateiSchreiben(o / "f.txt", f.inhalt));
-    Zeilenliste l{"alt"};
-    ASSERT_TRUE(ZeilenLesen(o / "f.txt", l));
-    EXPECT_EQ(l.Kopie(), f.zeilen) << f.inhalt;
+    for (const bool abbilden : {false, true}) {
+      DateiabbildungErlauben(abbilden);
+      Zeilenliste l{"alt"};
+      ASSERT_TRUE(ZeilenLesen(o / "f.txt", l));
+      EXPECT_EQ(l.Kopie(), f.zeilen) << f.inhalt << " abgebildet " << abbilden;
+    }
+    DateiabbildungErlauben(false);
   }
+}
+
+TEST(Zeilenliste, AbgebildeteDateiAendernKopierenVerschieben) {
+  // Eine abgebildete Liste ist nur lesbar: jede Aenderung arbeitet auf einer eigenen Kopie, die
+  // Datei bleibt unberuehrt; Kopie und Verschieben behalten die Zeilen.
+  Ordner o;
+  std::string inhalt;
+  for (int i = 0; i < 5000; ++i) inhalt += "Zeile " + std::to_string(i) + "\r\n";
+  ASSERT_TRUE(DateiSchreiben(o / "f.txt", inhalt));
+  DateiabbildungErlauben(true);
+  Zeilenliste l;
+  ASSERT_TRUE(ZeilenLesen(o / "f.txt", l));
+  DateiabbildungErlauben(false);
+  ASSERT_EQ(l.size(), 5000u);
+  const Zeilenliste kopie = l;
+  l.push_back(l[4999]);  // Text aus der Abbildung, die dabei freigegeben wird
+  l.Setzen(0, "neu");
+  EXPECT_EQ(l[5000], "Zeile 4999");
+  EXPECT_EQ(l[0], "neu");
+  EXPECT_EQ(l[1], "Zeile 1");
+  EXPECT_EQ(kopie[0], "Zeile 0");
+  std::string danach;
+  ASSERT_TRUE(DateiLesen(o / "f.txt", danach));
+  EXPECT_EQ(danach, inhalt);
+
+  DateiabbildungErlauben(true);
+  Zeilenliste m;
+  ASSERT_TRUE(ZeilenLesen(o / "f.txt", m));
+  DateiabbildungErlauben(false);
+  Zeilenliste n = std::move(m);
+  EXPECT_EQ(n, kopie);
+  EXPECT_TRUE(m.empty());  // NOLINT(bugprone-use-after-move): die verlassene Liste ist leer ...
+  m.push_back("wieder");   // ... und wieder verwendbar
+  EXPECT_EQ(m.Kopie(), std::vector<std::string>{"wieder"});
+  n = Zeilenliste{"x"};
+  EXPECT_EQ(n.Kopie(), std::vector<std::string>{"x"});
 }
 
 TEST(Dateien, ZeilenZahlBeiZufaelligenZeilenenden) {

@@ -85,3 +85,25 @@ TEST(Wortliste, ZwischenstandAlleTausendVerse) {
   EXPECT_EQ(meldungen[1].rfind("Zwischenstand 2999 ", 0), 0u);
   EXPECT_EQ(meldungen[2].rfind("Zwischenstand 3001 ", 0), 0u);
 }
+
+TEST(Wortliste, LangerBereichGleichMitUndOhneZwischenstand) {
+  // Ohne Zwischenstand zaehlen lange Bereiche in zwei Haelften; jede Teilung muss dieselben
+  // Listen ergeben wie der Durchlauf in einem Stueck, auch an den Grenzen: ob ein Wort am
+  // Versanfang ein Hauptwort ist, haengt am Ende des Verses davor. Jeder Vers endet daher mal
+  // mit, mal ohne Satzende und beginnt mit einem nur hier vorkommenden grossen Wort.
+  std::vector<std::string> text;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string n = std::to_string(i);
+    text.push_back("1Mo 1," + n + " Anfang" + n + " und wort" + std::to_string(i % 977) + " Ä" + n +
+                   (i % 3 == 0 ? " ende." : " weiter,"));
+  }
+  const std::pair<int, int> bereiche[] = {{0, 19999}, {1, 19998}, {5, 9000}, {3000, 19999}, {0, 8300}};
+  for (const auto& [von, bis] : bereiche) {
+    const auto geteilt = WortlisteBerechnen(text, von, bis);
+    const auto amStueck = WortlisteBerechnen(text, von, bis, [](const std::string&) {});
+    EXPECT_EQ(geteilt.Wortliste, amStueck.Wortliste) << von << ".." << bis;
+    EXPECT_EQ(geteilt.GrWortliste, amStueck.GrWortliste) << von << ".." << bis;
+    EXPECT_EQ(geteilt.WortSumme, amStueck.WortSumme);
+    EXPECT_EQ(geteilt.Abschluss, amStueck.Abschluss);
+  }
+}
