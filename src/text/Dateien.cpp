@@ -185,10 +185,45 @@ DateiErgebnis SpeicherFehlt(const std::string& pfad, int& fd) {
   return e;
 }
 
-}  // namespace
-
-namespace {
 bool abbildungErlaubt = false;
+
+// Zeilen eines ganz vorliegenden Inhalts, wie ZeilenGrenzen, aber 32 Bytes auf einmal: aus den
+// Masken der CR und LF faellt das LF eines CR LF gleich heraus, ohne jedes Byte nachzulesen.
+template <class Zeile>
+void ZeilenImGanzen(const char* d, size_t n, Zeile&& zeile) {
+  size_t anfang = 0, i = 0;
+  bool crDavor = false;  // das Byte vor i ist ein CR
+#if defined(__SSE2__)
+  const __m128i kLf = _mm_set1_epi8('\n');
+  const __m128i kCr = _mm_set1_epi8('\r');
+  auto maske = [](__m128i a, __m128i b, __m128i z) {
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, z))) |
+           static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, z))) << 16;
+  };
+  for (; i + 32 <= n; i += 32) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 16));
+    const uint32_t cr = maske(a, b, kCr);
+    const uint32_t lf = maske(a, b, kLf);
+    const uint32_t lfNachCr = lf & ((cr << 1) | (crDavor ? 1u : 0u));
+    for (uint32_t alle = cr | lf; alle != 0; alle &= alle - 1) {
+      const auto k = static_cast<unsigned>(__builtin_ctz(alle));
+      if (!((lfNachCr >> k) & 1u)) zeile(anfang, i + k - anfang);
+      anfang = i + k + 1;
+    }
+    crDavor = (cr >> 31) != 0;
+  }
+#endif
+  for (; i < n; ++i) {
+    const char c = d[i];
+    if (c == '\n' || c == '\r') {
+      if (!(c == '\n' && crDavor)) zeile(anfang, i - anfang);
+      anfang = i + 1;
+    }
+    crDavor = c == '\r';
+  }
+  if (anfang < n) zeile(anfang, n - anfang);
+}
 
 // Traegt die Seiten eines grossen, frischen Blocks in einem Aufruf ein: jeder einzelne
 // Seitenfehler kostet in virtuellen Maschinen ein Vielfaches. Ohne Unterstuetzung des Kerns
@@ -224,9 +259,8 @@ DateiErgebnis ZeilenlisteLesen(const std::string& pfad, Zeilenliste& zeilen, int
   zeilen.clear();
   size_t groesse = 0;
   if (DateiErgebnis e = Oeffnen(pfad, fd, groesse); !e) return e;
-  struct stat st{};
-  if (abbildungErlaubt && groesse > 0 && groesse < Zeilenliste::kGroessterPuffer && ::fstat(fd, &st) == 0 &&
-      S_ISREG(st.st_mode)) {
+  // Oeffnen laesst nur gewoehnliche Dateien durch; nur sie werden abgebildet.
+  if (abbildungErlaubt && groesse > 0 && groesse < Zeilenliste::kGroessterPuffer) {
     // Alle Seiten auf einmal eintragen: ein Aufruf statt eines Seitenfehlers je 64 KB.
     void* p = ::mmap(nullptr, groesse, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
     if (p != MAP_FAILED) {
@@ -245,9 +279,7 @@ DateiErgebnis ZeilenlisteLesen(const std::string& pfad, Zeilenliste& zeilen, int
       auto zeile = [&](size_t anfang, size_t laenge) {
         zeilen.zeilen_.push_back({static_cast<uint32_t>(anfang), static_cast<uint32_t>(laenge)});
       };
-      Zeilenteiler<decltype(zeile)> teiler(zeilen.basis_, zeile);
-      teiler.Weiter(groesse);
-      teiler.Schluss();
+      ZeilenImGanzen(zeilen.basis_, groesse, zeile);
       return {};
     }
   }

@@ -23,118 +23,78 @@ namespace {
 // dass ihr Anlegen und Leeren nicht ins Gewicht faellt.
 class Wortmenge {
  public:
-  explicit Wortmenge(std::size_t kapazitaet) : plaetze_(kapazitaet), maske_(kapazitaet - 1) {
-    eintraege_.reserve(kapazitaet / 2);
-  }
+  explicit Wortmenge(std::size_t kapazitaet) : plaetze_(kapazitaet), maske_(kapazitaet - 1) {}
 
   // imText: wort zeigt in Text, der die Menge ueberlebt.
   void Aufnehmen(std::string_view wort, bool imText) {
     const std::uint64_t h = Streuwert(wort);
-    // Haeufige Woerter ("und", "der") kommen immer wieder: ein kleiner Zwischenspeicher der
-    // zuletzt gesehenen kurzen Woerter erspart den Gang in die grosse Tabelle.
-    Kurzwort* zuletzt = nullptr;
-    Kurzwort k{};
-    if (wort.size() < sizeof k.b) {
-      std::memcpy(k.b, wort.data(), wort.size());
-      k.b[sizeof k.b - 1] = static_cast<char>(wort.size());
-      zuletzt = &zuletzt_[(h >> 20) & (kZuletzt - 1)];
-      if (std::memcmp(zuletzt->b, k.b, sizeof k.b) == 0) return;
-      *zuletzt = k;
-    }
-    const std::uint32_t kurz = static_cast<std::uint32_t>(h >> 32) | 1u;  // 0: frei
     for (std::size_t i = h & maske_;; i = (i + 1) & maske_) {
       Platz& p = plaetze_[i];
-      if (p.kurz == 0) {
+      if (p.laenge == 0) {
         if (!imText) wort = kopien_.emplace_back(wort);
-        Eintrag e;
-        e.hash = h;
-        e.text = wort.data();
-        e.laenge = static_cast<std::uint32_t>(wort.size());
-        std::memcpy(e.kopf, wort.data(), std::min<std::size_t>(wort.size(), sizeof e.kopf));
-        p.kurz = kurz;
-        p.index = static_cast<std::uint32_t>(eintraege_.size());
-        eintraege_.push_back(e);
-        if (eintraege_.size() * 2 > plaetze_.size()) Wachsen();
+        p.hash = h;
+        p.text = wort.data();
+        p.laenge = static_cast<std::uint32_t>(wort.size());
+        std::memcpy(p.kopf, wort.data(), std::min<std::size_t>(wort.size(), sizeof p.kopf));
+        if (++anzahl_ * 2 > plaetze_.size()) Wachsen();
         return;
       }
-      if (p.kurz == kurz) {
-        const Eintrag& e = eintraege_[p.index];
-        if (e.laenge == wort.size() && Gleich(e, wort)) return;
-      }
+      if (p.hash == h && p.laenge == wort.size() && Gleich(p, wort)) return;
     }
   }
 
   // Nimmt die Woerter einer anderen Menge auf; sie muss diese Menge ueberleben.
   void Vereinen(const Wortmenge& andere) {
-    for (const Eintrag& e : andere.eintraege_) Aufnehmen(std::string_view(e.text, e.laenge), true);
+    for (const Platz& p : andere.plaetze_)
+      if (p.laenge != 0) Aufnehmen(std::string_view(p.text, p.laenge), true);
   }
 
-  std::size_t Anzahl() const { return eintraege_.size(); }
+  std::size_t Anzahl() const { return anzahl_; }
 
   std::vector<std::string> Sortiert() const {
     std::vector<std::string> liste;
-    liste.reserve(eintraege_.size());
-    for (const Eintrag& e : eintraege_) liste.emplace_back(e.text, e.laenge);
+    liste.reserve(anzahl_);
+    for (const Platz& p : plaetze_)
+      if (p.laenge != 0) liste.emplace_back(p.text, p.laenge);
     WoerterbuchSortieren(liste);
     return liste;
   }
 
  private:
   struct Platz {
-    std::uint32_t kurz = 0;
-    std::uint32_t index = 0;
-  };
-  struct Eintrag {
-    std::uint64_t hash;
-    const char* text;
-    std::uint32_t laenge;
-    char kopf[12] = {};  // die ersten Bytes: kurze Woerter ohne Sprung in den Text vergleichen
+    std::uint64_t hash = 0;
+    const char* text = nullptr;
+    std::uint32_t laenge = 0;  // 0: frei (Woerter sind nie leer)
+    char kopf[12] = {};        // die ersten Bytes: kurze Woerter ohne Sprung in den Text vergleichen
   };
 
-  static bool Gleich(const Eintrag& e, std::string_view wort) {
-    if (wort.size() <= sizeof e.kopf) return std::memcmp(e.kopf, wort.data(), wort.size()) == 0;
-    return std::memcmp(e.kopf, wort.data(), sizeof e.kopf) == 0 &&
-           std::memcmp(e.text + sizeof e.kopf, wort.data() + sizeof e.kopf, wort.size() - sizeof e.kopf) == 0;
+  static bool Gleich(const Platz& p, std::string_view wort) {
+    if (wort.size() <= sizeof p.kopf) return std::memcmp(p.kopf, wort.data(), wort.size()) == 0;
+    return std::memcmp(p.kopf, wort.data(), sizeof p.kopf) == 0 &&
+           std::memcmp(p.text + sizeof p.kopf, wort.data() + sizeof p.kopf, wort.size() - sizeof p.kopf) == 0;
   }
 
-  // Acht Bytes auf einmal; die Mischung am Ende verteilt alle Bits auf die unteren.
   static std::uint64_t Streuwert(std::string_view w) {
-    constexpr std::uint64_t k = 0x9E3779B97F4A7C15ull;
-    std::uint64_t h = w.size() * 0xC2B2AE3D27D4EB4Full;
-    std::size_t i = 0;
-    for (; i + 8 <= w.size(); i += 8) {
-      std::uint64_t x;
-      std::memcpy(&x, w.data() + i, 8);
-      h = (h ^ x) * k;
-      h ^= h >> 29;
-    }
-    std::uint64_t rest = 0;
-    std::memcpy(&rest, w.data() + i, w.size() - i);
-    h = (h ^ rest) * k;
-    h ^= h >> 32;
-    h *= 0xD6E8FEB86659FD93ull;
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (unsigned char c : w) h = (h ^ c) * 1099511628211ull;
     return h ^ (h >> 29);
   }
 
   void Wachsen() {
-    std::vector<Platz> neu(plaetze_.size() * 2);
-    maske_ = neu.size() - 1;
-    for (std::uint32_t j = 0; j < eintraege_.size(); ++j) {
-      std::size_t i = eintraege_[j].hash & maske_;
-      while (neu[i].kurz != 0) i = (i + 1) & maske_;
-      neu[i] = {static_cast<std::uint32_t>(eintraege_[j].hash >> 32) | 1u, j};
+    std::vector<Platz> alt(plaetze_.size() * 2);
+    alt.swap(plaetze_);
+    maske_ = plaetze_.size() - 1;
+    for (const Platz& p : alt) {
+      if (p.laenge == 0) continue;
+      std::size_t i = p.hash & maske_;
+      while (plaetze_[i].laenge != 0) i = (i + 1) & maske_;
+      plaetze_[i] = p;
     }
-    plaetze_.swap(neu);
   }
 
-  struct Kurzwort {
-    char b[16];  // Bytes des Wortes, mit Nullen aufgefuellt; das letzte ist die Laenge (0: leer)
-  };
-  static constexpr std::size_t kZuletzt = 16384;
-  std::vector<Kurzwort> zuletzt_ = std::vector<Kurzwort>(kZuletzt, Kurzwort{});
   std::vector<Platz> plaetze_;
   std::size_t maske_;
-  std::vector<Eintrag> eintraege_;
+  std::size_t anzahl_ = 0;
   std::deque<std::string> kopien_;  // feste Adressen
 };
 

@@ -93,6 +93,7 @@ TEST(Zeilenliste, AbgebildeteDateiAendernKopierenVerschieben) {
 
 TEST(Dateien, ZeilenZahlBeiZufaelligenZeilenenden) {
   // Gegen eine einfache Zaehlung, auch ueber die Grenzen der Bloecke beim schnellen Zaehlen.
+  Ordner o;
   std::mt19937 zufall(7);
   for (int runde = 0; runde < 300; ++runde) {
     std::string inhalt(zufall() % (runde < 200 ? 80 : 9000), 'a');
@@ -111,6 +112,13 @@ TEST(Dateien, ZeilenZahlBeiZufaelligenZeilenenden) {
     ASSERT_EQ(ZeilenZahl(inhalt, &gemeldet), enden + offen) << runde;
     ASSERT_EQ(gemeldet, nurLf) << runde;
     ASSERT_EQ(ZeilenTeilen(inhalt).size(), enden + offen) << runde;
+    // Eine abgebildete Datei wird auf eigenem Weg geteilt, mit demselben Ergebnis.
+    ASSERT_TRUE(DateiSchreiben(o / "z.txt", inhalt));
+    DateiabbildungErlauben(true);
+    Zeilenliste l;
+    ASSERT_TRUE(ZeilenLesen(o / "z.txt", l));
+    DateiabbildungErlauben(false);
+    ASSERT_EQ(l.Kopie(), ZeilenTeilen(inhalt)) << runde;
   }
 }
 
