@@ -5,12 +5,11 @@
 #include "import/Bibelschreiber.h"
 #include "import/Leser.h"
 
+#include <sys/stat.h>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
   const std::string ordner = PfadVerbinden(Arbeitsordner(), "text");
-  static const bool angelegt = [&] {
-    DateiSchreiben(PfadVerbinden(Arbeitsordner(), "leer"), "");
-    return ::mkdir(ordner.c_str(), 0700) == 0;
-  }();
+  static const bool angelegt = ::mkdir(ordner.c_str(), 0700) == 0;
   (void)angelegt;
   DateiSchreiben(PfadVerbinden(ordner, "01 - Genesis.txt"), Eingabe(daten, laenge));
   ImportBibel bibel;
