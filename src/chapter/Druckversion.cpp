@@ -251,8 +251,8 @@ void Druckversion::Rendern(const std::vector<std::string>& zeilen, const std::ve
 }
 
 std::size_t Druckversion::Speicherbedarf() const {
-  std::size_t bytes = seiten_.capacity() * sizeof(Seite);
-  for (const Seite& s : seiten_) {
+  std::size_t bytes = seiten_.capacity() * sizeof(Druckseite);
+  for (const Druckseite& s : seiten_) {
     bytes += s.Stuecke.capacity() * sizeof(Textstueck);
     for (const Textstueck& t : s.Stuecke)
       if (t.Text.capacity() > std::string().capacity()) bytes += t.Text.capacity() + 1;

@@ -46,7 +46,7 @@ struct Textstueck {
   std::string Text;
 };
 
-struct Seite {
+struct Druckseite {
   std::vector<Textstueck> Stuecke;
 };
 
@@ -100,7 +100,7 @@ class Druckversion {
   int Zeilenhoehe() const { return format_.Zeilenhoehe; }
   const Format& AktuellesFormat() const { return format_; }
   int PosY = RandOben;
-  const std::vector<Seite>& Seiten() const { return seiten_; }
+  const std::vector<Druckseite>& Seiten() const { return seiten_; }
   const QFont& Schrift(int index) const { return schriften_[static_cast<size_t>(index)].Font; }
   int AktuelleSchrift() const { return schrift_; }
   // Abstand der Grundlinie von der Oberkante einer Zeile in dieser Schrift.
@@ -127,7 +127,7 @@ class Druckversion {
   void Setzen(int x, int y, const std::string& text);
 
   std::array<std::string, MaxWoerter + 1> woerter_;
-  std::vector<Seite> seiten_;
+  std::vector<Druckseite> seiten_;
   int letzteSeite_ = -1;
   int hoechsteSeite_ = -1;
   Format format_;
