@@ -2,6 +2,7 @@
 // 66 Buechern und einem Psalm 119 aus 176 Versen).
 // Ziele: BM_Psalm119Neuaufbau (176 Verse, 50 Kommentare, 20 Ueberschriften) hoechstens 5 ms;
 // BM_FundOeffnen (Auswahl in der Ergebnisliste bis zum gezeichneten Kapitelfenster) hoechstens 50 ms.
+#include "Benchbibel.h"
 #include "app/Fenster.h"
 #include "app/Konkor.h"
 #include "app/Listenfeld.h"
@@ -26,28 +27,14 @@ namespace {
 
 StilleDialoge dialoge;
 
-struct ErzeugteBibel {
-  std::string Pfad;
-  ErzeugteBibel() {
-    Pfad = (std::filesystem::temp_directory_path() / ("tessaril-bench-kapitel-" + std::to_string(::getpid()))).string();
-    std::vector<TestBuch> buecher = KanonBuecher(26);
-    buecher[18].Verse[118] = 176;
-    TestbibelSchreiben(Pfad, TestbibelDateien(buecher));
-  }
-  ~ErzeugteBibel() {
-    std::error_code f;
-    std::filesystem::remove_all(Pfad, f);
-  }
-};
-
-const std::string& Verzeichnis() {
-  if (const char* p = std::getenv("TESSARIL_BIBEL"); p && *p) {
-    static const std::string echt = p;
-    return echt;
-  }
-  static const ErzeugteBibel erzeugt;
-  return erzeugt.Pfad;
+// Psalm 119 mit seinen 176 Versen.
+std::vector<TestBuch> KapitelBuecher() {
+  std::vector<TestBuch> buecher = KanonBuecher(26);
+  buecher[18].Verse[118] = 176;
+  return buecher;
 }
+
+const std::string& Verzeichnis() { return BenchBibelverzeichnis(KapitelBuecher(), "tessaril-bench-kapitel"); }
 
 const Zustand& Geladen() {
   static const Zustand z = [] {

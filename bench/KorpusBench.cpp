@@ -3,6 +3,7 @@
 // Ziel: BM_BibelLaden hoechstens dreimal BM_DateienLesen, kalt (warm:0, jede Seite neu vom System,
 // wie beim Programmstart) wie warm (warm:1, der Heap behaelt seine Seiten; misst die reine Arbeit).
 #include <benchmark/benchmark.h>
+#include "Benchbibel.h"
 #include "support/StilleDialoge.h"
 
 #include "app/Dialoge.h"
@@ -20,27 +21,7 @@
 
 namespace {
 
-// Erzeugte Bibel in einem temporaeren Ordner, der am Programmende verschwindet.
-struct ErzeugteBibel {
-  std::string Pfad;
-  ErzeugteBibel() {
-    Pfad = (std::filesystem::temp_directory_path() / ("tessaril-bench-" + std::to_string(::getpid()))).string();
-    TestbibelSchreiben(Pfad, TestbibelDateien(KanonBuecher(26)));
-  }
-  ~ErzeugteBibel() {
-    std::error_code f;
-    std::filesystem::remove_all(Pfad, f);
-  }
-};
-
-const std::string& Verzeichnis() {
-  if (const char* p = std::getenv("TESSARIL_BIBEL"); p && *p) {
-    static const std::string echt = p;
-    return echt;
-  }
-  static const ErzeugteBibel erzeugt;
-  return erzeugt.Pfad;
-}
+const std::string& Verzeichnis() { return BenchBibelverzeichnis(KanonBuecher(26), "tessaril-bench"); }
 
 std::vector<std::string> Dateien() {
   std::vector<std::string> d;
