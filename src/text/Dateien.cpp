@@ -2,6 +2,7 @@
 
 #include "text/Zeilengrenzen.h"
 #include "text/Zeilenliste.h"
+#include "text/Zeilenstrom.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -340,6 +341,70 @@ DateiErgebnis ZeilenLesen(const std::string& pfad, Zeilenliste& zeilen) {
   } catch (const std::bad_alloc&) {
     zeilen.clear();
     return SpeicherFehlt(pfad, fd);
+  }
+}
+
+namespace {
+
+// Ende der letzten fertigen Zeile in d[0, n): hinter ihrem CR oder LF; 0, wenn keine fertig ist.
+// Ein CR ganz am Ende zaehlt noch nicht: ein LF im naechsten Stueck gehoert zu ihm.
+size_t LetztesZeilenende(const char* d, size_t n) {
+  size_t i = n;
+  if (i > 0 && d[i - 1] == '\r') --i;
+  while (i > 0 && d[i - 1] != '\n' && d[i - 1] != '\r') --i;
+  return i;
+}
+
+DateiErgebnis ZeilenStroemenUngeschuetzt(const std::string& pfad, const Zeilenverbraucher& verbraucher,
+                                         std::uint64_t ab, size_t stueck, int& fd) {
+  size_t groesse = 0;
+  if (DateiErgebnis e = Oeffnen(pfad, fd, groesse); !e) return e;
+  if (ab > 0 && ::lseek(fd, static_cast<off_t>(ab), SEEK_SET) < 0) {
+    const int fehler = errno;
+    Schliessen(fd);
+    return Fehlschlag("Das Lesen der Datei", pfad, fehler);
+  }
+  std::vector<char> puffer(std::max<size_t>(stueck, 16));
+  std::vector<std::string_view> zeilen;
+  std::uint64_t basis = ab;  // Dateiposition von puffer[0]
+  size_t gefuellt = 0;
+  for (bool ende = false; !ende;) {
+    if (gefuellt == puffer.size()) puffer.resize(puffer.size() * 2);  // Zeile laenger als der Puffer
+    const size_t wunsch = std::min(stueck, puffer.size() - gefuellt);
+    const ssize_t n = Lesen(fd, puffer.data() + gefuellt, wunsch);
+    if (n < 0) {
+      const int fehler = errno;
+      Schliessen(fd);
+      return Fehlschlag("Das Lesen der Datei", pfad, fehler);
+    }
+    ende = static_cast<size_t>(n) < wunsch;  // Lesen fuellt bis zum Dateiende
+    gefuellt += static_cast<size_t>(n);
+    const size_t fertig = ende ? gefuellt : LetztesZeilenende(puffer.data(), gefuellt);
+    if (fertig == 0) continue;
+    zeilen.clear();
+    const char* d = puffer.data();
+    ZeilenImGanzen(d, fertig, [&](size_t anfang, size_t laenge) { zeilen.emplace_back(d + anfang, laenge); });
+    if (!zeilen.empty() && !verbraucher(Zeilenblock{zeilen.data(), zeilen.size(), d, basis})) break;
+    std::memmove(puffer.data(), puffer.data() + fertig, gefuellt - fertig);
+    basis += fertig;
+    gefuellt -= fertig;
+  }
+  Schliessen(fd);
+  return {};
+}
+
+}  // namespace
+
+DateiErgebnis ZeilenStroemen(const std::string& pfad, const Zeilenverbraucher& verbraucher, std::uint64_t ab,
+                             size_t stueck) {
+  int fd = -1;
+  try {
+    return ZeilenStroemenUngeschuetzt(pfad, verbraucher, ab, stueck, fd);
+  } catch (const std::bad_alloc&) {
+    return SpeicherFehlt(pfad, fd);
+  } catch (...) {
+    Schliessen(fd);
+    throw;
   }
 }
 

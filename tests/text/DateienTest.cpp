@@ -1,5 +1,6 @@
 #include "text/Dateien.h"
 #include "text/Zeilenliste.h"
+#include "text/Zeilenstrom.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,24 @@ struct Ordner {
   ~Ordner() { fs::remove_all(pfad); }
   std::string operator/(const std::string& n) const { return (pfad / n).string(); }
 };
+
+// Alle Zeilen des Stroms ab dem Byte ab, dazu die Dateiposition jeder Zeile.
+std::vector<std::string> Gestroemt(const std::string& pfad, std::size_t stueck, std::uint64_t ab = 0,
+                                  std::vector<std::uint64_t>* positionen = nullptr) {
+  std::vector<std::string> zeilen;
+  const DateiErgebnis e = ZeilenStroemen(
+      pfad,
+      [&](const Zeilenblock& b) {
+        for (std::size_t i = 0; i < b.Anzahl; ++i) {
+          zeilen.emplace_back(b.Zeilen[i]);
+          if (positionen) positionen->push_back(b.Position(b.Zeilen[i]));
+        }
+        return true;
+      },
+      ab, stueck);
+  EXPECT_TRUE(e) << e.Fehler;
+  return zeilen;
+}
 }  // namespace
 
 TEST(Dateien, ZeilenendenUndLetzteLeereZeile) {
@@ -119,6 +138,35 @@ TEST(Dateien, ZeilenZahlBeiZufaelligenZeilenenden) {
     ASSERT_TRUE(ZeilenLesen(o / "z.txt", l));
     DateiabbildungErlauben(false);
     ASSERT_EQ(l.Kopie(), ZeilenTeilen(inhalt)) << runde;
+    // Der Strom in kleinen Stuecken: CR LF und lange Zeilen ueber Stueckgrenzen hinweg; ein
+    // Einstieg an der Position einer Zeile liefert genau den Rest.
+    const std::size_t stueck = 1 + zufall() % 40;
+    std::vector<std::uint64_t> positionen;
+    ASSERT_EQ(Gestroemt(o / "z.txt", stueck, 0, &positionen), l.Kopie()) << runde << " Stueck " << stueck;
+    if (!positionen.empty()) {
+      const std::size_t k = zufall() % positionen.size();
+      ASSERT_EQ(positionen[k], static_cast<std::uint64_t>(l[k].data() - l[0].data())) << runde;
+      const std::vector<std::string> alle = l.Kopie();
+      ASSERT_EQ(Gestroemt(o / "z.txt", stueck, positionen[k]), std::vector<std::string>(alle.begin() + k, alle.end()))
+          << runde;
+    }
+  }
+}
+
+TEST(Dateien, StromEndetAufWunschUndMeldetFehler) {
+  Ordner o;
+  ASSERT_TRUE(DateiSchreiben(o / "f.txt", "a\r\nb\r\nc\r\n"));
+  int bloecke = 0;
+  EXPECT_TRUE(ZeilenStroemen(o / "f.txt", [&](const Zeilenblock&) { return ++bloecke < 2; }, 0, 3));
+  EXPECT_EQ(bloecke, 2);
+  ASSERT_EQ(::mkfifo((o / "fifo").c_str(), 0600), 0);
+  for (const std::string& pfad : {o / "nicht-da", o.pfad.string(), o / "fifo"}) {
+    bool gerufen = false;
+    const DateiErgebnis e = ZeilenStroemen(pfad, [&](const Zeilenblock&) { return gerufen = true; });
+    std::vector<std::string> liste;
+    EXPECT_EQ(e.Fehler, ZeilenLesen(pfad, liste).Fehler) << pfad;
+    EXPECT_FALSE(e) << pfad;
+    EXPECT_FALSE(gerufen) << pfad;
   }
 }
 

@@ -1,0 +1,32 @@
+// Eine Datei Stueck fuer Stueck lesen und ihre Zeilen blockweise weiterreichen, ohne sie ganz im
+// Speicher zu halten: dieselben Zeilen wie ZeilenLesen (CR LF, LF und CR beenden eine Zeile, eine
+// leere letzte Zeile ist kein Eintrag), dieselben Fehler. Der Puffer bleibt im Cache, und frischer
+// Speicher (in virtuellen Maschinen teure Seitenfehler) faellt nicht an.
+#pragma once
+
+#include "text/Dateien.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+struct Zeilenblock {
+  const std::string_view* Zeilen = nullptr;  // gelten nur waehrend des Aufrufs
+  std::size_t Anzahl = 0;
+  // Dateiposition (Byte) einer Zeile des Blocks, etwa fuer einen spaeteren Einstieg mit ab.
+  const char* Anker = nullptr;
+  std::uint64_t Basis = 0;
+  std::uint64_t Position(std::string_view zeile) const {
+    return Basis + static_cast<std::uint64_t>(zeile.data() - Anker);
+  }
+};
+
+// Liefert der Verbraucher false, endet das Lesen ohne Fehler.
+using Zeilenverbraucher = std::function<bool(const Zeilenblock&)>;
+
+// Liest ab dem Byte ab (ein Zeilenanfang, etwa aus Zeilenblock::Position). stueck: Groesse der
+// Lesestuecke; eine laengere Zeile vergroessert den Puffer.
+DateiErgebnis ZeilenStroemen(const std::string& pfad, const Zeilenverbraucher& verbraucher, std::uint64_t ab = 0,
+                             std::size_t stueck = 128 << 10);
