@@ -67,8 +67,9 @@ done
 woerter=$(( $(wc -l < "$b1/Wortliste.txt") - 1 ))
 for n in 1 10 200 2000; do
   schritt=$(( woerter / n ))
-  awk -v s="$schritt" -v n="$n" 'NR > 1 && (NR - 1) % s == s / 2 && ++k <= n' "$b1/Wortliste.txt" > "$arbeit/feld$n.ut8"
+  awk -v s="$schritt" -v n="$n" 'NR > 1 && (NR - 1) % s == int(s / 2) && ++k <= n' "$b1/Wortliste.txt" > "$arbeit/feld$n.ut8"
   tr -d '\r' < "$arbeit/feld$n.ut8" > "$arbeit/feld$n.txt"
+  [ "$(wc -l < "$arbeit/feld$n.txt")" -eq "$n" ] || { echo "Wortfeld aus $n Woertern nicht gebildet" >&2; exit 1; }
 done
 
 # ---- Messen

@@ -68,13 +68,17 @@ int BefehlSuche(int argc, char** argv) {
 
   Zustand z;
   z.Bibelverzeichnis = frei[0];
-  if (std::string f; !SuchdatenLaden(z, !suche.Schritte.empty(), f)) {
+  // Das ODER-Wortfeld laeuft schon beim Lesen; von den Anzeigetexten kommen nur die der Funde.
+  Stromsuche strom;
+  strom.Wortfeld = &suche.Wortfeld;
+  strom.Modus = suche.Modus;
+  if (std::string f; !SuchdatenLaden(z, !suche.Schritte.empty(), f, &strom)) {
     std::cerr << f << "\n";
     return 2;
   }
   Zeilendialoge d(std::cerr, "");
   std::string infozeile;
-  const bool gelaufen = SucheLaufen(z, d, suche, infozeile);
+  const bool gelaufen = SucheLaufen(z, d, suche, infozeile, &strom.Ergebnis);
   if (!infozeile.empty()) std::cerr << infozeile << "\n";
   if (!gelaufen) return 1;
 
@@ -82,6 +86,7 @@ int BefehlSuche(int argc, char** argv) {
     d.Zeige("Die Liste der Suchergebnisse ist leer.");
     return 0;
   }
+  AnzeigezeilenNachladen(z, strom);
   const std::vector<std::string> zeilen = ErgebnisExportZeilen(z.Bibel, z.Fundliste, aus.Format, false, aus.WfName);
   return ZeilenAusgeben(zeilen, aus.Datei);
 }

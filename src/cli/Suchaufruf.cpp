@@ -80,13 +80,13 @@ bool WortfelderLesen(const std::string& datei, Suchaufruf& a) {
   return true;
 }
 
-bool SucheLaufen(Zustand& z, Dialoge& d, const Suchaufruf& a, std::string& infozeile) {
+bool SucheLaufen(Zustand& z, Dialoge& d, const Suchaufruf& a, std::string& infozeile, const Vorabsuche* vorab) {
   const std::string von = a.Von.empty() ? "1" : a.Von;
   const std::string bis = a.Bis.empty() ? std::to_string(z.Bibel.LetzterVersIndex + 1) : a.Bis;
   bool abgebrochen = false;
   auto suchen = [&](Suchschritt schritt, const std::vector<std::string>& wortfeld) {
     if (abgebrochen) return;
-    const Suchlauf lauf = BibelstellenSuchen(z, d, schritt, wortfeld, a.Modus, von, bis);
+    const Suchlauf lauf = BibelstellenSuchen(z, d, schritt, wortfeld, a.Modus, von, bis, {}, vorab);
     if (lauf.Infozeile) infozeile = lauf.Text;
     // Gemeldeter Abbruch (Bereich verkehrt, Text mit Adressen fehlt); ein leeres Wortfeld
     // uebergeht den Schritt still wie im Fenster.

@@ -32,7 +32,9 @@ bool WortfelderLesen(const std::string& datei, Suchaufruf& a);
 
 // Leert das Ergebnis und sucht wie "Neu ->", dann jeden Schritt. false nach einem gemeldeten
 // Abbruch (Bereich verkehrt, Text mit Adressen fehlt). infozeile: die letzte Informationszeile.
-bool SucheLaufen(Zustand& z, Dialoge& d, const Suchaufruf& a, std::string& infozeile);
+// vorab: das ODER-Wortfeld lief schon beim Lesen des Originaltexts (siehe Stromsuche).
+bool SucheLaufen(Zustand& z, Dialoge& d, const Suchaufruf& a, std::string& infozeile,
+                 const Vorabsuche* vorab = nullptr);
 
 // Wert der Option argv[i] aus argv[i + 1]; i rueckt weiter. fehler, wenn er fehlt.
 void OptionswertLesen(int argc, char** argv, int& i, std::string& ziel, bool& fehler);

@@ -2,17 +2,66 @@
 
 #include "app/Zustand.h"
 #include "text/Dateien.h"
+#include "text/Zeilenliste.h"
+#include "text/Zeilenstrom.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <exception>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
-bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler) {
+namespace {
+
+// Zaehlt die Zeilen und merkt sich die Position jeder kSprungweite-ten.
+DateiErgebnis ZeilenVermessen(const std::string& pfad, std::size_t& zeilen, std::vector<std::uint64_t>& marken) {
+  zeilen = 0;
+  marken.clear();
+  return ZeilenStroemen(pfad, [&](const Zeilenblock& b) {
+    for (std::size_t i = (Stromsuche::kSprungweite - zeilen % Stromsuche::kSprungweite) % Stromsuche::kSprungweite;
+         i < b.Anzahl; i += Stromsuche::kSprungweite)
+      marken.push_back(b.Position(b.Zeilen[i]));
+    zeilen += b.Anzahl;
+    return true;
+  });
+}
+
+// Eine Haelfte des Originaltexts: Zeilen ab dem Byte Ab, die vor dem Byte Bis beginnen.
+struct Originalteil {
+  std::uint64_t Ab = 0;
+  std::uint64_t Bis = UINT64_MAX;
+  std::int64_t Zeilen = 0;
+  std::vector<std::int32_t> Funde;  // gezaehlt ab dem Anfang des Teils
+};
+
+DateiErgebnis OriginalteilDurchsuchen(const std::string& pfad, const Wortfeldsuche& suche, Originalteil& t) {
+  t.Zeilen = 0;
+  t.Funde.clear();
+  if (t.Ab >= t.Bis) return {};
+  return ZeilenStroemen(
+      pfad,
+      [&](const Zeilenblock& b) {
+        for (std::size_t i = 0; i < b.Anzahl; ++i, ++t.Zeilen) {
+          if (b.Position(b.Zeilen[i]) >= t.Bis) return false;
+          if (t.Zeilen > INT32_MAX) return false;  // Versnummern sind 32 Bit breit
+          if (suche.Passt(b.Zeilen[i])) t.Funde.push_back(static_cast<std::int32_t>(t.Zeilen));
+        }
+        return true;
+      },
+      t.Ab);
+}
+
+}  // namespace
+
+bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche* strom) {
   Bibeldaten& b = z.Bibel;
   b.Originaltextdatei = PfadVerbinden(z.Bibelverzeichnis, "Originaltext.txt");
-  // Alle Dateien auf zwei Faeden: jeder nimmt sich die naechste, die groessten zuerst.
+  // Alle Dateien als Aufgaben auf zwei Faeden: jeder nimmt sich die naechste, die groessten zuerst.
   struct Datei {
     std::string pfad;
     Zeilenliste* liste;
@@ -33,12 +82,38 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler) {
   if (verstexte) dateien.push_back({PfadVerbinden(z.Bibelverzeichnis, "VersListe_Text.txt"), &texte, {}, nullptr});
   for (const auto& [datei, liste] : adressdateien)
     dateien.push_back({PfadVerbinden(z.Bibelverzeichnis, datei), liste, {}, nullptr});
+  const std::size_t erste = verstexte ? 2 : 1;  // Index von TextMitAdressen_Text.txt
+
+  // Aufgabe je Datei; mit Stromsuche durchsuchen zwei Aufgaben je eine Haelfte des Originaltexts,
+  // und die Anzeigetexte werden nur vermessen.
+  std::vector<std::pair<std::size_t, std::function<DateiErgebnis()>>> aufgaben;
+  std::optional<Wortfeldsuche> suche;
+  Originalteil teile[2];
+  std::size_t anzeigezeilen = 0;
+  if (strom) {
+    suche.emplace(*strom->Wortfeld, strom->Modus);
+    struct stat st{};
+    const auto groesse = ::stat(b.Originaltextdatei.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0u;
+    const std::uint64_t mitte = NaechsterZeilenanfang(b.Originaltextdatei, groesse / 2);
+    teile[0].Bis = mitte;
+    teile[1].Ab = mitte;
+    for (Originalteil& t : teile)
+      aufgaben.emplace_back(0, [&] { return OriginalteilDurchsuchen(b.Originaltextdatei, *suche, t); });
+  }
+  for (std::size_t i = strom ? 1 : 0; i < dateien.size(); ++i) {
+    Datei& d = dateien[i];
+    if (strom && i == erste)
+      aufgaben.emplace_back(i, [&] { return ZeilenVermessen(d.pfad, anzeigezeilen, strom->Sprungmarken); });
+    else
+      aufgaben.emplace_back(i, [&] { return ZeilenLesen(d.pfad, *d.liste); });
+  }
+  std::vector<DateiErgebnis> ergebnisse(aufgaben.size());
   std::atomic<std::size_t> naechste{0};
-  auto lesen = [&] {
-    for (std::size_t i; (i = naechste.fetch_add(1)) < dateien.size();) {
-      Datei& d = dateien[i];
+  auto arbeiten = [&] {
+    for (std::size_t a; (a = naechste.fetch_add(1)) < aufgaben.size();) {
+      Datei& d = dateien[aufgaben[a].first];
       try {
-        d.ergebnis = ZeilenLesen(d.pfad, *d.liste);
+        ergebnisse[a] = aufgaben[a].second();
       } catch (const std::exception&) {  // kein Speicher
         d.liste->clear();
         d.ausnahme = std::current_exception();
@@ -48,27 +123,45 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler) {
   {
     std::thread faden;
     try {
-      faden = std::thread(lesen);
+      faden = std::thread(arbeiten);
     } catch (const std::exception&) {
     }
-    lesen();
+    arbeiten();
     if (faden.joinable()) faden.join();
   }
+  // Das erste Fehlschlagen je Datei zaehlt.
+  for (std::size_t a = 0; a < aufgaben.size(); ++a)
+    if (DateiErgebnis& ziel = dateien[aufgaben[a].first].ergebnis; ziel && !ergebnisse[a]) ziel = ergebnisse[a];
   // Ohne Speicher fuer den Bibeltext oder die Verstexte geht es nicht weiter, wie beim Lesen
   // ohne zweiten Faden; der Text mit Adressen gilt dann als nicht korrekt eingelesen.
-  for (std::size_t i = 0; i < (verstexte ? 2u : 1u); ++i)
+  for (std::size_t i = 0; i < erste; ++i)
     if (dateien[i].ausnahme) std::rethrow_exception(dateien[i].ausnahme);
   bool adressenOk = true;
-  for (std::size_t i = verstexte ? 2 : 1; i < dateien.size(); ++i)
+  for (std::size_t i = erste; i < dateien.size(); ++i)
     adressenOk = adressenOk && dateien[i].ergebnis && !dateien[i].ausnahme;
+  if (strom && dateien[0].ergebnis) {
+    // Die Funde der hinteren Haelfte zaehlen ab dem Ende der vorderen.
+    const std::int64_t verse = teile[0].Zeilen + teile[1].Zeilen;
+    if (verse > INT32_MAX) {
+      dateien[0].ergebnis.Ok = false;
+      dateien[0].ergebnis.Fehler = "Das Lesen der Datei \"" + b.Originaltextdatei + "\" ist nicht möglich: Die Datei ist zu groß.";
+    } else {
+      strom->Ergebnis.Verse = static_cast<std::int32_t>(verse);
+      strom->Ergebnis.Funde = std::move(teile[0].Funde);
+      for (const std::int64_t v : teile[1].Funde) strom->Ergebnis.Funde.push_back(static_cast<std::int32_t>(v + teile[0].Zeilen));
+    }
+  }
+  // Nur die Zahl der Anzeigezeilen steht fest; ihr Text folgt fuer die Funde.
+  if (strom && dateien[erste].ergebnis && !dateien[erste].ausnahme) b.AdrText.resize(anzeigezeilen);
 
   if (const DateiErgebnis& e = dateien[0].ergebnis; !e) {
     fehler = e.Fehler;
     b.LetzterVersIndex = -1;
+    if (strom) strom->Ergebnis = {};
     return false;
   }
-  b.LetzterVersIndex = static_cast<int32_t>(b.Originaltext.size()) - 1;
-  const std::size_t verse = b.Originaltext.size();
+  const std::size_t verse = strom ? static_cast<std::size_t>(strom->Ergebnis.Verse) : b.Originaltext.size();
+  b.LetzterVersIndex = static_cast<int32_t>(verse) - 1;
 
   // Wie die Verslisten: ueberzaehlige Zeilen zaehlen nicht; fehlende Verse haben keinen Text.
   if (verstexte && dateien[1].ergebnis && texte.size() > verse) texte.resize(verse);
@@ -83,4 +176,45 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler) {
     b.TextMitAdressenOK = Anzeigezeilen(b, static_cast<int32_t>(v), von, bis);
   }
   return true;
+}
+
+void AnzeigezeilenNachladen(Zustand& z, const Stromsuche& strom) {
+  Bibeldaten& b = z.Bibel;
+  // Gebrauchte Zeilen aufsteigend, als Bereiche [von, bis].
+  std::vector<std::pair<std::size_t, std::size_t>> bereiche;
+  for (const std::string& eintrag : z.Fundliste) {
+    int32_t von = 0, bis = 0;
+    if (Anzeigezeilen(b, FundlistenNummer(eintrag), von, bis))
+      bereiche.emplace_back(static_cast<std::size_t>(von), static_cast<std::size_t>(bis));
+  }
+  if (bereiche.empty() || strom.Sprungmarken.empty()) return;
+  std::sort(bereiche.begin(), bereiche.end());
+  const std::string pfad = PfadVerbinden(z.Bibelverzeichnis, "TextMitAdressen_Text.txt");
+  constexpr std::size_t w = Stromsuche::kSprungweite;
+  const std::size_t n = bereiche.size();
+  std::size_t k = 0;  // erster noch offener Bereich
+  for (;;) {
+    // Ab der Sprungmarke vor dem naechsten Bereich lesen, bis eine grosse Luecke einen Sprung lohnt.
+    const std::size_t marke = std::min(bereiche[k].first / w, strom.Sprungmarken.size() - 1);
+    std::size_t zeile = marke * w;
+    bool springen = false;
+    auto erledigte = [&] {
+      while (k < n && bereiche[k].second < zeile) ++k;
+    };
+    const DateiErgebnis e = ZeilenStroemen(
+        pfad,
+        [&](const Zeilenblock& blk) {
+          for (std::size_t i = 0; i < blk.Anzahl; ++i, ++zeile) {
+            erledigte();
+            if (k == n) return false;
+            if (zeile >= bereiche[k].first && zeile < b.AdrText.size()) b.AdrText.Setzen(zeile, blk.Zeilen[i]);
+          }
+          erledigte();
+          springen = k < n && bereiche[k].first >= zeile + 4 * w;
+          return k < n && !springen;
+        },
+        strom.Sprungmarken[marke]);
+    // Fertig, Datei zu Ende oder nicht mehr lesbar: was fehlt, bleibt leer.
+    if (!e || !springen) return;
+  }
 }

@@ -13,6 +13,10 @@
 #include <deque>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Kennung eines Wortes: die ersten acht Bytes, bei laengeren auch die letzten acht, mit der
@@ -79,6 +83,29 @@ bool NurBuchstaben(std::string_view w) {
 
 }  // namespace
 
+namespace {
+
+// Bis zu so vielen Fragmenten ist der Vorfilter schneller als der Automat.
+constexpr std::size_t kWenigeFragmente = 12;
+
+// Wie haeufig ein Byte in deutschem Bibeltext ungefaehr ist (groesser: haeufiger); der Vorfilter
+// vergleicht die zwei seltensten Bytes eines Musters.
+int Haeufigkeit(unsigned char c, bool gross) {
+  static const char kBuchstaben[] = "enisratdhulcgmobwfkzpvjyxq";  // haeufigste zuerst
+  if (c >= 'A' && c <= 'Z') return gross ? Haeufigkeit(static_cast<unsigned char>(c + 32), false) / 4 : 0;
+  if (const char* p = std::strchr(kBuchstaben, c); c >= 'a' && c <= 'z' && p)
+    return 100 - 3 * static_cast<int>(p - kBuchstaben);
+  if (c == ' ') return 120;
+  if (c == 0xC3) return 50;
+  if (c == 0xA4 || c == 0xB6 || c == 0xBC || c == 0x9F) return 30;  // ä ö ü ß
+  if ((c >= '0' && c <= '9') || c == ',' || c == '.') return 40;
+  return c >= 0x80 ? 2 : 10;
+}
+
+bool Klein(unsigned char c) { return c >= 'a' && c <= 'z'; }
+
+}  // namespace
+
 Wortfeldsuche::Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus modus) : modus_(modus) {
   std::vector<std::string> muster;
   if (!modus.Fragmente) {
@@ -116,6 +143,10 @@ Wortfeldsuche::Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus
   }
   leer_ = muster.empty();
   if (leer_) return;
+  if (muster.size() <= kWenigeFragmente) {
+    for (const std::string& m : muster) wenige_.push_back(VorfilterMuster(m, modus.GrossBeachten));
+    return;
+  }
 
   for (const std::string& m : muster)
     for (unsigned char c : m)
@@ -171,6 +202,72 @@ Wortfeldsuche::Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus
     const std::uint32_t t = kind[i];
     uebergang_[i] = t * k | (treffer[t] ? kTreffer : 0);
   }
+}
+
+Wortfeldsuche::Fragmentmuster Wortfeldsuche::VorfilterMuster(const std::string& text, bool gross) {
+  Fragmentmuster m;
+  m.Text = text;
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  auto seltener = [&](std::size_t a, std::size_t b) { return Haeufigkeit(s[a], gross) < Haeufigkeit(s[b], gross); };
+  for (std::size_t i = 1; i < text.size(); ++i)
+    if (seltener(i, m.Stelle1)) m.Stelle1 = i;
+  m.Stelle2 = m.Stelle1 == 0 && text.size() > 1 ? 1 : 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (i != m.Stelle1 && (m.Stelle2 == m.Stelle1 || seltener(i, m.Stelle2))) m.Stelle2 = i;
+  m.Byte1 = s[m.Stelle1];
+  m.Byte2 = s[m.Stelle2];
+  // Ohne Gross-/Kleinschreibung ist das Muster klein; ein Textbyte mit 0x20 verodert trifft genau
+  // dann einen Kleinbuchstaben, wenn es dieser Buchstabe gross oder klein ist.
+  m.Falten1 = !gross && Klein(m.Byte1);
+  m.Falten2 = !gross && Klein(m.Byte2);
+  return m;
+}
+
+bool Wortfeldsuche::WenigeFragmentePassen(std::string_view text) const {
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  const bool falten = !modus_.GrossBeachten;
+  auto gleich = [&](std::size_t p, const std::string& m) {
+    for (std::size_t i = 0; i < m.size(); ++i) {
+      unsigned char c = s[p + i];
+      if (falten && c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
+      if (c != static_cast<unsigned char>(m[i])) return false;
+    }
+    return true;
+  };
+  for (const Fragmentmuster& m : wenige_) {
+    const std::size_t laenge = m.Text.size();
+    if (laenge > n) continue;
+    const std::size_t anfaenge = n - laenge + 1;  // moegliche Anfangsstellen
+    std::size_t p = 0;
+#if defined(__SSE2__)
+    const __m128i b1 = _mm_set1_epi8(static_cast<char>(m.Byte1));
+    const __m128i b2 = _mm_set1_epi8(static_cast<char>(m.Byte2));
+    const __m128i f1 = _mm_set1_epi8(m.Falten1 ? 0x20 : 0);
+    const __m128i f2 = _mm_set1_epi8(m.Falten2 ? 0x20 : 0);
+    // Sechzehn Anfangsstellen auf einmal; alle gelesenen Bytes liegen im Text. Der letzte Block
+    // endet genau an der letzten Anfangsstelle und ueberspringt die schon gepruefte Stellen.
+    auto block = [&](std::size_t q, unsigned maske) {
+      const __m128i x1 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + q + m.Stelle1)), f1);
+      const __m128i x2 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + q + m.Stelle2)), f2);
+      maske &= static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x1, b1), _mm_cmpeq_epi8(x2, b2))));
+      for (; maske != 0; maske &= maske - 1)
+        if (gleich(q + static_cast<std::size_t>(__builtin_ctz(maske)), m.Text)) return true;
+      return false;
+    };
+    for (; p + 16 <= anfaenge; p += 16)
+      if (block(p, 0xFFFFu)) return true;
+    if (p < anfaenge && anfaenge >= 16) {
+      if (block(anfaenge - 16, 0xFFFFu << (p + 16 - anfaenge))) return true;
+      continue;
+    }
+#endif
+    const auto v1 = static_cast<unsigned char>(m.Falten1 ? 0x20 : 0);
+    const auto v2 = static_cast<unsigned char>(m.Falten2 ? 0x20 : 0);
+    for (; p < anfaenge; ++p)
+      if ((s[p + m.Stelle1] | v1) == m.Byte1 && (s[p + m.Stelle2] | v2) == m.Byte2 && gleich(p, m.Text)) return true;
+  }
+  return false;
 }
 
 bool Wortfeldsuche::Passt(std::string_view text) const {
@@ -288,6 +385,7 @@ bool Wortfeldsuche::ScannerPasst(std::string_view text) const {
 }
 
 bool Wortfeldsuche::FragmentPasst(std::string_view text) const {
+  if (!wenige_.empty()) return WenigeFragmentePassen(text);
   const std::uint32_t* u = uebergang_.data();
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   std::uint32_t zustand = 0;
@@ -316,14 +414,24 @@ std::int32_t FundlistenNummer(std::string_view eintrag) {
 
 Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfeld, const Suchauftrag& a,
                     std::vector<std::string> fundliste, const Suchfortschritt& fortschritt) {
-  const Wortfeldsuche suche(wortfeld, a.Modus);
   Suchergebnis e;
   if (a.Schritt == Suchschritt::Oder) {
-    const std::int32_t letzter =
-        std::min<std::int32_t>(b.LetzterVersIndex, static_cast<std::int32_t>(b.Originaltext.size()) - 1);
+    const std::int32_t letzter = std::min<std::int32_t>(
+        b.LetzterVersIndex, (a.Vorab ? a.Vorab->Verse : static_cast<std::int32_t>(b.Originaltext.size())) - 1);
     auto zeile = [&](std::int32_t v) { return b.Originaltext[static_cast<std::size_t>(v)]; };
     const std::int32_t von = std::max<std::int32_t>(a.Von, 0);
     const std::int32_t bis = std::min(a.Bis, letzter);
+    if (a.Vorab) {
+      e.Untersucht = std::max(bis - von + 1, 0);
+      for (const std::int32_t v : a.Vorab->Funde) {
+        if (v < von || v > bis) continue;
+        fundliste.push_back(FundlistenEintrag(v));
+        ++e.Anzahl;
+      }
+      e.Fundliste = std::move(fundliste);
+      return e;
+    }
+    const Wortfeldsuche suche(wortfeld, a.Modus);
     if (!fortschritt && bis - von >= 8192 && std::thread::hardware_concurrency() >= 2) {
       // Ohne Fortschrittsanzeige (Kommandozeile) sucht ein zweiter Faden die hintere Haelfte;
       // beide lesen nur. Die Funde bleiben in Versreihenfolge.
@@ -360,6 +468,7 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
   }
 
   // UND und NICHT: nur der Verstext; ein Eintrag ohne Vers in der Liste passt nie.
+  const Wortfeldsuche suche(wortfeld, a.Modus);
   const Zeilenliste& texte = b.VerslisteS[VsText];
   const bool und = a.Schritt == Suchschritt::Und;
   std::vector<std::string> bleibt;
@@ -378,7 +487,7 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
 
 Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const std::vector<std::string>& wortfeld,
                             Suchmodus modus, const std::string& versNummer, const std::string& versNummerbis,
-                            const Suchfortschritt& fortschritt) {
+                            const Suchfortschritt& fortschritt, const Vorabsuche* vorab) {
   Suchlauf lauf;
   const Bibeldaten& b = z.Bibel;
   if (!b.TextMitAdressenOK) {
@@ -386,13 +495,14 @@ Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const s
     return lauf;
   }
   z.ErgebnisGeaendert = true;
-  if (wortfeld.empty() || b.Originaltext.empty()) return lauf;
+  if (wortfeld.empty() || (vorab ? vorab->Verse == 0 : b.Originaltext.empty())) return lauf;
   lauf.Infozeile = true;
   lauf.Text = "Suchergebnisse zum Wortfeld";
 
   Suchauftrag a;
   a.Schritt = schritt;
   a.Modus = modus;
+  a.Vorab = vorab;
   if (schritt == Suchschritt::Oder) {
     // Ohne Zahl im Feld bleibt der Bereich an dieser Seite offen (Anfang bzw. Ende der Bibel).
     std::int64_t von = 1, bis = static_cast<std::int64_t>(b.LetzterVersIndex) + 1;

@@ -21,11 +21,11 @@ struct Suchmodus {
 enum class Suchschritt { Oder, Und, Nicht };
 
 // Vorbereitetes Wortfeld: prueft, ob ein Text mindestens ein Wort des Feldes enthaelt.
-// Beide Arten laufen mit einem Aho-Corasick-Automaten ueber die Bytes des Textes. Fragmente: ohne
-// Gross-/Kleinschreibung fallen A-Z schon in der Byteklassentabelle mit a-z zusammen. Ganze
-// Woerter: ein Fund zaehlt, wenn kein Buchstabe angrenzt; enthaelt der Text verworfene Bytes,
-// wird er einmal mit dem Wortscanner zerlegt und jedes Wort in einer Streutabelle nachgesehen.
-// Ein leerer Eintrag des Feldes findet nichts.
+// Fragmente: ein Aho-Corasick-Automat ueber die Bytes des Textes, bei wenigen Mustern statt dessen
+// ein Vorfilter auf zwei seltenen Bytes je Muster; ohne Gross-/Kleinschreibung fallen nur A-Z mit
+// a-z zusammen. Ganze Woerter: ein Fund zaehlt, wenn kein Buchstabe angrenzt; jedes Wort des
+// Textes wird in einer Streutabelle nachgesehen; enthaelt der Text verworfene Bytes, zerlegt ihn
+// der Wortscanner. Ein leerer Eintrag des Feldes findet nichts.
 class Wortfeldsuche {
  public:
   Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus modus);
@@ -37,6 +37,7 @@ class Wortfeldsuche {
   bool GanzwortPasstEinzeln(std::string_view text) const;
   bool ScannerPasst(std::string_view text) const;
   bool FragmentPasst(std::string_view text) const;
+  bool WenigeFragmentePassen(std::string_view text) const;
   bool Enthalten(std::string_view wort) const;
 
   Suchmodus modus_;
@@ -50,6 +51,17 @@ class Wortfeldsuche {
   std::vector<std::int32_t> tabelle_;  // Index in woerter_, -1 frei
   std::uint64_t maske_ = 0;
 
+  // Wenige Fragmente: statt des Automaten je Muster zwei seltene Bytes sechzehn Stellen auf einmal
+  // vergleichen und nur die Kandidaten ganz pruefen.
+  struct Fragmentmuster {
+    std::string Text;  // ohne Gross-/Kleinschreibung klein gefaltet
+    std::size_t Stelle1 = 0, Stelle2 = 0;
+    std::uint8_t Byte1 = 0, Byte2 = 0;
+    bool Falten1 = false, Falten2 = false;  // Textbyte vor dem Vergleich klein falten
+  };
+  std::vector<Fragmentmuster> wenige_;
+  static Fragmentmuster VorfilterMuster(const std::string& text, bool gross);
+
   // Automat: Uebergaenge vorab mit der Klassenzahl multipliziert, Bit 31 = hier endet ein Muster.
   // eigen_: Laenge des Musters, das genau in diesem Zustand endet (0: keins); verweis_: der
   // naechste Zustand auf der Fehlerkette, in dem ein Muster endet.
@@ -60,9 +72,18 @@ class Wortfeldsuche {
   std::vector<std::uint32_t> verweis_;
 };
 
+// Eine ODER-Suche, die schon beim Lesen des Originaltexts lief (Kommandozeile): der Text selbst
+// bleibt dann nicht im Speicher.
+struct Vorabsuche {
+  std::int32_t Verse = 0;            // Zeilen des Originaltexts
+  std::vector<std::int32_t> Funde;   // passende Verse des ganzen Textes, aufsteigend
+};
+
 struct Suchauftrag {
   Suchschritt Schritt = Suchschritt::Oder;
   Suchmodus Modus;
+  // Nur ODER: statt den Originaltext zu durchsuchen, diese Funde im Bereich nehmen.
+  const Vorabsuche* Vorab = nullptr;
   // Nur ODER: Versindizes, beide eingeschlossen; werden auf die vorhandenen Verse begrenzt.
   std::int32_t Von = 0;
   std::int32_t Bis = -1;
@@ -84,7 +105,8 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
 
 // Der Ablauf der Knoepfe "--->", "Und" und "-" auf dem Laufzustand: Pruefungen und Meldungen,
 // ErgebnisGeaendert, Fundliste, Historie. versNummer/versNummerbis sind die Texte der beiden
-// Bereichsfelder (nur ODER).
+// Bereichsfelder (nur ODER). vorab: der Originaltext wurde schon beim Lesen durchsucht und liegt
+// nicht in z.Bibel (dessen Wortfeld muss dann wortfeld sein).
 struct Suchlauf {
   bool Gelaufen = false;   // Fundliste und Historie sind neu: Ergebnisliste neu schreiben
   bool Infozeile = false;  // Text der Informationszeile wurde gesetzt
@@ -92,7 +114,8 @@ struct Suchlauf {
 };
 Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const std::vector<std::string>& wortfeld,
                             Suchmodus modus, const std::string& versNummer = {},
-                            const std::string& versNummerbis = {}, const Suchfortschritt& fortschritt = {});
+                            const std::string& versNummerbis = {}, const Suchfortschritt& fortschritt = {},
+                            const Vorabsuche* vorab = nullptr);
 
 // "X!": Fundliste leeren, ErgebnisGeaendert setzen, Historie neu beginnen.
 void ErgebnisLoeschen(Zustand& z);

@@ -408,6 +408,34 @@ DateiErgebnis ZeilenStroemen(const std::string& pfad, const Zeilenverbraucher& v
   }
 }
 
+std::uint64_t NaechsterZeilenanfang(const std::string& pfad, std::uint64_t ab) {
+  int fd = -1;
+  size_t groesse = 0;
+  if (!Oeffnen(pfad, fd, groesse) || ab == 0) {
+    Schliessen(fd);
+    return 0;
+  }
+  // Ab dem Byte vor ab das erste Zeilenende suchen: ein LF, oder ein CR ohne folgendes LF.
+  char puffer[1 << 14];
+  std::uint64_t pos = ab - 1;
+  while (pos < groesse) {
+    const ssize_t n = ::pread(fd, puffer, sizeof puffer, static_cast<off_t>(pos));
+    if (n <= 0) break;
+    const auto m = static_cast<size_t>(n);
+    for (size_t i = 0; i < m; ++i) {
+      const bool ende = puffer[i] == '\n' || (puffer[i] == '\r' && (i + 1 < m ? puffer[i + 1] != '\n' : pos + m >= groesse));
+      if (ende) {
+        Schliessen(fd);
+        return pos + i + 1;
+      }
+    }
+    // Ein CR am Ende des Stuecks wird mit dem naechsten Stueck noch einmal angesehen.
+    pos += puffer[m - 1] == '\r' && m > 1 ? m - 1 : m;
+  }
+  Schliessen(fd);
+  return groesse;
+}
+
 std::vector<std::string> ZeilenTeilen(const std::string& inhalt) {
   std::vector<std::string> zeilen;
   ZeilenGrenzen(

@@ -30,3 +30,7 @@ using Zeilenverbraucher = std::function<bool(const Zeilenblock&)>;
 // Lesestuecke; eine laengere Zeile vergroessert den Puffer.
 DateiErgebnis ZeilenStroemen(const std::string& pfad, const Zeilenverbraucher& verbraucher, std::uint64_t ab = 0,
                              std::size_t stueck = 128 << 10);
+
+// Erster Zeilenanfang an oder hinter dem Byte ab, zum Teilen einer Datei auf zwei Faeden; die
+// Dateigroesse, wenn keiner folgt, und 0, wenn die Datei nicht lesbar ist.
+std::uint64_t NaechsterZeilenanfang(const std::string& pfad, std::uint64_t ab);

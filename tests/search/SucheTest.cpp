@@ -81,11 +81,13 @@ TEST(Wortfeldsuche, GleichDerEinfachenSucheBeiZufallstexten) {
   };
   for (int runde = 0; runde < 2000; ++runde) {
     std::vector<std::string> feld;
-    for (int i = 0, n = 1 + static_cast<int>(zufall() % 6); i < n; ++i) feld.push_back(text(zufall() % 5));
+    // Kleine und grosse Felder (Vorfilter und Automat), kurze und lange Texte.
+    for (int i = 0, n = 1 + static_cast<int>(zufall() % (runde % 3 ? 6 : 24)); i < n; ++i)
+      feld.push_back(text(zufall() % 5));
     for (Suchmodus m : {kGanz, kFragment, kFragmentGross}) {
       const Wortfeldsuche suche(feld, m);
       for (int i = 0; i < 20; ++i) {
-        const std::string t = text(zufall() % 30);
+        const std::string t = text(zufall() % (runde % 2 ? 30 : 90));
         ASSERT_EQ(suche.Passt(t), Einfach(feld, t, m)) << "Text '" << t << "' Feld[0] '" << feld[0] << "'";
       }
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -150,6 +151,11 @@ TEST(Dateien, ZeilenZahlBeiZufaelligenZeilenenden) {
       ASSERT_EQ(Gestroemt(o / "z.txt", stueck, positionen[k]), std::vector<std::string>(alle.begin() + k, alle.end()))
           << runde;
     }
+    // Der naechste Zeilenanfang ab einem beliebigen Byte ist einer dieser Anfaenge oder das Ende.
+    positionen.push_back(inhalt.size());
+    const std::uint64_t ab = inhalt.empty() ? 0 : 1 + zufall() % inhalt.size();
+    ASSERT_EQ(NaechsterZeilenanfang(o / "z.txt", ab), *std::lower_bound(positionen.begin(), positionen.end(), ab))
+        << runde << " ab " << ab;
   }
 }
 
@@ -159,6 +165,13 @@ TEST(Dateien, StromEndetAufWunschUndMeldetFehler) {
   int bloecke = 0;
   EXPECT_TRUE(ZeilenStroemen(o / "f.txt", [&](const Zeilenblock&) { return ++bloecke < 2; }, 0, 3));
   EXPECT_EQ(bloecke, 2);
+  // Ein CR genau am Ende eines Lesestuecks beim Suchen des naechsten Zeilenanfangs.
+  const std::string lang(16383, 'a');
+  for (const auto& [inhalt, anfang] : {std::pair{lang + "\r\nb", 16385u}, {lang + "\rb", 16384u}, {lang, 16383u}}) {
+    ASSERT_TRUE(DateiSchreiben(o / "g.txt", inhalt));
+    EXPECT_EQ(NaechsterZeilenanfang(o / "g.txt", 5), anfang);
+  }
+  EXPECT_EQ(NaechsterZeilenanfang(o / "nicht-da", 5), 0u);
   ASSERT_EQ(::mkfifo((o / "fifo").c_str(), 0600), 0);
   for (const std::string& pfad : {o / "nicht-da", o.pfad.string(), o / "fifo"}) {
     bool gerufen = false;
