@@ -213,7 +213,7 @@ void AnzeigezeilenNachladen(Zustand& z, const Stromsuche& strom) {
           springen = k < n && bereiche[k].first >= zeile + 4 * w;
           return k < n && !springen;
         },
-        strom.Sprungmarken[marke]);
+        strom.Sprungmarken[marke], 16 << 10);  // kleine Stuecke: meist werden nur wenige Zeilen gebraucht
     // Fertig, Datei zu Ende oder nicht mehr lesbar: was fehlt, bleibt leer.
     if (!e || !springen) return;
   }

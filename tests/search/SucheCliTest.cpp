@@ -234,3 +234,54 @@ TEST(SucheCli, GanzeBibelGleichDerEinfachenUmsetzung) {
         << f.format << " Fragmente " << f.fragmente << " Gross " << f.gross << " Funde " << fund.size();
   }
 }
+
+// Die Kommandozeile liest den Originaltext in zwei Haelften und von den Anzeigetexten nur die
+// Zeilen der Funde, mit Spruengen ueber grosse Luecken: dasselbe Ergebnis wie aus dem vollen
+// Laden, auch fuer Funde am Anfang, am Ende und an den Haelften; verdorbene Adressdateien halten
+// die Suche wie sonst an.
+TEST(SucheCli, GrosseBibelNurDieZeilenDerFunde) {
+  TempOrdner o;
+  const std::string bibel = o / "Bibel";
+  Bibeldateien d = TestbibelDateien(KanonBuecher(3));
+  std::vector<std::string>& original = d["Originaltext.txt"];
+  const int verse = static_cast<int>(original.size());
+  ASSERT_GT(verse, 3000);
+  for (const int v : {0, 1, 700, 701, verse / 2 - 1, verse / 2, verse / 2 + 1, 2500, verse - 1})
+    original[static_cast<std::size_t>(v)] += " Selten";
+  TestbibelSchreiben(bibel, d);
+  ASSERT_TRUE(DateiSchreiben(o / "selten.ut8", "Selten\r\n"));
+  // Dreizehn Fragmente: mehr, als der Vorfilter nimmt.
+  ASSERT_TRUE(DateiSchreiben(o / "viele.ut8", "elten;q1;q2;q3;q4;q5;q6;q7;q8;q9;q10;q11;q12\r\n"));
+
+  Zustand z;
+  z.Bibelverzeichnis = bibel;
+  z.Programmverzeichnis = o.Pfad();
+  SkriptDialoge dlg;
+  BibelLaden(z, dlg);
+  ASSERT_TRUE(z.Bibel.TextMitAdressenOK);
+  std::vector<int> fund;
+  for (int v = 0; v < verse; ++v)
+    if (original[static_cast<std::size_t>(v)].find("Selten") != std::string::npos) fund.push_back(v);
+  for (const L& zusatz : {L{o / "selten.ut8"}, L{o / "selten.ut8", "--fragmente"}, L{o / "viele.ut8", "--fragmente"}}) {
+    L args{bibel};
+    args.insert(args.end(), zusatz.begin(), zusatz.end());
+    args.insert(args.end(), {"-o", o / "aus.ut8"});
+    const Aufruf a = Suche(args);
+    ASSERT_EQ(a.Status, 0) << a.Fehlerausgabe;
+    EXPECT_EQ(Lesen(o / "aus.ut8"), Ergebnisdatei(z.Bibel, fund, "ut8", "")) << zusatz.back();
+  }
+
+  // Eine Anzeigezeile zu wenig, eine fehlende Adressdatei, ein fehlender Originaltext.
+  d["TextMitAdressen_Text.txt"].pop_back();
+  TestbibelSchreiben(bibel, d);
+  Aufruf a = Suche({bibel, o / "selten.ut8"});
+  EXPECT_EQ(a.Status, 1);
+  EXPECT_EQ(a.Fehlerausgabe, "Text mit Adressen wurde nicht korrekt eingelesen.\n");
+  ASSERT_TRUE(DateiLoeschen(bibel + "/TextMitAdressen_Vers.txt"));
+  EXPECT_EQ(Suche({bibel, o / "selten.ut8"}).Fehlerausgabe, "Text mit Adressen wurde nicht korrekt eingelesen.\n");
+  ASSERT_TRUE(DateiLoeschen(bibel + "/Originaltext.txt"));
+  a = Suche({bibel, o / "selten.ut8"});
+  EXPECT_EQ(a.Status, 2);
+  EXPECT_EQ(a.Fehlerausgabe, "Das Lesen der Datei \"" + bibel +
+                                 "/Originaltext.txt\" ist nicht möglich: Datei oder Verzeichnis nicht gefunden.\n");
+}
