@@ -89,7 +89,7 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
   std::vector<std::pair<std::size_t, std::function<DateiErgebnis()>>> aufgaben;
   std::optional<Wortfeldsuche> suche;
   Originalteil teile[2];
-  std::size_t anzeigezeilen = 0;
+  std::array<std::size_t, Stromsuche::kVermessen> zeilenzahl{};
   if (strom) {
     suche.emplace(*strom->Wortfeld, strom->Modus);
     struct stat st{};
@@ -102,8 +102,8 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
   }
   for (std::size_t i = strom ? 1 : 0; i < dateien.size(); ++i) {
     Datei& d = dateien[i];
-    if (strom && i == erste)
-      aufgaben.emplace_back(i, [&] { return ZeilenVermessen(d.pfad, anzeigezeilen, strom->Sprungmarken); });
+    if (const std::size_t j = i - erste; strom && i >= erste && j < Stromsuche::kVermessen)
+      aufgaben.emplace_back(i, [&, j] { return ZeilenVermessen(d.pfad, zeilenzahl[j], strom->Sprungmarken[j]); });
     else
       aufgaben.emplace_back(i, [&] { return ZeilenLesen(d.pfad, *d.liste); });
   }
@@ -151,8 +151,9 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
       for (const std::int64_t v : teile[1].Funde) strom->Ergebnis.Funde.push_back(static_cast<std::int32_t>(v + teile[0].Zeilen));
     }
   }
-  // Nur die Zahl der Anzeigezeilen steht fest; ihr Text folgt fuer die Funde.
-  if (strom && dateien[erste].ergebnis && !dateien[erste].ausnahme) b.AdrText.resize(anzeigezeilen);
+  // Von den vermessenen Dateien steht nur die Zeilenzahl fest; ihr Text folgt fuer die Funde.
+  for (std::size_t j = 0; strom && j < Stromsuche::kVermessen; ++j)
+    if (const Datei& d = dateien[erste + j]; d.ergebnis && !d.ausnahme) d.liste->resize(zeilenzahl[j]);
 
   if (const DateiErgebnis& e = dateien[0].ergebnis; !e) {
     fehler = e.Fehler;
@@ -178,24 +179,17 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
   return true;
 }
 
-void AnzeigezeilenNachladen(Zustand& z, const Stromsuche& strom) {
-  Bibeldaten& b = z.Bibel;
-  // Gebrauchte Zeilen aufsteigend, als Bereiche [von, bis].
-  std::vector<std::pair<std::size_t, std::size_t>> bereiche;
-  for (const std::string& eintrag : z.Fundliste) {
-    int32_t von = 0, bis = 0;
-    if (Anzeigezeilen(b, FundlistenNummer(eintrag), von, bis))
-      bereiche.emplace_back(static_cast<std::size_t>(von), static_cast<std::size_t>(bis));
-  }
-  if (bereiche.empty() || strom.Sprungmarken.empty()) return;
-  std::sort(bereiche.begin(), bereiche.end());
-  const std::string pfad = PfadVerbinden(z.Bibelverzeichnis, "TextMitAdressen_Text.txt");
+namespace {
+
+// Liest die Zeilen der Bereiche [von, bis] (aufsteigend nach von) aus der Datei in liste, ab der
+// Sprungmarke vor jedem Bereich, bis eine grosse Luecke einen neuen Sprung lohnt.
+void ZeilenNachladen(const std::string& pfad, const std::vector<std::uint64_t>& marken,
+                     const std::vector<std::pair<std::size_t, std::size_t>>& bereiche, Zeilenliste& liste) {
   constexpr std::size_t w = Stromsuche::kSprungweite;
   const std::size_t n = bereiche.size();
   std::size_t k = 0;  // erster noch offener Bereich
-  for (;;) {
-    // Ab der Sprungmarke vor dem naechsten Bereich lesen, bis eine grosse Luecke einen Sprung lohnt.
-    const std::size_t marke = std::min(bereiche[k].first / w, strom.Sprungmarken.size() - 1);
+  while (k < n && !marken.empty()) {
+    const std::size_t marke = std::min(bereiche[k].first / w, marken.size() - 1);
     std::size_t zeile = marke * w;
     bool springen = false;
     auto erledigte = [&] {
@@ -207,14 +201,39 @@ void AnzeigezeilenNachladen(Zustand& z, const Stromsuche& strom) {
           for (std::size_t i = 0; i < blk.Anzahl; ++i, ++zeile) {
             erledigte();
             if (k == n) return false;
-            if (zeile >= bereiche[k].first && zeile < b.AdrText.size()) b.AdrText.Setzen(zeile, blk.Zeilen[i]);
+            if (zeile >= bereiche[k].first && zeile < liste.size()) liste.Setzen(zeile, blk.Zeilen[i]);
           }
           erledigte();
           springen = k < n && bereiche[k].first >= zeile + 4 * w;
           return k < n && !springen;
         },
-        strom.Sprungmarken[marke], 16 << 10);  // kleine Stuecke: meist werden nur wenige Zeilen gebraucht
+        marken[marke], 16 << 10);  // kleine Stuecke: meist werden nur wenige Zeilen gebraucht
     // Fertig, Datei zu Ende oder nicht mehr lesbar: was fehlt, bleibt leer.
     if (!e || !springen) return;
   }
+}
+
+}  // namespace
+
+void AnzeigezeilenNachladen(Zustand& z, const Stromsuche& strom) {
+  Bibeldaten& b = z.Bibel;
+  // Gebrauchte Zeilen aufsteigend: die Anzeigezeilen jedes Fundes, die Adresse aus seiner ersten.
+  std::vector<std::pair<std::size_t, std::size_t>> text, adresse;
+  for (const std::string& eintrag : z.Fundliste) {
+    int32_t von = 0, bis = 0;
+    if (!Anzeigezeilen(b, FundlistenNummer(eintrag), von, bis)) continue;
+    text.emplace_back(static_cast<std::size_t>(von), static_cast<std::size_t>(bis));
+    adresse.emplace_back(static_cast<std::size_t>(von), static_cast<std::size_t>(von));
+  }
+  std::sort(text.begin(), text.end());
+  std::sort(adresse.begin(), adresse.end());
+  const std::array<std::pair<const char*, Zeilenliste*>, Stromsuche::kVermessen> dateien = {{
+      {"TextMitAdressen_Text.txt", &b.AdrText},
+      {"TextMitAdressen_Buch.txt", &b.AdrBuch},
+      {"TextMitAdressen_Vers.txt", &b.AdrVers},
+      {"TextMitAdressen_Kapitel.txt", &b.AdrKapitel},
+  }};
+  for (std::size_t j = 0; j < dateien.size(); ++j)
+    ZeilenNachladen(PfadVerbinden(z.Bibelverzeichnis, dateien[j].first), strom.Sprungmarken[j], j == 0 ? text : adresse,
+                    *dateien[j].second);
 }

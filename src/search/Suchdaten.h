@@ -6,30 +6,34 @@
 
 #include "search/Suche.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 struct Zustand;
 
-// Das ODER-Wortfeld schon beim Lesen pruefen: Originaltext und Anzeigetexte (zusammen zwei
-// Drittel der Daten) bleiben dann nicht im Speicher; von den Anzeigetexten werden nur die Zeilen
-// der Funde nachgelesen.
+// Das ODER-Wortfeld schon beim Lesen pruefen: Originaltext und Anzeigetexte mit ihren Adressen
+// (fast alle Daten) bleiben dann nicht im Speicher; von ihnen werden nur die Zeilen der Funde
+// nachgelesen.
 struct Stromsuche {
   const std::vector<std::string>* Wortfeld = nullptr;
   Suchmodus Modus;
   Vorabsuche Ergebnis;  // nach SuchdatenLaden
-  // Byte jeder kSprungweite-ten Zeile von TextMitAdressen_Text.txt, fuer das Nachlesen.
-  std::vector<std::uint64_t> Sprungmarken;
+  // Die ersten kVermessen Adressdateien (Text, Buch, Vers, Kapitel) werden nur vermessen: die
+  // Position jeder kSprungweite-ten Zeile, fuer das Nachlesen.
+  static constexpr std::size_t kVermessen = 4;
   static constexpr std::size_t kSprungweite = 64;
+  std::array<std::vector<std::uint64_t>, kVermessen> Sprungmarken;
 };
 
 // Fuellt z.Bibel (Originaltext, LetzterVersIndex, Text mit Adressen und TextMitAdressenOK, mit
 // verstexte auch VerslisteS[VsText]). false mit dem Fehlertext, wenn Originaltext.txt nicht
 // lesbar ist. Mit strom bleibt der Originaltext leer, das Suchergebnis steht in strom->Ergebnis,
-// und AdrText hat die richtige Zeilenzahl, aber leere Zeilen bis AnzeigezeilenNachladen.
+// und AdrText, AdrBuch, AdrVers, AdrKapitel haben die richtige Zeilenzahl, aber leere Zeilen bis
+// AnzeigezeilenNachladen.
 bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche* strom = nullptr);
 
-// Liest die Anzeigezeilen der Verse in z.Fundliste nach (nach SuchdatenLaden mit strom). Hat sich
+// Liest Anzeigezeilen und Adressen der Verse in z.Fundliste nach (nach SuchdatenLaden mit strom). Hat sich
 // die Datei inzwischen geaendert, bleiben fehlende Zeilen leer.
 void AnzeigezeilenNachladen(Zustand& z, const Stromsuche& strom);
