@@ -18,19 +18,6 @@
 
 namespace {
 
-// Zaehlt die Zeilen und merkt sich die Position jeder kSprungweite-ten.
-DateiErgebnis ZeilenVermessen(const std::string& pfad, std::size_t& zeilen, std::vector<std::uint64_t>& marken) {
-  zeilen = 0;
-  marken.clear();
-  return ZeilenStroemen(pfad, [&](const Zeilenblock& b) {
-    for (std::size_t i = (Stromsuche::kSprungweite - zeilen % Stromsuche::kSprungweite) % Stromsuche::kSprungweite;
-         i < b.Anzahl; i += Stromsuche::kSprungweite)
-      marken.push_back(b.Position(b.Zeilen[i]));
-    zeilen += b.Anzahl;
-    return true;
-  });
-}
-
 // Eine Haelfte des Originaltexts: Zeilen ab dem Byte Ab, die vor dem Byte Bis beginnen.
 struct Originalteil {
   std::uint64_t Ab = 0;
@@ -103,7 +90,9 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
   for (std::size_t i = strom ? 1 : 0; i < dateien.size(); ++i) {
     Datei& d = dateien[i];
     if (const std::size_t j = i - erste; strom && i >= erste && j < Stromsuche::kVermessen)
-      aufgaben.emplace_back(i, [&, j] { return ZeilenVermessen(d.pfad, zeilenzahl[j], strom->Sprungmarken[j]); });
+      aufgaben.emplace_back(i, [&, j] {
+        return ZeilenVermessen(d.pfad, Stromsuche::kSprungweite, zeilenzahl[j], strom->Sprungmarken[j]);
+      });
     else
       aufgaben.emplace_back(i, [&] { return ZeilenLesen(d.pfad, *d.liste); });
   }
@@ -233,7 +222,30 @@ void AnzeigezeilenNachladen(Zustand& z, const Stromsuche& strom) {
       {"TextMitAdressen_Vers.txt", &b.AdrVers},
       {"TextMitAdressen_Kapitel.txt", &b.AdrKapitel},
   }};
-  for (std::size_t j = 0; j < dateien.size(); ++j)
+  auto nachladen = [&](std::size_t j) {
     ZeilenNachladen(PfadVerbinden(z.Bibelverzeichnis, dateien[j].first), strom.Sprungmarken[j], j == 0 ? text : adresse,
                     *dateien[j].second);
+  };
+  // Die Anzeigetexte hier, die drei kleinen Adressdateien daneben auf einem zweiten Faden.
+  std::exception_ptr ausnahme;
+  std::thread faden;
+  try {
+    faden = std::thread([&] {
+      try {
+        for (std::size_t j = 1; j < dateien.size(); ++j) nachladen(j);
+      } catch (...) {
+        ausnahme = std::current_exception();
+      }
+    });
+  } catch (const std::exception&) {
+    for (std::size_t j = 1; j < dateien.size(); ++j) nachladen(j);
+  }
+  try {
+    nachladen(0);
+  } catch (...) {
+    if (faden.joinable()) faden.join();
+    throw;
+  }
+  if (faden.joinable()) faden.join();
+  if (ausnahme) std::rethrow_exception(ausnahme);
 }

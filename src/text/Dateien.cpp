@@ -408,6 +408,96 @@ DateiErgebnis ZeilenStroemen(const std::string& pfad, const Zeilenverbraucher& v
   }
 }
 
+namespace {
+
+DateiErgebnis ZeilenVermessenUngeschuetzt(const std::string& pfad, size_t jede, size_t& zeilen,
+                                          std::vector<std::uint64_t>& marken, size_t stueck, int& fd) {
+  size_t groesse = 0;
+  if (DateiErgebnis e = Oeffnen(pfad, fd, groesse); !e) return e;
+  jede = std::max<size_t>(jede, 1);
+  // Ein Zeilenende ist ein LF oder ein CR ohne folgendes LF; hinter jedem beginnt eine Zeile.
+  // Die letzten Bytes eines Stuecks warten auf das naechste, weil ein CR sein Folgebyte braucht.
+  constexpr size_t kRest = 64;
+  std::vector<char> puffer(std::max<size_t>(stueck, 2 * kRest) + kRest);
+  std::uint64_t basis = 0;  // Dateiposition von puffer[0]
+  size_t gefuellt = 0;
+  size_t enden = 0;
+  bool leer = true;
+  bool letztesIstEnde = false;
+  marken.assign(1, 0);
+  auto ende = [&](size_t k) {  // Zeilenende an puffer[k]
+    if (++enden % jede == 0) marken.push_back(basis + k + 1);
+  };
+  for (bool schluss = false; !schluss;) {
+    const size_t wunsch = puffer.size() - gefuellt;
+    const ssize_t n = Lesen(fd, puffer.data() + gefuellt, wunsch);
+    if (n < 0) {
+      const int fehler = errno;
+      Schliessen(fd);
+      return Fehlschlag("Das Lesen der Datei", pfad, fehler);
+    }
+    schluss = static_cast<size_t>(n) < wunsch;
+    gefuellt += static_cast<size_t>(n);
+    leer = leer && gefuellt == 0;
+    const char* d = puffer.data();
+    // Bis fertig wird jedes Byte entschieden; dahinter liegt mindestens ein Byte (ausser am Schluss).
+    const size_t fertig = schluss ? gefuellt : (gefuellt > kRest ? gefuellt - kRest : 0);
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i kLf = _mm_set1_epi8('\n');
+    const __m128i kCr = _mm_set1_epi8('\r');
+    for (; i + 16 <= fertig && i + 17 <= gefuellt; i += 16) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 1));
+      const auto lf = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, kLf)));
+      const auto cr = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, kCr)));
+      const auto lfDanach = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, kLf)));
+      unsigned e = lf | (cr & ~lfDanach);
+      if (e == 0) continue;
+      // Nur wenn eine Marke in diesen Block faellt, jedes Ende einzeln; sonst nur zaehlen.
+      const auto anzahl = static_cast<size_t>(__builtin_popcount(e));
+      if ((enden % jede) + anzahl < jede) {
+        enden += anzahl;
+        continue;
+      }
+      for (; e != 0; e &= e - 1) ende(i + static_cast<size_t>(__builtin_ctz(e)));
+    }
+#endif
+    for (; i < fertig; ++i) {
+      if (d[i] == '\n' || (d[i] == '\r' && (i + 1 < gefuellt ? d[i + 1] != '\n' : true))) ende(i);
+    }
+    if (gefuellt > 0 && schluss) letztesIstEnde = d[gefuellt - 1] == '\n' || d[gefuellt - 1] == '\r';
+    std::memmove(puffer.data(), puffer.data() + i, gefuellt - i);
+    basis += i;
+    gefuellt -= i;
+  }
+  Schliessen(fd);
+  // Eine leere letzte Zeile ist kein Eintrag; eine Marke dort zeigt auf keine Zeile.
+  zeilen = leer ? 0 : enden + (letztesIstEnde ? 0 : 1);
+  if (marken.size() > (zeilen + jede - 1) / jede) marken.resize((zeilen + jede - 1) / jede);
+  return {};
+}
+
+}  // namespace
+
+DateiErgebnis ZeilenVermessen(const std::string& pfad, size_t jede, size_t& zeilen, std::vector<std::uint64_t>& marken,
+                              size_t stueck) {
+  int fd = -1;
+  zeilen = 0;
+  try {
+    DateiErgebnis e = ZeilenVermessenUngeschuetzt(pfad, jede, zeilen, marken, stueck, fd);
+    if (!e) {
+      zeilen = 0;
+      marken.clear();
+    }
+    return e;
+  } catch (const std::bad_alloc&) {
+    zeilen = 0;
+    marken.clear();
+    return SpeicherFehlt(pfad, fd);
+  }
+}
+
 std::uint64_t NaechsterZeilenanfang(const std::string& pfad, std::uint64_t ab) {
   int fd = -1;
   size_t groesse = 0;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Zeilenblock {
   const std::string_view* Zeilen = nullptr;  // gelten nur waehrend des Aufrufs
@@ -34,3 +35,8 @@ DateiErgebnis ZeilenStroemen(const std::string& pfad, const Zeilenverbraucher& v
 // Erster Zeilenanfang an oder hinter dem Byte ab, zum Teilen einer Datei auf zwei Faeden; die
 // Dateigroesse, wenn keiner folgt, und 0, wenn die Datei nicht lesbar ist.
 std::uint64_t NaechsterZeilenanfang(const std::string& pfad, std::uint64_t ab);
+
+// Zaehlt die Zeilen wie ZeilenLesen, ohne sie zu zerlegen, und merkt sich die Position (Byte)
+// jeder jede-ten Zeile: marken[k] ist der Anfang von Zeile k * jede.
+DateiErgebnis ZeilenVermessen(const std::string& pfad, std::size_t jede, std::size_t& zeilen,
+                              std::vector<std::uint64_t>& marken, std::size_t stueck = 128 << 10);

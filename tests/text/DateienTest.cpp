@@ -151,6 +151,15 @@ TEST(Dateien, ZeilenZahlBeiZufaelligenZeilenenden) {
       ASSERT_EQ(Gestroemt(o / "z.txt", stueck, positionen[k]), std::vector<std::string>(alle.begin() + k, alle.end()))
           << runde;
     }
+    // Vermessen: dieselbe Zahl und die Anfaenge jeder jede-ten Zeile, ohne zu zerlegen.
+    const std::size_t jede = 1 + zufall() % 5;
+    std::size_t zahl = 99;
+    std::vector<std::uint64_t> marken;
+    ASSERT_TRUE(ZeilenVermessen(o / "z.txt", jede, zahl, marken, stueck));
+    ASSERT_EQ(zahl, positionen.size()) << runde;
+    std::vector<std::uint64_t> erwartet;
+    for (std::size_t k = 0; k < positionen.size(); k += jede) erwartet.push_back(positionen[k]);
+    ASSERT_EQ(marken, erwartet) << runde << " jede " << jede << " Stueck " << stueck;
     // Der naechste Zeilenanfang ab einem beliebigen Byte ist einer dieser Anfaenge oder das Ende.
     positionen.push_back(inhalt.size());
     const std::uint64_t ab = inhalt.empty() ? 0 : 1 + zufall() % inhalt.size();
@@ -178,6 +187,11 @@ TEST(Dateien, StromEndetAufWunschUndMeldetFehler) {
     const DateiErgebnis e = ZeilenStroemen(pfad, [&](const Zeilenblock&) { return gerufen = true; });
     std::vector<std::string> liste;
     EXPECT_EQ(e.Fehler, ZeilenLesen(pfad, liste).Fehler) << pfad;
+    std::size_t zahl = 5;
+    std::vector<std::uint64_t> marken{1};
+    EXPECT_EQ(ZeilenVermessen(pfad, 4, zahl, marken).Fehler, e.Fehler) << pfad;
+    EXPECT_EQ(zahl, 0u);
+    EXPECT_TRUE(marken.empty());
     EXPECT_FALSE(e) << pfad;
     EXPECT_FALSE(gerufen) << pfad;
   }
