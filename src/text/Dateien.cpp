@@ -455,7 +455,11 @@ DateiErgebnis ZeilenVermessenUngeschuetzt(const std::string& pfad, size_t jede, 
       unsigned e = lf | (cr & ~lfDanach);
       if (e == 0) continue;
       // Nur wenn eine Marke in diesen Block faellt, jedes Ende einzeln; sonst nur zaehlen.
-      const auto anzahl = static_cast<size_t>(__builtin_popcount(e));
+      // Ohne popcnt im Grundbefehlssatz ruft __builtin_popcount eine Bibliotheksfunktion.
+      unsigned x = e - ((e >> 1) & 0x5555u);
+      x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+      x = (x + (x >> 4)) & 0x0F0Fu;
+      const auto anzahl = static_cast<size_t>((x + (x >> 8)) & 0x1Fu);
       if ((enden % jede) + anzahl < jede) {
         enden += anzahl;
         continue;
