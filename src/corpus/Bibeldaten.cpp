@@ -35,13 +35,17 @@ int32_t LetzterListenIndex(const Bibeldaten& b) {
 }
 
 bool Anzeigezeilen(const Bibeldaten& b, int32_t versindex, int32_t& von, int32_t& bis) {
+  return Anzeigezeilen(b, versindex, von, bis, b.AdrText.size());
+}
+
+bool Anzeigezeilen(const Bibeldaten& b, int32_t versindex, int32_t& von, int32_t& bis, size_t textzeilen) {
   if (versindex < 0 || static_cast<size_t>(versindex) >= b.AdrZeileVon.size() ||
       static_cast<size_t>(versindex) >= b.AdrZeileBis.size())
     return false;
   int v = 0, w = 0;
   if (!DezimalzahlLesen(b.AdrZeileVon[versindex], v) || !DezimalzahlLesen(b.AdrZeileBis[versindex], w))
     return false;
-  if (v < 0 || w < v || static_cast<size_t>(w) >= b.AdrText.size()) return false;
+  if (v < 0 || w < v || static_cast<size_t>(w) >= textzeilen) return false;
   von = v;
   bis = w;
   return true;

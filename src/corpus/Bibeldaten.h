@@ -65,6 +65,8 @@ int32_t LetzterListenIndex(const Bibeldaten& b);
 
 // Erste und letzte Anzeigezeile (AdrText) eines Verses; false, wenn es sie nicht gibt.
 bool Anzeigezeilen(const Bibeldaten& b, int32_t versindex, int32_t& von, int32_t& bis);
+// Dasselbe gegen eine bekannte Zahl der Anzeigezeilen, wenn AdrText nicht geladen ist.
+bool Anzeigezeilen(const Bibeldaten& b, int32_t versindex, int32_t& von, int32_t& bis, size_t textzeilen);
 
 // Versteil einer Zeile von Originaltext.txt: alles nach dem zweiten Leerzeichen.
 std::string BibelVers(std::string_view zeile);

@@ -76,7 +76,6 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
   std::vector<std::pair<std::size_t, std::function<DateiErgebnis()>>> aufgaben;
   std::optional<Wortfeldsuche> suche;
   Originalteil teile[2];
-  std::array<std::size_t, Stromsuche::kVermessen> zeilenzahl{};
   if (strom) {
     suche.emplace(*strom->Wortfeld, strom->Modus);
     struct stat st{};
@@ -91,7 +90,7 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
     Datei& d = dateien[i];
     if (const std::size_t j = i - erste; strom && i >= erste && j < Stromsuche::kVermessen)
       aufgaben.emplace_back(i, [&, j] {
-        return ZeilenVermessen(d.pfad, Stromsuche::kSprungweite, zeilenzahl[j], strom->Sprungmarken[j]);
+        return ZeilenVermessen(d.pfad, Stromsuche::kSprungweite, strom->Zeilen[j], strom->Sprungmarken[j]);
       });
     else
       aufgaben.emplace_back(i, [&] { return ZeilenLesen(d.pfad, *d.liste); });
@@ -140,10 +139,6 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
       for (const std::int64_t v : teile[1].Funde) strom->Ergebnis.Funde.push_back(static_cast<std::int32_t>(v + teile[0].Zeilen));
     }
   }
-  // Von den vermessenen Dateien steht nur die Zeilenzahl fest; ihr Text folgt fuer die Funde.
-  for (std::size_t j = 0; strom && j < Stromsuche::kVermessen; ++j)
-    if (const Datei& d = dateien[erste + j]; d.ergebnis && !d.ausnahme) d.liste->resize(zeilenzahl[j]);
-
   if (const DateiErgebnis& e = dateien[0].ergebnis; !e) {
     fehler = e.Fehler;
     b.LetzterVersIndex = -1;
@@ -158,12 +153,15 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
 
   // Dieselben Pruefungen wie beim Programmstart: ZeileVon ist Bezug fuer ZeileBis, Buch fuer
   // Kapitel, Vers und Text; jeder Vers braucht gueltige erste und letzte Anzeigezeilen.
+  // Von vermessenen Dateien zaehlt die gemessene Zeilenzahl.
+  auto zeilen = [&](const Zeilenliste& l, std::size_t j) { return strom ? strom->Zeilen[j] : l.size(); };
+  const std::size_t text = zeilen(b.AdrText, 0), buch = zeilen(b.AdrBuch, 1);
   b.TextMitAdressenOK = adressenOk && b.AdrZeileBis.size() == b.AdrZeileVon.size() &&
-                        b.AdrKapitel.size() == b.AdrBuch.size() && b.AdrVers.size() == b.AdrBuch.size() &&
-                        b.AdrText.size() == b.AdrBuch.size() && b.AdrZeileVon.size() >= verse;
+                        zeilen(b.AdrKapitel, 3) == buch && zeilen(b.AdrVers, 2) == buch && text == buch &&
+                        b.AdrZeileVon.size() >= verse;
   for (std::size_t v = 0; b.TextMitAdressenOK && v < verse; ++v) {
     int32_t von = 0, bis = 0;
-    b.TextMitAdressenOK = Anzeigezeilen(b, static_cast<int32_t>(v), von, bis);
+    b.TextMitAdressenOK = Anzeigezeilen(b, static_cast<int32_t>(v), von, bis, text);
   }
   return true;
 }
@@ -173,7 +171,8 @@ namespace {
 // Liest die Zeilen der Bereiche [von, bis] (aufsteigend nach von) aus der Datei in liste, ab der
 // Sprungmarke vor jedem Bereich, bis eine grosse Luecke einen neuen Sprung lohnt.
 void ZeilenNachladen(const std::string& pfad, const std::vector<std::uint64_t>& marken,
-                     const std::vector<std::pair<std::size_t, std::size_t>>& bereiche, Zeilenliste& liste) {
+                     const std::vector<std::pair<std::size_t, std::size_t>>& bereiche,
+                     const std::function<void(std::size_t, std::string_view)>& setzen) {
   constexpr std::size_t w = Stromsuche::kSprungweite;
   const std::size_t n = bereiche.size();
   std::size_t k = 0;  // erster noch offener Bereich
@@ -190,7 +189,7 @@ void ZeilenNachladen(const std::string& pfad, const std::vector<std::uint64_t>& 
           for (std::size_t i = 0; i < blk.Anzahl; ++i, ++zeile) {
             erledigte();
             if (k == n) return false;
-            if (zeile >= bereiche[k].first && zeile < liste.size()) liste.Setzen(zeile, blk.Zeilen[i]);
+            if (zeile >= bereiche[k].first) setzen(zeile, blk.Zeilen[i]);
           }
           erledigte();
           springen = k < n && bereiche[k].first >= zeile + 4 * w;
@@ -206,25 +205,46 @@ void ZeilenNachladen(const std::string& pfad, const std::vector<std::uint64_t>& 
 
 void AnzeigezeilenNachladen(Zustand& z, const Stromsuche& strom) {
   Bibeldaten& b = z.Bibel;
-  // Gebrauchte Zeilen aufsteigend: die Anzeigezeilen jedes Fundes, die Adresse aus seiner ersten.
+  // Die Funde mit ihren Anzeigezeilen; die Adresse steht bei der ersten.
+  struct Fund {
+    std::int32_t Vers;
+    std::size_t Von, Bis;
+  };
+  std::vector<Fund> funde;
   std::vector<std::pair<std::size_t, std::size_t>> text, adresse;
   for (const std::string& eintrag : z.Fundliste) {
     int32_t von = 0, bis = 0;
-    if (!Anzeigezeilen(b, FundlistenNummer(eintrag), von, bis)) continue;
-    text.emplace_back(static_cast<std::size_t>(von), static_cast<std::size_t>(bis));
-    adresse.emplace_back(static_cast<std::size_t>(von), static_cast<std::size_t>(von));
+    const std::int32_t v = FundlistenNummer(eintrag);
+    if (!Anzeigezeilen(b, v, von, bis, strom.Zeilen[0])) continue;
+    funde.push_back({v, static_cast<std::size_t>(von), static_cast<std::size_t>(bis)});
+    text.emplace_back(funde.back().Von, funde.back().Bis);
+    adresse.emplace_back(funde.back().Von, funde.back().Von);
   }
   std::sort(text.begin(), text.end());
   std::sort(adresse.begin(), adresse.end());
+  // Nur die gebrauchten Anzeigezeilen kommen in die Listen, dicht nummeriert in ihrer Reihenfolge;
+  // die Verse eines Fundes bleiben so beisammen.
+  std::vector<std::size_t> gebraucht;
+  for (const auto& [von, bis] : text)
+    for (std::size_t i = gebraucht.empty() ? von : std::max(von, gebraucht.back() + 1); i <= bis; ++i)
+      gebraucht.push_back(i);
+  auto dicht = [&](std::size_t zeile) {
+    return static_cast<std::size_t>(std::lower_bound(gebraucht.begin(), gebraucht.end(), zeile) - gebraucht.begin());
+  };
   const std::array<std::pair<const char*, Zeilenliste*>, Stromsuche::kVermessen> dateien = {{
       {"TextMitAdressen_Text.txt", &b.AdrText},
       {"TextMitAdressen_Buch.txt", &b.AdrBuch},
       {"TextMitAdressen_Vers.txt", &b.AdrVers},
       {"TextMitAdressen_Kapitel.txt", &b.AdrKapitel},
   }};
+  for (const auto& [datei, liste] : dateien) {
+    liste->clear();
+    liste->resize(gebraucht.size());
+  }
   auto nachladen = [&](std::size_t j) {
+    Zeilenliste& liste = *dateien[j].second;
     ZeilenNachladen(PfadVerbinden(z.Bibelverzeichnis, dateien[j].first), strom.Sprungmarken[j], j == 0 ? text : adresse,
-                    *dateien[j].second);
+                    [&](std::size_t zeile, std::string_view t) { liste.Setzen(dicht(zeile), t); });
   };
   // Die Anzeigetexte hier, die drei kleinen Adressdateien daneben auf einem zweiten Faden.
   std::exception_ptr ausnahme;
@@ -248,4 +268,9 @@ void AnzeigezeilenNachladen(Zustand& z, const Stromsuche& strom) {
   }
   if (faden.joinable()) faden.join();
   if (ausnahme) std::rethrow_exception(ausnahme);
+  // Die Funde zeigen jetzt in die dichte Nummerierung.
+  for (const Fund& f : funde) {
+    b.AdrZeileVon.Setzen(static_cast<std::size_t>(f.Vers), std::to_string(dicht(f.Von)));
+    b.AdrZeileBis.Setzen(static_cast<std::size_t>(f.Vers), std::to_string(dicht(f.Bis)));
+  }
 }

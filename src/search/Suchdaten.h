@@ -25,15 +25,17 @@ struct Stromsuche {
   static constexpr std::size_t kVermessen = 4;
   static constexpr std::size_t kSprungweite = 64;
   std::array<std::vector<std::uint64_t>, kVermessen> Sprungmarken;
+  std::array<std::size_t, kVermessen> Zeilen{};
 };
 
 // Fuellt z.Bibel (Originaltext, LetzterVersIndex, Text mit Adressen und TextMitAdressenOK, mit
 // verstexte auch VerslisteS[VsText]). false mit dem Fehlertext, wenn Originaltext.txt nicht
-// lesbar ist. Mit strom bleibt der Originaltext leer, das Suchergebnis steht in strom->Ergebnis,
-// und AdrText, AdrBuch, AdrVers, AdrKapitel haben die richtige Zeilenzahl, aber leere Zeilen bis
-// AnzeigezeilenNachladen.
+// lesbar ist. Mit strom bleiben Originaltext, AdrText, AdrBuch, AdrVers und AdrKapitel leer; das
+// Suchergebnis steht in strom->Ergebnis, die Zeilenzahlen in strom->Zeilen.
 bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche* strom = nullptr);
 
-// Liest Anzeigezeilen und Adressen der Verse in z.Fundliste nach (nach SuchdatenLaden mit strom). Hat sich
-// die Datei inzwischen geaendert, bleiben fehlende Zeilen leer.
+// Nach SuchdatenLaden mit strom: liest Anzeigezeilen und Adressen der Verse in z.Fundliste nach,
+// dicht nummeriert (nur diese Zeilen), und laesst AdrZeileVon/AdrZeileBis dieser Verse auf die
+// neuen Nummern zeigen; so gibt der Export dieser Fundliste dasselbe aus wie nach vollem Laden.
+// Hat sich eine Datei inzwischen geaendert, bleiben fehlende Zeilen leer.
 void AnzeigezeilenNachladen(Zustand& z, const Stromsuche& strom);
