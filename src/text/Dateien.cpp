@@ -241,6 +241,13 @@ void SeitenVorab(const void* anfang, size_t laenge) {
   (void)laenge;
 #endif
 }
+// Gibt die ganz im Bereich liegenden Seiten frei; ihr Inhalt ist danach null.
+void SeitenZurueck(const void* anfang, size_t laenge) {
+  constexpr uintptr_t kSeite = 4096;
+  const auto a = (reinterpret_cast<uintptr_t>(anfang) + kSeite - 1) & ~(kSeite - 1);
+  const auto e = (reinterpret_cast<uintptr_t>(anfang) + laenge) & ~(kSeite - 1);
+  if (e > a) ::madvise(reinterpret_cast<void*>(a), e - a, MADV_DONTNEED);
+}
 }  // namespace
 
 void DateiabbildungErlauben(bool erlaubt) { abbildungErlaubt = erlaubt; }
@@ -276,11 +283,15 @@ DateiErgebnis ZeilenlisteLesen(const std::string& pfad, Zeilenliste& zeilen, int
       const size_t probe = std::min<size_t>(groesse, 64 << 10);
       const size_t geschaetzt = ZeilenZahl(std::string_view(zeilen.basis_, probe)) * (groesse / probe + 1);
       zeilen.zeilen_.reserve(geschaetzt + geschaetzt / 8 + 16);
-      SeitenVorab(zeilen.zeilen_.data(), zeilen.zeilen_.capacity() * sizeof zeilen.zeilen_[0]);
+      // Nur den geschaetzten Teil vorab eintragen: die Zugabe kostet Speicher erst, wenn sie gebraucht wird.
+      SeitenVorab(zeilen.zeilen_.data(), std::min(geschaetzt, zeilen.zeilen_.capacity()) * sizeof zeilen.zeilen_[0]);
       auto zeile = [&](size_t anfang, size_t laenge) {
         zeilen.zeilen_.push_back({static_cast<uint32_t>(anfang), static_cast<uint32_t>(laenge)});
       };
       ZeilenImGanzen(zeilen.basis_, groesse, zeile);
+      // Vorab eingetragene, aber ungenutzte Seiten gleich zurueckgeben (Spitzenspeicher).
+      SeitenZurueck(zeilen.zeilen_.data() + zeilen.zeilen_.size(),
+                    (zeilen.zeilen_.capacity() - zeilen.zeilen_.size()) * sizeof zeilen.zeilen_[0]);
       return {};
     }
   }
