@@ -175,16 +175,19 @@ void ZeilenNachladen(const std::string& pfad, const std::vector<std::uint64_t>& 
                      const std::function<void(std::size_t, std::string_view)>& setzen) {
   constexpr std::size_t w = Stromsuche::kSprungweite;
   const std::size_t n = bereiche.size();
+  if (n == 0 || marken.empty()) return;
+  // Wenige Funde: kleine Stuecke, meist wird nur eine Zeile je Sprung gebraucht.
+  const std::size_t stueck = n * 4 > marken.size() ? 64 << 10 : 8 << 10;
+  Zeilenleser leser(pfad);
   std::size_t k = 0;  // erster noch offener Bereich
-  while (k < n && !marken.empty()) {
+  while (k < n) {
     const std::size_t marke = std::min(bereiche[k].first / w, marken.size() - 1);
     std::size_t zeile = marke * w;
     bool springen = false;
     auto erledigte = [&] {
       while (k < n && bereiche[k].second < zeile) ++k;
     };
-    const DateiErgebnis e = ZeilenStroemen(
-        pfad,
+    const DateiErgebnis e = leser.Lesen(
         [&](const Zeilenblock& blk) {
           for (std::size_t i = 0; i < blk.Anzahl; ++i, ++zeile) {
             erledigte();
@@ -195,7 +198,7 @@ void ZeilenNachladen(const std::string& pfad, const std::vector<std::uint64_t>& 
           springen = k < n && bereiche[k].first >= zeile + 4 * w;
           return k < n && !springen;
         },
-        marken[marke], 16 << 10);  // kleine Stuecke: meist werden nur wenige Zeilen gebraucht
+        marken[marke], stueck);
     // Fertig, Datei zu Ende oder nicht mehr lesbar: was fehlt, bleibt leer.
     if (!e || !springen) return;
   }
@@ -269,8 +272,13 @@ void AnzeigezeilenNachladen(Zustand& z, const Stromsuche& strom) {
   if (faden.joinable()) faden.join();
   if (ausnahme) std::rethrow_exception(ausnahme);
   // Die Funde zeigen jetzt in die dichte Nummerierung.
+  // Die neue Nummer ist nie laenger als die alte: an Ort und Stelle, ohne die Listen zu kopieren.
+  auto nummer = [](Zeilenliste& l, std::size_t vers, std::size_t wert) {
+    const std::string text = std::to_string(wert);
+    if (!l.Ueberschreiben(vers, text)) l.Setzen(vers, text);
+  };
   for (const Fund& f : funde) {
-    b.AdrZeileVon.Setzen(static_cast<std::size_t>(f.Vers), std::to_string(dicht(f.Von)));
-    b.AdrZeileBis.Setzen(static_cast<std::size_t>(f.Vers), std::to_string(dicht(f.Bis)));
+    nummer(b.AdrZeileVon, static_cast<std::size_t>(f.Vers), dicht(f.Von));
+    nummer(b.AdrZeileBis, static_cast<std::size_t>(f.Vers), dicht(f.Bis));
   }
 }

@@ -16,6 +16,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TESSARIL_AVX2 1
+#endif
 
 namespace {
 
@@ -223,23 +227,74 @@ Wortfeldsuche::Fragmentmuster Wortfeldsuche::VorfilterMuster(const std::string& 
   return m;
 }
 
+namespace {
+
+bool MusterGleich(const unsigned char* s, const std::string& m, bool falten) {
+  for (std::size_t i = 0; i < m.size(); ++i) {
+    unsigned char c = s[i];
+    if (falten && c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
+    if (c != static_cast<unsigned char>(m[i])) return false;
+  }
+  return true;
+}
+
+#ifdef TESSARIL_AVX2
+// Zweiunddreissig Anfangsstellen auf einmal, wo der Prozessor AVX2 kann (zur Laufzeit geprueft).
+const bool kAvx2 = __builtin_cpu_supports("avx2");
+
+struct Paar {
+  std::size_t Stelle1, Stelle2;
+  __m256i Byte1, Byte2, Falten1, Falten2;
+};
+
+__attribute__((target("avx2"))) inline bool Block32(const unsigned char* s, std::size_t q, unsigned maske,
+                                                    const Paar& p, const std::string& text, bool falten) {
+  const __m256i x1 = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + q + p.Stelle1)), p.Falten1);
+  const __m256i x2 = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + q + p.Stelle2)), p.Falten2);
+  maske &= static_cast<unsigned>(
+      _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(x1, p.Byte1), _mm256_cmpeq_epi8(x2, p.Byte2))));
+  for (; maske != 0; maske &= maske - 1)
+    if (MusterGleich(s + q + static_cast<std::size_t>(__builtin_ctz(maske)), text, falten)) return true;
+  return false;
+}
+
+// anfaenge >= 32; der letzte Block endet an der letzten Anfangsstelle.
+__attribute__((target("avx2"))) bool MusterSuchenAvx2(const unsigned char* s, std::size_t anfaenge,
+                                                      std::size_t stelle1, std::size_t stelle2, unsigned char byte1,
+                                                      unsigned char byte2, bool falten1, bool falten2,
+                                                      const std::string& text, bool falten) {
+  const Paar p{stelle1,
+               stelle2,
+               _mm256_set1_epi8(static_cast<char>(byte1)),
+               _mm256_set1_epi8(static_cast<char>(byte2)),
+               _mm256_set1_epi8(falten1 ? 0x20 : 0),
+               _mm256_set1_epi8(falten2 ? 0x20 : 0)};
+  std::size_t q = 0;
+  for (; q + 32 <= anfaenge; q += 32)
+    if (Block32(s, q, 0xFFFFFFFFu, p, text, falten)) return true;
+  return q < anfaenge && Block32(s, anfaenge - 32, 0xFFFFFFFFu << (q + 32 - anfaenge), p, text, falten);
+}
+#endif
+
+}  // namespace
+
 bool Wortfeldsuche::WenigeFragmentePassen(std::string_view text) const {
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
   const bool falten = !modus_.GrossBeachten;
-  auto gleich = [&](std::size_t p, const std::string& m) {
-    for (std::size_t i = 0; i < m.size(); ++i) {
-      unsigned char c = s[p + i];
-      if (falten && c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
-      if (c != static_cast<unsigned char>(m[i])) return false;
-    }
-    return true;
-  };
+  auto gleich = [&](std::size_t p, const std::string& m) { return MusterGleich(s + p, m, falten); };
   for (const Fragmentmuster& m : wenige_) {
     const std::size_t laenge = m.Text.size();
     if (laenge > n) continue;
     const std::size_t anfaenge = n - laenge + 1;  // moegliche Anfangsstellen
     std::size_t p = 0;
+#ifdef TESSARIL_AVX2
+    if (kAvx2 && anfaenge >= 32) {
+      if (MusterSuchenAvx2(s, anfaenge, m.Stelle1, m.Stelle2, m.Byte1, m.Byte2, m.Falten1, m.Falten2, m.Text, falten))
+        return true;
+      continue;
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i b1 = _mm_set1_epi8(static_cast<char>(m.Byte1));
     const __m128i b2 = _mm_set1_epi8(static_cast<char>(m.Byte2));

@@ -366,29 +366,33 @@ size_t LetztesZeilenende(const char* d, size_t n) {
   return i;
 }
 
-DateiErgebnis ZeilenStroemenUngeschuetzt(const std::string& pfad, const Zeilenverbraucher& verbraucher,
-                                         std::uint64_t ab, size_t stueck, int& fd) {
-  size_t groesse = 0;
-  if (DateiErgebnis e = Oeffnen(pfad, fd, groesse); !e) return e;
-  if (ab > 0 && ::lseek(fd, static_cast<off_t>(ab), SEEK_SET) < 0) {
-    const int fehler = errno;
-    Schliessen(fd);
-    return Fehlschlag("Das Lesen der Datei", pfad, fehler);
+// Liest hoechstens n Bytes ab pos nach ziel; -1 bei Fehler (errno gesetzt).
+ssize_t LesenAb(int fd, char* ziel, size_t n, std::uint64_t pos) {
+  size_t gelesen = 0;
+  while (gelesen < n) {
+    const ssize_t r = ::pread(fd, ziel + gelesen, n - gelesen, static_cast<off_t>(pos + gelesen));
+    if (r == 0) break;
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    gelesen += static_cast<size_t>(r);
   }
-  std::vector<char> puffer(std::max<size_t>(stueck, 16));
+  return static_cast<ssize_t>(gelesen);
+}
+
+DateiErgebnis ZeilenStroemenUngeschuetzt(int fd, const std::string& pfad, const Zeilenverbraucher& verbraucher,
+                                         std::uint64_t ab, size_t stueck, std::vector<char>& puffer) {
+  puffer.resize(std::max<size_t>(stueck, 16));
   std::vector<std::string_view> zeilen;
   std::uint64_t basis = ab;  // Dateiposition von puffer[0]
   size_t gefuellt = 0;
   for (bool ende = false; !ende;) {
     if (gefuellt == puffer.size()) puffer.resize(puffer.size() * 2);  // Zeile laenger als der Puffer
     const size_t wunsch = std::min(stueck, puffer.size() - gefuellt);
-    const ssize_t n = Lesen(fd, puffer.data() + gefuellt, wunsch);
-    if (n < 0) {
-      const int fehler = errno;
-      Schliessen(fd);
-      return Fehlschlag("Das Lesen der Datei", pfad, fehler);
-    }
-    ende = static_cast<size_t>(n) < wunsch;  // Lesen fuellt bis zum Dateiende
+    const ssize_t n = LesenAb(fd, puffer.data() + gefuellt, wunsch, basis + gefuellt);
+    if (n < 0) return Fehlschlag("Das Lesen der Datei", pfad, errno);
+    ende = static_cast<size_t>(n) < wunsch;  // LesenAb fuellt bis zum Dateiende
     gefuellt += static_cast<size_t>(n);
     const size_t fertig = ende ? gefuellt : LetztesZeilenende(puffer.data(), gefuellt);
     if (fertig == 0) continue;
@@ -400,23 +404,33 @@ DateiErgebnis ZeilenStroemenUngeschuetzt(const std::string& pfad, const Zeilenve
     basis += fertig;
     gefuellt -= fertig;
   }
-  Schliessen(fd);
   return {};
 }
 
 }  // namespace
 
+Zeilenleser::Zeilenleser(const std::string& pfad) : pfad_(pfad) {
+  size_t groesse = 0;
+  offen_ = Oeffnen(pfad_, fd_, groesse);
+}
+
+Zeilenleser::~Zeilenleser() { Schliessen(fd_); }
+
+DateiErgebnis Zeilenleser::Lesen(const Zeilenverbraucher& verbraucher, std::uint64_t ab, size_t stueck) {
+  if (!offen_) return offen_;
+  try {
+    return ZeilenStroemenUngeschuetzt(fd_, pfad_, verbraucher, ab, stueck, puffer_);
+  } catch (const std::bad_alloc&) {
+    std::vector<char>().swap(puffer_);
+    int kein = -1;
+    return SpeicherFehlt(pfad_, kein);
+  }
+}
+
 DateiErgebnis ZeilenStroemen(const std::string& pfad, const Zeilenverbraucher& verbraucher, std::uint64_t ab,
                              size_t stueck) {
-  int fd = -1;
-  try {
-    return ZeilenStroemenUngeschuetzt(pfad, verbraucher, ab, stueck, fd);
-  } catch (const std::bad_alloc&) {
-    return SpeicherFehlt(pfad, fd);
-  } catch (...) {
-    Schliessen(fd);
-    throw;
-  }
+  Zeilenleser leser(pfad);
+  return leser.Lesen(verbraucher, ab, stueck);
 }
 
 namespace {

@@ -27,6 +27,23 @@ struct Zeilenblock {
 // Liefert der Verbraucher false, endet das Lesen ohne Fehler.
 using Zeilenverbraucher = std::function<bool(const Zeilenblock&)>;
 
+// Liest Zeilen derselben Datei ab verschiedenen Zeilenanfaengen, ohne sie jedes Mal neu zu oeffnen.
+class Zeilenleser {
+ public:
+  explicit Zeilenleser(const std::string& pfad);  // Fehler des Oeffnens meldet Lesen
+  ~Zeilenleser();
+  Zeilenleser(const Zeilenleser&) = delete;
+  Zeilenleser& operator=(const Zeilenleser&) = delete;
+  // Wie ZeilenStroemen.
+  DateiErgebnis Lesen(const Zeilenverbraucher& verbraucher, std::uint64_t ab = 0, std::size_t stueck = 128 << 10);
+
+ private:
+  std::string pfad_;
+  int fd_ = -1;
+  DateiErgebnis offen_;
+  std::vector<char> puffer_;
+};
+
 // Liest ab dem Byte ab (ein Zeilenanfang, etwa aus Zeilenblock::Position). stueck: Groesse der
 // Lesestuecke; eine laengere Zeile vergroessert den Puffer.
 DateiErgebnis ZeilenStroemen(const std::string& pfad, const Zeilenverbraucher& verbraucher, std::uint64_t ab = 0,
