@@ -176,8 +176,11 @@ void ZeilenNachladen(const std::string& pfad, const std::vector<std::uint64_t>& 
   constexpr std::size_t w = Stromsuche::kSprungweite;
   const std::size_t n = bereiche.size();
   if (n == 0 || marken.empty()) return;
-  // Wenige Funde: kleine Stuecke, meist wird nur eine Zeile je Sprung gebraucht.
-  const std::size_t stueck = n * 4 > marken.size() ? 64 << 10 : 8 << 10;
+  // Wenige Funde: kleine Stuecke, etwa zwei Abstaende zwischen Sprungmarken; meist wird je Sprung
+  // nur eine Zeile gebraucht.
+  const std::uint64_t abstand = marken.size() > 1 ? (marken.back() - marken.front()) / (marken.size() - 1) : 4096;
+  const std::size_t stueck =
+      n * 4 > marken.size() ? 64 << 10 : static_cast<std::size_t>(std::clamp<std::uint64_t>(2 * abstand, 512, 64 << 10));
   Zeilenleser leser(pfad);
   std::size_t k = 0;  // erster noch offener Bereich
   while (k < n) {
