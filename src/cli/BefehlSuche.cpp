@@ -86,7 +86,8 @@ int BefehlSuche(int argc, char** argv) {
     d.Zeige("Die Liste der Suchergebnisse ist leer.");
     return 0;
   }
-  AnzeigezeilenNachladen(z, strom);
-  const std::vector<std::string> zeilen = ErgebnisExportZeilen(z.Bibel, z.Fundliste, aus.Format, false, aus.WfName);
+  const Fundtexte texte = AnzeigezeilenNachladen(z, strom);
+  const std::vector<std::string> zeilen = ErgebnisExportZeilen(
+      z.Bibel, z.Fundliste, aus.Format, false, aus.WfName, [&](std::int32_t v) { return texte.Anzeige(v); });
   return ZeilenAusgeben(zeilen, aus.Datei);
 }

@@ -18,8 +18,19 @@ namespace {
 const char kZelleLinks[] = "<TR><TD HEIGHT=17 ALIGN=LEFT>";
 const char kZelleMitte[] = "<TD HEIGHT=17 ALIGN=CENTER>";
 
+std::string Kopfzeile(const std::string& eintrag, const std::string& adresse, std::size_t k) {
+  return eintrag + " " + adresse + " (" + std::to_string(k + 1) + ")";
+}
+
 // Ein Fund als Block: Kopfzeile und Anzeigezeilen.
-std::vector<std::string> Fundblock(const Bibeldaten& b, std::size_t k, const std::string& eintrag) {
+std::vector<std::string> Fundblock(const Bibeldaten& b, std::size_t k, const std::string& eintrag,
+                                   const Fundanzeigen& anzeigen) {
+  if (anzeigen) {
+    Fundanzeige a = anzeigen(FundlistenNummer(eintrag));
+    std::vector<std::string> block{Kopfzeile(eintrag, a.Adresse, k)};
+    for (std::string& z : a.Zeilen) block.push_back(std::move(z));
+    return block;
+  }
   std::vector<std::string> block{ErgebnisKopfzeile(b, k, eintrag)};
   int32_t von = 0, bis = 0;
   if (Anzeigezeilen(b, FundlistenNummer(eintrag), von, bis))
@@ -92,11 +103,12 @@ std::vector<std::pair<std::string, std::string>> ExportFilter() {
 }
 
 std::string ErgebnisKopfzeile(const Bibeldaten& b, std::size_t k, const std::string& eintrag) {
-  return eintrag + " " + VersAdresse(b, FundlistenNummer(eintrag)) + " (" + std::to_string(k + 1) + ")";
+  return Kopfzeile(eintrag, VersAdresse(b, FundlistenNummer(eintrag)), k);
 }
 
 std::vector<std::string> ErgebnisExportZeilen(const Bibeldaten& b, const std::vector<std::string>& fundliste,
-                                              Ausgabeformat f, bool mehrspaltig, const std::string& wfName) {
+                                              Ausgabeformat f, bool mehrspaltig, const std::string& wfName,
+                                              const Fundanzeigen& anzeigen) {
   std::vector<std::string> zeilen;
   if (f == Ausgabeformat::Html) {
     zeilen.push_back(mehrspaltig ? "<TABLE FRAME=VOID CELLSPACING=0 COLS=2 RULES=GROUPS BORDER=1>"
@@ -109,7 +121,7 @@ std::vector<std::string> ErgebnisExportZeilen(const Bibeldaten& b, const std::ve
 
   if (!mehrspaltig) {
     for (std::size_t k = 0; k < fundliste.size(); ++k) {
-      for (std::string& z : Fundblock(b, k, fundliste[k])) {
+      for (std::string& z : Fundblock(b, k, fundliste[k], anzeigen)) {
         switch (f) {
           case Ausgabeformat::Utf8: zeilen.push_back(std::move(z)); break;
           case Ausgabeformat::Ansi: zeilen.push_back(Utf8NachAnsi(z)); break;
@@ -121,7 +133,7 @@ std::vector<std::string> ErgebnisExportZeilen(const Bibeldaten& b, const std::ve
     std::vector<std::vector<std::string>> bloecke;
     std::size_t gesamt = 0;
     for (std::size_t k = 0; k < fundliste.size(); ++k) {
-      bloecke.push_back(Fundblock(b, k, fundliste[k]));
+      bloecke.push_back(Fundblock(b, k, fundliste[k], anzeigen));
       gesamt += bloecke.back().size();
     }
     // Links stehen die Funde, die zusammen hoechstens die halbe Zeilenzahl fuellen, und einer mehr.

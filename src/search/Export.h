@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,9 +24,19 @@ std::vector<std::pair<std::string, std::string>> ExportFilter();
 // Kopfzeile eines Fundes in den Exporten: Eintrag + " " + Adresse + " (" + k + 1 + ")".
 std::string ErgebnisKopfzeile(const Bibeldaten& b, std::size_t k, const std::string& eintrag);
 
-// Alle Zeilen der Ergebnisdatei, schon in der Kodierung des Formats.
+// Adresse und Anzeigezeilen eines Verses, wenn sie nicht aus den Bibeldaten kommen (die
+// Kommandozeile liest nur die der Funde nach).
+struct Fundanzeige {
+  std::string Adresse;
+  std::vector<std::string> Zeilen;
+};
+using Fundanzeigen = std::function<Fundanzeige(std::int32_t versindex)>;
+
+// Alle Zeilen der Ergebnisdatei, schon in der Kodierung des Formats; mit anzeigen kommen Adresse
+// und Anzeigezeilen jedes Fundes von dort.
 std::vector<std::string> ErgebnisExportZeilen(const Bibeldaten& b, const std::vector<std::string>& fundliste,
-                                              Ausgabeformat f, bool mehrspaltig, const std::string& wfName);
+                                              Ausgabeformat f, bool mehrspaltig, const std::string& wfName,
+                                              const Fundanzeigen& anzeigen = {});
 
 // Alle Zeilen der Wortfelddatei mit spalten Spalten (1..10).
 std::vector<std::string> WortfeldExportZeilen(const std::vector<std::string>& wortfeld, int spalten,

@@ -209,27 +209,23 @@ void ZeilenNachladen(const std::string& pfad, const std::vector<std::uint64_t>& 
 
 }  // namespace
 
-void AnzeigezeilenNachladen(Zustand& z, const Stromsuche& strom) {
-  Bibeldaten& b = z.Bibel;
+Fundtexte AnzeigezeilenNachladen(const Zustand& z, const Stromsuche& strom) {
+  const Bibeldaten& b = z.Bibel;
+  Fundtexte ergebnis;
   // Die Funde mit ihren Anzeigezeilen; die Adresse steht bei der ersten.
-  struct Fund {
-    std::int32_t Vers;
-    std::size_t Von, Bis;
-  };
-  std::vector<Fund> funde;
   std::vector<std::pair<std::size_t, std::size_t>> text, adresse;
   for (const std::string& eintrag : z.Fundliste) {
     int32_t von = 0, bis = 0;
     const std::int32_t v = FundlistenNummer(eintrag);
     if (!Anzeigezeilen(b, v, von, bis, strom.Zeilen[0])) continue;
-    funde.push_back({v, static_cast<std::size_t>(von), static_cast<std::size_t>(bis)});
-    text.emplace_back(funde.back().Von, funde.back().Bis);
-    adresse.emplace_back(funde.back().Von, funde.back().Von);
+    ergebnis.Verse.push_back({v, static_cast<std::size_t>(von), static_cast<std::size_t>(bis)});
+    text.emplace_back(static_cast<std::size_t>(von), static_cast<std::size_t>(bis));
+    adresse.emplace_back(static_cast<std::size_t>(von), static_cast<std::size_t>(von));
   }
   std::sort(text.begin(), text.end());
   std::sort(adresse.begin(), adresse.end());
   // Nur die gebrauchten Anzeigezeilen kommen in die Listen, dicht nummeriert in ihrer Reihenfolge;
-  // die Verse eines Fundes bleiben so beisammen.
+  // die Zeilen eines Fundes bleiben so beisammen.
   std::vector<std::size_t> gebraucht;
   for (const auto& [von, bis] : text)
     for (std::size_t i = gebraucht.empty() ? von : std::max(von, gebraucht.back() + 1); i <= bis; ++i)
@@ -237,19 +233,13 @@ void AnzeigezeilenNachladen(Zustand& z, const Stromsuche& strom) {
   auto dicht = [&](std::size_t zeile) {
     return static_cast<std::size_t>(std::lower_bound(gebraucht.begin(), gebraucht.end(), zeile) - gebraucht.begin());
   };
-  const std::array<std::pair<const char*, Zeilenliste*>, Stromsuche::kVermessen> dateien = {{
-      {"TextMitAdressen_Text.txt", &b.AdrText},
-      {"TextMitAdressen_Buch.txt", &b.AdrBuch},
-      {"TextMitAdressen_Vers.txt", &b.AdrVers},
-      {"TextMitAdressen_Kapitel.txt", &b.AdrKapitel},
-  }};
-  for (const auto& [datei, liste] : dateien) {
-    liste->clear();
-    liste->resize(gebraucht.size());
-  }
+  static constexpr std::array<const char*, Stromsuche::kVermessen> kDateien = {
+      "TextMitAdressen_Text.txt", "TextMitAdressen_Buch.txt", "TextMitAdressen_Vers.txt",
+      "TextMitAdressen_Kapitel.txt"};
+  for (Zeilenliste& l : ergebnis.Listen) l.resize(gebraucht.size());
   auto nachladen = [&](std::size_t j) {
-    Zeilenliste& liste = *dateien[j].second;
-    ZeilenNachladen(PfadVerbinden(z.Bibelverzeichnis, dateien[j].first), strom.Sprungmarken[j], j == 0 ? text : adresse,
+    Zeilenliste& liste = ergebnis.Listen[j];
+    ZeilenNachladen(PfadVerbinden(z.Bibelverzeichnis, kDateien[j]), strom.Sprungmarken[j], j == 0 ? text : adresse,
                     [&](std::size_t zeile, std::string_view t) { liste.Setzen(dicht(zeile), t); });
   };
   // Die Anzeigetexte hier, die drei kleinen Adressdateien daneben auf einem zweiten Faden.
@@ -258,13 +248,13 @@ void AnzeigezeilenNachladen(Zustand& z, const Stromsuche& strom) {
   try {
     faden = std::thread([&] {
       try {
-        for (std::size_t j = 1; j < dateien.size(); ++j) nachladen(j);
+        for (std::size_t j = 1; j < kDateien.size(); ++j) nachladen(j);
       } catch (...) {
         ausnahme = std::current_exception();
       }
     });
   } catch (const std::exception&) {
-    for (std::size_t j = 1; j < dateien.size(); ++j) nachladen(j);
+    for (std::size_t j = 1; j < kDateien.size(); ++j) nachladen(j);
   }
   try {
     nachladen(0);
@@ -274,14 +264,23 @@ void AnzeigezeilenNachladen(Zustand& z, const Stromsuche& strom) {
   }
   if (faden.joinable()) faden.join();
   if (ausnahme) std::rethrow_exception(ausnahme);
-  // Die Funde zeigen jetzt in die dichte Nummerierung.
-  // Die neue Nummer ist nie laenger als die alte: an Ort und Stelle, ohne die Listen zu kopieren.
-  auto nummer = [](Zeilenliste& l, std::size_t vers, std::size_t wert) {
-    const std::string text = std::to_string(wert);
-    if (!l.Ueberschreiben(vers, text)) l.Setzen(vers, text);
-  };
-  for (const Fund& f : funde) {
-    nummer(b.AdrZeileVon, static_cast<std::size_t>(f.Vers), dicht(f.Von));
-    nummer(b.AdrZeileBis, static_cast<std::size_t>(f.Vers), dicht(f.Bis));
+  // Die Funde zeigen in die dichte Nummerierung, nach Vers sortiert zum Nachsehen.
+  for (Fundtexte::Vers& v : ergebnis.Verse) {
+    v.Von = dicht(v.Von);
+    v.Bis = dicht(v.Bis);
   }
+  std::sort(ergebnis.Verse.begin(), ergebnis.Verse.end(),
+            [](const Fundtexte::Vers& a, const Fundtexte::Vers& c) { return a.Index < c.Index; });
+  return ergebnis;
+}
+
+Fundanzeige Fundtexte::Anzeige(std::int32_t versindex) const {
+  Fundanzeige a;
+  const auto it = std::lower_bound(Verse.begin(), Verse.end(), versindex,
+                                   [](const Vers& v, std::int32_t i) { return v.Index < i; });
+  if (it == Verse.end() || it->Index != versindex) return a;
+  const auto& [text, buch, vers, kapitel] = Listen;
+  a.Adresse = std::string(buch[it->Von]) + " " + std::string(kapitel[it->Von]) + "," + std::string(vers[it->Von]);
+  for (std::size_t i = it->Von; i <= it->Bis; ++i) a.Zeilen.emplace_back(text[i]);
+  return a;
 }

@@ -4,7 +4,9 @@
 // Buchnamen, Verslisten und Wortlisten und zaehlt Woerter; das kostet hier nur Zeit.
 #pragma once
 
+#include "search/Export.h"
 #include "search/Suche.h"
+#include "text/Zeilenliste.h"
 
 #include <array>
 #include <cstdint>
@@ -34,8 +36,18 @@ struct Stromsuche {
 // Suchergebnis steht in strom->Ergebnis, die Zeilenzahlen in strom->Zeilen.
 bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche* strom = nullptr);
 
-// Nach SuchdatenLaden mit strom: liest Anzeigezeilen und Adressen der Verse in z.Fundliste nach,
-// dicht nummeriert (nur diese Zeilen), und laesst AdrZeileVon/AdrZeileBis dieser Verse auf die
-// neuen Nummern zeigen; so gibt der Export dieser Fundliste dasselbe aus wie nach vollem Laden.
+// Die nachgelesenen Anzeigezeilen und Adressen der Funde, dicht nummeriert (nur diese Zeilen).
+struct Fundtexte {
+  std::array<Zeilenliste, Stromsuche::kVermessen> Listen;  // Text, Buch, Vers, Kapitel
+  struct Vers {
+    std::int32_t Index;
+    std::size_t Von, Bis;  // erste und letzte Zeile in Listen
+  };
+  std::vector<Vers> Verse;  // nach Index
+  // Adresse und Anzeigezeilen wie aus den vollen Listen; leer fuer einen Vers ohne Fund.
+  Fundanzeige Anzeige(std::int32_t versindex) const;
+};
+
+// Nach SuchdatenLaden mit strom: liest Anzeigezeilen und Adressen der Verse in z.Fundliste nach.
 // Hat sich eine Datei inzwischen geaendert, bleiben fehlende Zeilen leer.
-void AnzeigezeilenNachladen(Zustand& z, const Stromsuche& strom);
+Fundtexte AnzeigezeilenNachladen(const Zustand& z, const Stromsuche& strom);

@@ -46,7 +46,6 @@ Zeilenliste& Zeilenliste::operator=(Zeilenliste&& andere) noexcept {
   daten_ = std::move(andere.daten_);
   abbildung_ = andere.abbildung_;
   abbildungLaenge_ = andere.abbildungLaenge_;
-  abbildungBeschreibbar_ = andere.abbildungBeschreibbar_;
   groesse_ = andere.groesse_;
   kapazitaet_ = andere.kapazitaet_;
   zeilen_ = std::move(andere.zeilen_);
@@ -54,7 +53,6 @@ Zeilenliste& Zeilenliste::operator=(Zeilenliste&& andere) noexcept {
   andere.basis_ = nullptr;
   andere.abbildung_ = nullptr;
   andere.abbildungLaenge_ = andere.groesse_ = andere.kapazitaet_ = 0;
-  andere.abbildungBeschreibbar_ = false;
   andere.zeilen_.clear();
   return *this;
 }
@@ -65,28 +63,6 @@ void Zeilenliste::AbbildungFreigeben() {
   if (abbildung_) ::munmap(abbildung_, abbildungLaenge_);
   abbildung_ = nullptr;
   abbildungLaenge_ = 0;
-  abbildungBeschreibbar_ = false;
-}
-
-bool Zeilenliste::Ueberschreiben(size_t i, std::string_view zeile) {
-  Spanne& z = zeilen_.at(i);
-  if (zeile.size() > z.Laenge) return false;
-  char* ziel = nullptr;
-  if (abbildung_ && basis_ == abbildung_) {
-    // Privat abgebildet: Schreiben kopiert nur die beruehrte Seite, die Datei sieht es nie.
-    if (!abbildungBeschreibbar_) {
-      if (::mprotect(abbildung_, abbildungLaenge_, PROT_READ | PROT_WRITE) != 0) return false;
-      abbildungBeschreibbar_ = true;
-    }
-    ziel = static_cast<char*>(abbildung_);
-  } else if (daten_ && basis_ == daten_.get()) {
-    ziel = daten_.get();
-  } else {
-    return false;
-  }
-  if (!zeile.empty()) std::memmove(ziel + z.Anfang, zeile.data(), zeile.size());
-  z.Laenge = static_cast<uint32_t>(zeile.size());
-  return true;
 }
 
 void Zeilenliste::clear() {

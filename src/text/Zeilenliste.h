@@ -76,10 +76,6 @@ class Zeilenliste {
   void push_back(std::string_view zeile);
   // Ersetzt Zeile i; der alte Text bleibt bis zum naechsten Neuaufbau ungenutzt im Puffer.
   void Setzen(size_t i, std::string_view zeile);
-  // Ersetzt Zeile i an Ort und Stelle durch einen nicht laengeren Text, ohne den Puffer zu kopieren
-  // (eine Abbildung nur in den beruehrten Seiten, die Datei bleibt unveraendert); false, wenn der
-  // Text laenger ist. Nicht fuer Zeilen, deren Text eine andere mit SetzenWie teilt.
-  bool Ueberschreiben(size_t i, std::string_view zeile);
   // Zeile i bekommt denselben Text wie Zeile quelle, ohne ihn noch einmal abzulegen.
   void SetzenWie(size_t i, size_t quelle) { zeilen_.at(i) = zeilen_.at(quelle); }
   // Kuerzt auf n Zeilen oder fuellt mit leeren Zeilen auf.
@@ -109,7 +105,6 @@ class Zeilenliste {
   std::unique_ptr<char[]> daten_;
   void* abbildung_ = nullptr;  // mmap der Datei, abbildungLaenge_ Bytes
   size_t abbildungLaenge_ = 0;
-  bool abbildungBeschreibbar_ = false;  // privat beschreibbar gemacht (Ueberschreiben)
   size_t groesse_ = 0;
   size_t kapazitaet_ = 0;
   std::vector<Spanne> zeilen_;

@@ -102,25 +102,8 @@ TEST(Zeilenliste, AbgebildeteDateiAendernKopierenVerschieben) {
   Zeilenliste m;
   ASSERT_TRUE(ZeilenLesen(o / "f.txt", m));
   DateiabbildungErlauben(false);
-  // Ueberschreiben an Ort und Stelle: nur kuerzer oder gleich lang, die Datei bleibt, wie sie war.
-  EXPECT_TRUE(m.Ueberschreiben(7, "kurz"));
-  EXPECT_FALSE(m.Ueberschreiben(8, "viel zu lange Zeile"));
-  EXPECT_EQ(m[7], "kurz");
-  EXPECT_EQ(m[8], "Zeile 8");
-  ASSERT_TRUE(DateiLesen(o / "f.txt", danach));
-  EXPECT_EQ(danach, inhalt);
-  const Zeilenliste geaendert = m;
-  EXPECT_EQ(geaendert[7], "kurz");
-  EXPECT_FALSE(m.Ueberschreiben(7, "Zeile 7"));  // laenger als "kurz"
-  EXPECT_TRUE(m.Ueberschreiben(7, "7"));
-  EXPECT_TRUE(l.Ueberschreiben(0, "ne"));  // eigener Puffer
-  EXPECT_EQ(l[0], "ne");
   Zeilenliste n = std::move(m);
-  EXPECT_EQ(n.size(), kopie.size());
-  EXPECT_EQ(n[7], "7");
-  EXPECT_EQ(n[6], "Zeile 6");
-  EXPECT_TRUE(n.Ueberschreiben(9, ""));
-  EXPECT_EQ(n[9], "");
+  EXPECT_EQ(n, kopie);
   EXPECT_TRUE(m.empty());  // NOLINT(bugprone-use-after-move): die verlassene Liste ist leer ...
   m.push_back("wieder");   // ... und wieder verwendbar
   EXPECT_EQ(m.Kopie(), std::vector<std::string>{"wieder"});
