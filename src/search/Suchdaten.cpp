@@ -30,15 +30,19 @@ DateiErgebnis OriginalteilDurchsuchen(const std::string& pfad, const Wortfeldsuc
   t.Zeilen = 0;
   t.Funde.clear();
   if (t.Ab >= t.Bis) return {};
+  std::vector<char> treffer;
   return ZeilenStroemen(
       pfad,
       [&](const Zeilenblock& b) {
-        for (std::size_t i = 0; i < b.Anzahl; ++i, ++t.Zeilen) {
-          if (b.Position(b.Zeilen[i]) >= t.Bis) return false;
+        // Nur die Zeilen, die vor dem Ende des Teils beginnen.
+        std::size_t n = b.Anzahl;
+        while (n > 0 && b.Position(b.Zeilen[n - 1]) >= t.Bis) --n;
+        suche.PassendeZeilen(b.Zeilen, n, treffer);
+        for (std::size_t i = 0; i < n; ++i, ++t.Zeilen) {
           if (t.Zeilen > INT32_MAX) return false;  // Versnummern sind 32 Bit breit
-          if (suche.Passt(b.Zeilen[i])) t.Funde.push_back(static_cast<std::int32_t>(t.Zeilen));
+          if (treffer[i]) t.Funde.push_back(static_cast<std::int32_t>(t.Zeilen));
         }
-        return true;
+        return n == b.Anzahl;
       },
       t.Ab);
 }

@@ -148,7 +148,11 @@ Wortfeldsuche::Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus
   leer_ = muster.empty();
   if (leer_) return;
   if (muster.size() <= kWenigeFragmente) {
-    for (const std::string& m : muster) wenige_.push_back(VorfilterMuster(m, modus.GrossBeachten));
+    bereichsweise_ = true;
+    for (const std::string& m : muster) {
+      wenige_.push_back(VorfilterMuster(m, modus.GrossBeachten));
+      bereichsweise_ = bereichsweise_ && m.find_first_of("\r\n") == std::string::npos;
+    }
     return;
   }
 
@@ -238,6 +242,8 @@ bool MusterGleich(const unsigned char* s, const std::string& m, bool falten) {
   return true;
 }
 
+constexpr std::size_t kKein = static_cast<std::size_t>(-1);
+
 #ifdef TESSARIL_AVX2
 // Zweiunddreissig Anfangsstellen auf einmal, wo der Prozessor AVX2 kann (zur Laufzeit geprueft).
 const bool kAvx2 = __builtin_cpu_supports("avx2");
@@ -247,82 +253,112 @@ struct Paar {
   __m256i Byte1, Byte2, Falten1, Falten2;
 };
 
-__attribute__((target("avx2"))) inline bool Block32(const unsigned char* s, std::size_t q, unsigned maske,
-                                                    const Paar& p, const std::string& text, bool falten) {
+// Erste passende Anfangsstelle im Block ab q (nur die Bits von maske), sonst kKein.
+__attribute__((target("avx2"))) inline std::size_t Block32(const unsigned char* s, std::size_t q, unsigned maske,
+                                                           const Paar& p, const std::string& text, bool falten) {
   const __m256i x1 = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + q + p.Stelle1)), p.Falten1);
   const __m256i x2 = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + q + p.Stelle2)), p.Falten2);
   maske &= static_cast<unsigned>(
       _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(x1, p.Byte1), _mm256_cmpeq_epi8(x2, p.Byte2))));
-  for (; maske != 0; maske &= maske - 1)
-    if (MusterGleich(s + q + static_cast<std::size_t>(__builtin_ctz(maske)), text, falten)) return true;
-  return false;
+  for (; maske != 0; maske &= maske - 1) {
+    const std::size_t stelle = q + static_cast<std::size_t>(__builtin_ctz(maske));
+    if (MusterGleich(s + stelle, text, falten)) return stelle;
+  }
+  return kKein;
 }
 
-// anfaenge >= 32; der letzte Block endet an der letzten Anfangsstelle.
-__attribute__((target("avx2"))) bool MusterSuchenAvx2(const unsigned char* s, std::size_t anfaenge,
-                                                      std::size_t stelle1, std::size_t stelle2, unsigned char byte1,
-                                                      unsigned char byte2, bool falten1, bool falten2,
-                                                      const std::string& text, bool falten) {
+// anfaenge - ab >= 32; der letzte Block endet an der letzten Anfangsstelle.
+__attribute__((target("avx2"))) std::size_t MusterSuchenAvx2(const unsigned char* s, std::size_t ab,
+                                                             std::size_t anfaenge, std::size_t stelle1,
+                                                             std::size_t stelle2, unsigned char byte1,
+                                                             unsigned char byte2, bool falten1, bool falten2,
+                                                             const std::string& text, bool falten) {
   const Paar p{stelle1,
                stelle2,
                _mm256_set1_epi8(static_cast<char>(byte1)),
                _mm256_set1_epi8(static_cast<char>(byte2)),
                _mm256_set1_epi8(falten1 ? 0x20 : 0),
                _mm256_set1_epi8(falten2 ? 0x20 : 0)};
-  std::size_t q = 0;
+  std::size_t q = ab;
   for (; q + 32 <= anfaenge; q += 32)
-    if (Block32(s, q, 0xFFFFFFFFu, p, text, falten)) return true;
-  return q < anfaenge && Block32(s, anfaenge - 32, 0xFFFFFFFFu << (q + 32 - anfaenge), p, text, falten);
+    if (const std::size_t t = Block32(s, q, 0xFFFFFFFFu, p, text, falten); t != kKein) return t;
+  return q < anfaenge ? Block32(s, anfaenge - 32, 0xFFFFFFFFu << (q + 32 - anfaenge), p, text, falten) : kKein;
 }
 #endif
 
 }  // namespace
 
-bool Wortfeldsuche::WenigeFragmentePassen(std::string_view text) const {
-  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
+std::size_t Wortfeldsuche::MusterFinden(const Fragmentmuster& m, const unsigned char* s, std::size_t ab,
+                                        std::size_t n) const {
   const bool falten = !modus_.GrossBeachten;
-  auto gleich = [&](std::size_t p, const std::string& m) { return MusterGleich(s + p, m, falten); };
-  for (const Fragmentmuster& m : wenige_) {
-    const std::size_t laenge = m.Text.size();
-    if (laenge > n) continue;
-    const std::size_t anfaenge = n - laenge + 1;  // moegliche Anfangsstellen
-    std::size_t p = 0;
+  const std::size_t laenge = m.Text.size();
+  if (laenge > n || ab > n - laenge) return kKein;
+  const std::size_t anfaenge = n - laenge + 1;  // moegliche Anfangsstellen
+  std::size_t p = ab;
 #ifdef TESSARIL_AVX2
-    if (kAvx2 && anfaenge >= 32) {
-      if (MusterSuchenAvx2(s, anfaenge, m.Stelle1, m.Stelle2, m.Byte1, m.Byte2, m.Falten1, m.Falten2, m.Text, falten))
-        return true;
-      continue;
-    }
+  if (kAvx2 && anfaenge - p >= 32)
+    return MusterSuchenAvx2(s, p, anfaenge, m.Stelle1, m.Stelle2, m.Byte1, m.Byte2, m.Falten1, m.Falten2, m.Text,
+                            falten);
 #endif
 #if defined(__SSE2__)
-    const __m128i b1 = _mm_set1_epi8(static_cast<char>(m.Byte1));
-    const __m128i b2 = _mm_set1_epi8(static_cast<char>(m.Byte2));
-    const __m128i f1 = _mm_set1_epi8(m.Falten1 ? 0x20 : 0);
-    const __m128i f2 = _mm_set1_epi8(m.Falten2 ? 0x20 : 0);
-    // Sechzehn Anfangsstellen auf einmal; alle gelesenen Bytes liegen im Text. Der letzte Block
-    // endet genau an der letzten Anfangsstelle und ueberspringt die schon gepruefte Stellen.
-    auto block = [&](std::size_t q, unsigned maske) {
-      const __m128i x1 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + q + m.Stelle1)), f1);
-      const __m128i x2 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + q + m.Stelle2)), f2);
-      maske &= static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x1, b1), _mm_cmpeq_epi8(x2, b2))));
-      for (; maske != 0; maske &= maske - 1)
-        if (gleich(q + static_cast<std::size_t>(__builtin_ctz(maske)), m.Text)) return true;
-      return false;
-    };
-    for (; p + 16 <= anfaenge; p += 16)
-      if (block(p, 0xFFFFu)) return true;
-    if (p < anfaenge && anfaenge >= 16) {
-      if (block(anfaenge - 16, 0xFFFFu << (p + 16 - anfaenge))) return true;
-      continue;
+  const __m128i b1 = _mm_set1_epi8(static_cast<char>(m.Byte1));
+  const __m128i b2 = _mm_set1_epi8(static_cast<char>(m.Byte2));
+  const __m128i f1 = _mm_set1_epi8(m.Falten1 ? 0x20 : 0);
+  const __m128i f2 = _mm_set1_epi8(m.Falten2 ? 0x20 : 0);
+  // Sechzehn Anfangsstellen auf einmal; alle gelesenen Bytes liegen im Text. Der letzte Block
+  // endet genau an der letzten Anfangsstelle und ueberspringt die schon geprueften Stellen.
+  auto block = [&](std::size_t q, unsigned maske) {
+    const __m128i x1 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + q + m.Stelle1)), f1);
+    const __m128i x2 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + q + m.Stelle2)), f2);
+    maske &= static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x1, b1), _mm_cmpeq_epi8(x2, b2))));
+    for (; maske != 0; maske &= maske - 1) {
+      const std::size_t stelle = q + static_cast<std::size_t>(__builtin_ctz(maske));
+      if (MusterGleich(s + stelle, m.Text, falten)) return stelle;
     }
+    return kKein;
+  };
+  for (; p + 16 <= anfaenge; p += 16)
+    if (const std::size_t t = block(p, 0xFFFFu); t != kKein) return t;
+  if (p < anfaenge && anfaenge - ab >= 16) return block(anfaenge - 16, 0xFFFFu << (p + 16 - anfaenge));
 #endif
-    const auto v1 = static_cast<unsigned char>(m.Falten1 ? 0x20 : 0);
-    const auto v2 = static_cast<unsigned char>(m.Falten2 ? 0x20 : 0);
-    for (; p < anfaenge; ++p)
-      if ((s[p + m.Stelle1] | v1) == m.Byte1 && (s[p + m.Stelle2] | v2) == m.Byte2 && gleich(p, m.Text)) return true;
-  }
+  const auto v1 = static_cast<unsigned char>(m.Falten1 ? 0x20 : 0);
+  const auto v2 = static_cast<unsigned char>(m.Falten2 ? 0x20 : 0);
+  for (; p < anfaenge; ++p)
+    if ((s[p + m.Stelle1] | v1) == m.Byte1 && (s[p + m.Stelle2] | v2) == m.Byte2 && MusterGleich(s + p, m.Text, falten))
+      return p;
+  return kKein;
+}
+
+bool Wortfeldsuche::WenigeFragmentePassen(std::string_view text) const {
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  for (const Fragmentmuster& m : wenige_)
+    if (MusterFinden(m, s, 0, text.size()) != kKein) return true;
   return false;
+}
+
+void Wortfeldsuche::PassendeZeilen(const std::string_view* zeilen, std::size_t n, std::vector<char>& treffer) const {
+  treffer.assign(n, 0);
+  if (n == 0 || leer_) return;
+  if (!bereichsweise_) {
+    for (std::size_t i = 0; i < n; ++i) treffer[i] = Passt(zeilen[i]);
+    return;
+  }
+  // Wenige Fragmente: jedes Muster einmal ueber den ganzen Bereich; ein Fund liegt ganz in einer
+  // Zeile, weil kein Muster ein Zeilenende enthaelt. Danach weiter ab dem Ende dieser Zeile.
+  const char* anfang = zeilen[0].data();
+  const auto* s = reinterpret_cast<const unsigned char*>(anfang);
+  const auto bis = static_cast<std::size_t>(zeilen[n - 1].data() + zeilen[n - 1].size() - anfang);
+  for (const Fragmentmuster& m : wenige_) {
+    for (std::size_t ab = 0;;) {
+      const std::size_t stelle = MusterFinden(m, s, ab, bis);
+      if (stelle == kKein) break;
+      const auto* z = std::upper_bound(zeilen, zeilen + n, anfang + stelle,
+                                       [](const char* p, std::string_view zeile) { return p < zeile.data(); });
+      const auto i = static_cast<std::size_t>(z - zeilen) - 1;
+      treffer[i] = 1;
+      ab = static_cast<std::size_t>(zeilen[i].data() + zeilen[i].size() - anfang);
+    }
+  }
 }
 
 bool Wortfeldsuche::Passt(std::string_view text) const {

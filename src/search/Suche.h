@@ -30,6 +30,10 @@ class Wortfeldsuche {
  public:
   Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus modus);
   bool Passt(std::string_view text) const;
+  // Dasselbe fuer viele Zeilen, die in Reihenfolge in einem Puffer stehen, zwischen ihnen nur
+  // Zeilenenden (ein Block des Zeilenstroms): treffer[i] fuer Zeile i. Wenige Fragmente werden
+  // dann ueber den ganzen Block auf einmal gesucht.
+  void PassendeZeilen(const std::string_view* zeilen, std::size_t n, std::vector<char>& treffer) const;
   bool Leer() const { return leer_; }
 
  private:
@@ -60,7 +64,10 @@ class Wortfeldsuche {
     bool Falten1 = false, Falten2 = false;  // Textbyte vor dem Vergleich klein falten
   };
   std::vector<Fragmentmuster> wenige_;
+  bool bereichsweise_ = false;  // wenige_ und kein Muster enthaelt ein Zeilenende
   static Fragmentmuster VorfilterMuster(const std::string& text, bool gross);
+  // Erste Anfangsstelle in [ab, n), an der m steht; sonst SIZE_MAX.
+  std::size_t MusterFinden(const Fragmentmuster& m, const unsigned char* s, std::size_t ab, std::size_t n) const;
 
   // Automat: Uebergaenge vorab mit der Klassenzahl multipliziert, Bit 31 = hier endet ein Muster.
   // eigen_: Laenge des Musters, das genau in diesem Zustand endet (0: keins); verweis_: der

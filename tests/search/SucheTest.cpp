@@ -86,10 +86,23 @@ TEST(Wortfeldsuche, GleichDerEinfachenSucheBeiZufallstexten) {
       feld.push_back(text(zufall() % 5));
     for (Suchmodus m : {kGanz, kFragment, kFragmentGross}) {
       const Wortfeldsuche suche(feld, m);
+      // Zwanzig Zeilen einzeln und als ein Block in einem Puffer, getrennt durch Zeilenenden.
+      std::vector<std::string> zeilen;
+      std::string puffer;
+      std::vector<std::size_t> anfang;
       for (int i = 0; i < 20; ++i) {
         const std::string t = text(zufall() % (runde % 2 ? 30 : 90));
         ASSERT_EQ(suche.Passt(t), Einfach(feld, t, m)) << "Text '" << t << "' Feld[0] '" << feld[0] << "'";
+        zeilen.push_back(t);
+        anfang.push_back(puffer.size());
+        puffer += t + (i % 3 ? "\r\n" : "\n");
       }
+      std::vector<std::string_view> sichten;
+      for (std::size_t i = 0; i < zeilen.size(); ++i) sichten.emplace_back(puffer.data() + anfang[i], zeilen[i].size());
+      std::vector<char> treffer;
+      suche.PassendeZeilen(sichten.data(), sichten.size(), treffer);
+      for (std::size_t i = 0; i < zeilen.size(); ++i)
+        ASSERT_EQ(treffer[i] != 0, Einfach(feld, zeilen[i], m)) << "Block, Zeile '" << zeilen[i] << "'";
     }
   }
 }
