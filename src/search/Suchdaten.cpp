@@ -243,8 +243,13 @@ Fundtexte AnzeigezeilenNachladen(const Zustand& z, const Stromsuche& strom) {
   for (Zeilenliste& l : ergebnis.Listen) l.resize(gebraucht.size());
   auto nachladen = [&](std::size_t j) {
     Zeilenliste& liste = ergebnis.Listen[j];
+    // Die Zeilen kommen aufsteigend: die dichte Nummer mit einem Zeiger statt einer Suche je Zeile.
+    std::size_t c = 0;
     ZeilenNachladen(PfadVerbinden(z.Bibelverzeichnis, kDateien[j]), strom.Sprungmarken[j], j == 0 ? text : adresse,
-                    [&](std::size_t zeile, std::string_view t) { liste.Setzen(dicht(zeile), t); });
+                    [&](std::size_t zeile, std::string_view t) {
+                      while (c < gebraucht.size() && gebraucht[c] < zeile) ++c;
+                      if (c < gebraucht.size() && gebraucht[c] == zeile) liste.Setzen(c, t);
+                    });
   };
   // Die Anzeigetexte hier, die drei kleinen Adressdateien daneben auf einem zweiten Faden.
   std::exception_ptr ausnahme;
