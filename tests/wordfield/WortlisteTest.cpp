@@ -1,7 +1,12 @@
 #include "wordfield/Wortliste.h"
 
+#include "support/TempOrdner.h"
+#include "text/Dateien.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <climits>
 
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
@@ -105,5 +110,23 @@ TEST(Wortliste, LangerBereichGleichMitUndOhneZwischenstand) {
     EXPECT_EQ(geteilt.GrWortliste, amStueck.GrWortliste) << von << ".." << bis;
     EXPECT_EQ(geteilt.WortSumme, amStueck.WortSumme);
     EXPECT_EQ(geteilt.Abschluss, amStueck.Abschluss);
+  }
+}
+
+TEST(Wortliste, StromOhneDateiOderOhneZeilen) {
+  TempOrdner o;
+  ASSERT_TRUE(DateiSchreiben(o / "leer.txt", ""));
+  for (const std::string& pfad : {o / "fehlt.txt", o.Pfad(), o / "leer.txt"}) {
+    std::vector<std::string> zeilen;
+    const DateiErgebnis gelesen = ZeilenLesen(pfad, zeilen);
+    bool gerufen = false;
+    WortlistenErgebnis s;
+    s.Abschluss = "alt";
+    const DateiErgebnis d = WortlisteStroemen(pfad, 0, INT32_MAX, false, [&](std::string_view) { gerufen = true; }, s);
+    // Dieselben Fehler wie beim Einlesen; eine leere Datei ist kein Fehler, aber ohne Ergebnis.
+    EXPECT_EQ(d.Ok, gelesen.Ok) << pfad;
+    EXPECT_EQ(d.Fehler, gelesen.Fehler);
+    EXPECT_FALSE(gerufen);
+    EXPECT_TRUE(s.Abschluss.empty());
   }
 }
