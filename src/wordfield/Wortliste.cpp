@@ -185,7 +185,9 @@ class Wortsammlung {
   std::vector<char> vorrat_;
 };
 
-// Wie LeerzeichenKuerzen(BibelVers(zeile)), aber als Sicht in die Zeile, ohne Kopie.
+// Wie LeerzeichenKuerzen(BibelVers(zeile)), aber als Sicht in die Zeile, ohne Kopie. Stehen an
+// beiden Enden ASCII-Zeichen, sind die Leerzeichen davor und dahinter schon die ganzen Raender;
+// sonst (verworfene Bytes am Rand) entscheidet der Weg Zeichen fuer Zeichen.
 std::string_view GekuerzterVers(std::string_view zeile) {
   std::size_t p = zeile.find(' ');
   if (p != std::string_view::npos) {
@@ -195,6 +197,8 @@ std::string_view GekuerzterVers(std::string_view zeile) {
   const std::size_t a = zeile.find_first_not_of(' ');
   if (a == std::string_view::npos) return {};
   const std::size_t e = zeile.find_last_not_of(' ');
+  if (static_cast<unsigned char>(zeile[a]) >= 0x80 || static_cast<unsigned char>(zeile[e]) >= 0x80)
+    return LeerzeichenKuerzenSicht(zeile);
   return zeile.substr(a, e - a + 1);
 }
 
