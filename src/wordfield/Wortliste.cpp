@@ -10,6 +10,7 @@
 #include "wordfield/Sortierung.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <limits>
@@ -512,9 +513,10 @@ WortlistenErgebnis WortlisteBerechnen(const Zeilenliste& originaltext, std::int3
   return Berechnen(originaltext, von, bis, fortschritt);
 }
 
-DateiErgebnis WortlisteStroemen(const std::string& pfad, std::int32_t von, std::int32_t bis, bool hauptwoerter,
-                                const std::function<void(std::string_view)>& wort, WortlistenErgebnis& ergebnis) {
-  ergebnis = {};
+namespace {
+
+DateiErgebnis Stroemen(const std::string& pfad, std::int32_t von, std::int32_t bis, bool hauptwoerter,
+                       const std::function<void(std::string_view)>& wort, WortlistenErgebnis& ergebnis) {
   std::uint64_t groesse = 0;
   if (DateiErgebnis e = DateiGroesse(pfad, groesse); !e) return e;
   if (groesse == 0) return {};
@@ -559,4 +561,21 @@ DateiErgebnis WortlisteStroemen(const std::string& pfad, std::int32_t von, std::
   ergebnis.Abschluss = Abschluss(vorn.stelleAnfang, mitHinten ? hinten->stelleEnde : vorn.stelleEnde,
                                  ergebnis.WortSumme, woerter, hauptwoerterZahl);
   return {};
+}
+
+}  // namespace
+
+DateiErgebnis WortlisteStroemen(const std::string& pfad, std::int32_t von, std::int32_t bis, bool hauptwoerter,
+                                const std::function<void(std::string_view)>& wort, WortlistenErgebnis& ergebnis) {
+  ergebnis = {};
+  try {
+    return Stroemen(pfad, von, bis, hauptwoerter, wort, ergebnis);
+  } catch (const std::bad_alloc&) {
+    // Wie beim Lesen der Datei: eine Meldung statt eines Abbruchs.
+    ergebnis = {};
+    DateiErgebnis e;
+    e.Ok = false;
+    e.Fehler = "Das Lesen der Datei \"" + pfad + "\" ist nicht möglich: " + SystemFehlertext(ENOMEM) + ".";
+    return e;
+  }
 }

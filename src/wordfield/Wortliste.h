@@ -39,6 +39,6 @@ WortlistenErgebnis WortlisteBerechnen(const Zeilenliste& originaltext, std::int3
 // beide Listen anzulegen, erhaelt wort jedes Wort einer Liste (hauptwoerter: die Hauptwortliste)
 // in Woerterbuchordnung; die Sicht gilt nur waehrend des Aufrufs. ergebnis bekommt alles ausser
 // den Listen, die leer bleiben. Ohne Zeilen bleibt ergebnis leer (auch der Abschluss). Fehler:
-// die des Lesens der Datei; dann bleibt ergebnis leer, und wort wurde nicht gerufen.
+// die des Lesens der Datei, auch Speichermangel; dann bleibt ergebnis leer.
 DateiErgebnis WortlisteStroemen(const std::string& pfad, std::int32_t von, std::int32_t bis, bool hauptwoerter,
                                 const std::function<void(std::string_view)>& wort, WortlistenErgebnis& ergebnis);
