@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -33,47 +35,133 @@ std::uint32_t Lade32(const char* p) {
   return v;
 }
 
+// Ein Feld aus Nullen vom System: frische Seiten sind schon leer, unberuehrte kosten nichts (in
+// virtuellen Maschinen ist jeder Seitenfehler teuer, ein Nullen vorab beruehrte alle).
+template <class T>
+class Nullfeld {
+ public:
+  Nullfeld() = default;
+  explicit Nullfeld(std::size_t n) : p_(static_cast<T*>(std::calloc(n, sizeof(T)))) {
+    if (!p_) throw std::bad_alloc();
+  }
+  T& operator[](std::size_t i) { return p_.get()[i]; }
+  const T& operator[](std::size_t i) const { return p_.get()[i]; }
+
+ private:
+  struct Frei {
+    void operator()(T* p) const { std::free(p); }
+  };
+  std::unique_ptr<T, Frei> p_;
+};
+
+// Offene Streutabelle (lineares Sondieren) von Achtbyte-Inhalten (0: frei) auf Stellen im Vorrat
+// der Wortsammlung, mit einem Merkmalbit je Platz. Sie beginnt mit plaetze und verdoppelt sich;
+// der Ausgangsplatz eines Inhalts kommt von der Sammlung (ausgangsplatz, ohne Maske).
+class Streutabelle {
+ public:
+  using Stelle = std::uint32_t;
+
+  explicit Streutabelle(std::size_t plaetze) { Anlegen(plaetze); }
+
+  std::size_t Maske() const { return maske_; }
+  std::uint64_t Inhalt(std::size_t i) const { return inhalt_[i]; }
+  Stelle StelleVon(std::size_t i) const { return stelle_[i]; }
+  void Markieren(std::size_t i, bool merkmal) { merkmal_[i / 64] |= static_cast<std::uint64_t>(merkmal) << (i % 64); }
+
+  // Belegt den freien Platz i.
+  template <class Ausgangsplatz>
+  void Eintragen(std::size_t i, std::uint64_t inhalt, Stelle s, bool merkmal, Ausgangsplatz ausgangsplatz) {
+    inhalt_[i] = inhalt;
+    stelle_[i] = s;
+    Markieren(i, merkmal);
+    if (++anzahl_ * 5 > plaetze_ * 4) Wachsen(ausgangsplatz);
+  }
+
+  // f(stelle) fuer jeden Eintrag mit Merkmal.
+  template <class F>
+  void MitMerkmal(F f) const {
+    for (std::size_t i = 0; i < plaetze_; ++i)
+      if ((merkmal_[i / 64] >> (i % 64)) & 1) f(stelle_[i]);
+  }
+
+ private:
+  void Anlegen(std::size_t plaetze) {
+    inhalt_ = Nullfeld<std::uint64_t>(plaetze);
+    stelle_ = Nullfeld<Stelle>(plaetze);
+    merkmal_ = Nullfeld<std::uint64_t>(plaetze / 64);
+    plaetze_ = plaetze;
+    maske_ = plaetze - 1;
+  }
+
+  template <class Ausgangsplatz>
+  void Wachsen(Ausgangsplatz ausgangsplatz) {
+    Nullfeld<std::uint64_t> inhalt = std::move(inhalt_), merkmal = std::move(merkmal_);
+    Nullfeld<Stelle> stelle = std::move(stelle_);
+    const std::size_t alt = plaetze_;
+    Anlegen(alt * 2);
+    for (std::size_t k = 0; k < alt; ++k) {
+      if (inhalt[k] == 0) continue;
+      std::size_t i = ausgangsplatz(inhalt[k]) & maske_;
+      while (inhalt_[i] != 0) i = (i + 1) & maske_;
+      inhalt_[i] = inhalt[k];
+      stelle_[i] = stelle[k];
+      Markieren(i, (merkmal[k / 64] >> (k % 64)) & 1);
+    }
+  }
+
+  Nullfeld<std::uint64_t> inhalt_;
+  Nullfeld<Stelle> stelle_;
+  Nullfeld<std::uint64_t> merkmal_;
+  std::size_t plaetze_ = 0, maske_ = 0, anzahl_ = 0;
+};
+
 // Menge verschiedener Woerter mit dem Merkmal "Hauptwort" je Wort, so dass jedes Wort nur einmal
 // nachgeschlagen wird. Die Woerter stehen hintereinander in einem Vorrat (Laenge, Merkmal, Bytes):
 // Speicher nur fuer neue Woerter, und die Menge laesst sich ohne Tabelle der Reihe nach lesen.
 //
-// Neun von zehn Woertern im Bibeltext haben hoechstens acht Bytes. Ein Platz der Streutabelle ist
-// daher acht Bytes gross und haelt ein solches Wort selbst (mit Nullen aufgefuellt; Woerter sind
-// nie leer und enthalten keine Nullbytes): gefunden wird es ohne einen weiteren Speicherzugriff,
-// und die Tabelle einer ganzen Bibel bleibt im Cache. Fuer ein laengeres Wort steht dort sein
-// Streuwert mit dem untersten Byte 01, das in keinem Wort vorkommt; verglichen wird dann im Vorrat.
-// Die Stelle im Vorrat steht daneben, das Merkmal in einer Bitleiste. Die Tabelle beginnt klein.
+// Neun von zehn Woertern im Bibeltext haben hoechstens acht Bytes, aber nur etwa die Haelfte der
+// verschiedenen. Sie haben eine Tabelle fuer sich, deren Platz das Wort selbst haelt (mit Nullen
+// aufgefuellt; Woerter sind nie leer und enthalten keine Nullbytes): gefunden ohne weiteren
+// Speicherzugriff, und die Tabelle bleibt klein genug fuer den Cache. Laengere Woerter stehen mit
+// ihrem Streuwert in der zweiten Tabelle und werden im Vorrat verglichen. Tabellen und Vorrat sind
+// fuer eine ganze Bibel bemessen; beruehrt wird davon nur, was gebraucht wird.
 class Wortsammlung {
  public:
-  using Stelle = std::uint32_t;
+  using Stelle = Streutabelle::Stelle;
 
-  Wortsammlung() { Anlegen(kAnfangsplaetze); }
+  Wortsammlung() : kurz_(kKurzplaetze), lang_(kLangplaetze) { vorrat_.reserve(kVorrat); }
 
   // Stelle des Wortes im Vorrat; ein neues Wort wird kopiert. lesbarBis: bis dahin darf gelesen
   // werden (mindestens das Wortende); meist liegen acht Bytes ab dem Wortanfang im Text.
   Stelle Aufnehmen(std::string_view wort, const char* lesbarBis, bool hauptwort) {
     const std::size_t n = wort.size();
-    const bool lang = n > 8;
-    std::uint64_t inhalt;
-    if (!lang) {
+    if (n <= 8) {
       std::uint64_t a = 0;
       if (lesbarBis - wort.data() >= 8) {
         a = Lade64(wort.data());
       } else {
         std::memcpy(&a, wort.data(), n);
       }
-      inhalt = a & kMasken[n];
-    } else {
-      inhalt = (LangStreuwert(wort) & ~0xFFull) | 0x01;
+      const std::uint64_t inhalt = a & kMasken[n];
+      for (std::size_t i = KurzPlatz(inhalt) & kurz_.Maske();; i = (i + 1) & kurz_.Maske()) {
+        const std::uint64_t platz = kurz_.Inhalt(i);
+        if (platz == inhalt) {
+          kurz_.Markieren(i, hauptwort);
+          return kurz_.StelleVon(i);
+        }
+        if (platz == 0) return Neu(kurz_, i, inhalt, wort, hauptwort, KurzPlatz);
+      }
     }
-    for (std::size_t i = Platz(inhalt) & maske_;; i = (i + 1) & maske_) {
-      const std::uint64_t platz = inhalt_[i];
-      if (platz == 0) return Neu(wort, inhalt, i, hauptwort);
+    const std::uint64_t inhalt = LangStreuwert(wort) | 1;
+    for (std::size_t i = LangPlatz(inhalt) & lang_.Maske();; i = (i + 1) & lang_.Maske()) {
+      const std::uint64_t platz = lang_.Inhalt(i);
+      if (platz == 0) return Neu(lang_, i, inhalt, wort, hauptwort, LangPlatz);
       if (platz != inhalt) continue;
-      const Stelle s = stelle_[i];
-      if (lang && !(Laenge(s) == n && std::memcmp(Text(s), wort.data(), n) == 0)) continue;
-      if (hauptwort) merkmal_[i / 64] |= 1ull << (i % 64);
-      return s;
+      const Stelle s = lang_.StelleVon(i);
+      if (Laenge(s) == n && std::memcmp(Text(s), wort.data(), n) == 0) {
+        lang_.Markieren(i, hauptwort);
+        return s;
+      }
     }
   }
 
@@ -86,14 +174,13 @@ class Wortsammlung {
     std::uint64_t praefix;
     Stelle stelle;
   };
-  // Gibt die Tabelle frei (danach gilt das Merkmal im Vorrat) und liefert alle Woerter in
+  // Gibt die Tabellen frei (danach gilt das Merkmal im Vorrat) und liefert alle Woerter in
   // Woerterbuchordnung.
   std::vector<Sortierplatz> Sortieren() {
-    for (std::size_t i = 0; i < inhalt_.size(); ++i)
-      if ((merkmal_[i / 64] >> (i % 64)) & 1) AlsHauptwort(stelle_[i]);
-    std::vector<std::uint64_t>().swap(inhalt_);
-    std::vector<Stelle>().swap(stelle_);
-    std::vector<std::uint64_t>().swap(merkmal_);
+    kurz_.MitMerkmal([&](Stelle s) { AlsHauptwort(s); });
+    lang_.MitMerkmal([&](Stelle s) { AlsHauptwort(s); });
+    kurz_ = Streutabelle(64);
+    lang_ = Streutabelle(64);
     std::vector<Sortierplatz> reihe;
     reihe.reserve(anzahl_);
     for (std::size_t s = 0; s < vorrat_.size(); s += kKopf + Laenge(static_cast<Stelle>(s)))
@@ -106,7 +193,8 @@ class Wortsammlung {
   }
 
  private:
-  static constexpr std::size_t kAnfangsplaetze = 4096;
+  static constexpr std::size_t kKurzplaetze = 1 << 14, kLangplaetze = 1 << 15;
+  static constexpr std::size_t kVorrat = 1 << 20;
   static constexpr std::size_t kKopf = 5;  // Laenge (4 Bytes), Merkmal (1 Byte)
   static constexpr std::uint64_t k1 = 0xa0761d6478bd642full, k2 = 0xe7037ed1a0b428dbull;
   // Die ersten k Bytes eines geladenen Achtbytewortes.
@@ -134,22 +222,15 @@ class Wortsammlung {
     return Mischen(Lade64(p + (n > 16 ? n - 16 : 0)) ^ k1, Lade64(p + n - 8) ^ h);
   }
 
-  // Ausgangsplatz aus dem Tabelleninhalt (auch beim Wachsen, ohne den Vorrat).
-  static std::uint64_t Platz(std::uint64_t inhalt) {
-    return ((inhalt & 0xFF) == 0x01 ? inhalt : Mischen(inhalt ^ k1, k2)) >> 32;
-  }
+  // Ausgangsplaetze (ohne Maske) aus dem Tabelleninhalt, auch beim Wachsen.
+  static std::size_t KurzPlatz(std::uint64_t inhalt) { return Mischen(inhalt ^ k1, k2) >> 32; }
+  static std::size_t LangPlatz(std::uint64_t inhalt) { return inhalt >> 32; }
 
   std::uint32_t Laenge(Stelle s) const { return Lade32(vorrat_.data() + s); }
   const char* Text(Stelle s) const { return vorrat_.data() + s + kKopf; }
 
-  void Anlegen(std::size_t plaetze) {
-    inhalt_.assign(plaetze, 0);
-    stelle_.assign(plaetze, 0);
-    merkmal_.assign(plaetze / 64, 0);
-    maske_ = plaetze - 1;
-  }
-
-  Stelle Neu(std::string_view wort, std::uint64_t inhalt, std::size_t i, bool hauptwort) {
+  Stelle Neu(Streutabelle& tabelle, std::size_t i, std::uint64_t inhalt, std::string_view wort, bool hauptwort,
+             std::size_t (*ausgangsplatz)(std::uint64_t)) {
     if (vorrat_.size() + kKopf + wort.size() > std::numeric_limits<Stelle>::max()) throw std::bad_alloc();
     const auto s = static_cast<Stelle>(vorrat_.size());
     const auto laenge = static_cast<std::uint32_t>(wort.size());
@@ -157,31 +238,12 @@ class Wortsammlung {
     std::memcpy(kopf, &laenge, sizeof laenge);
     vorrat_.insert(vorrat_.end(), kopf, kopf + kKopf);
     vorrat_.insert(vorrat_.end(), wort.begin(), wort.end());
-    inhalt_[i] = inhalt;
-    stelle_[i] = s;
-    if (hauptwort) merkmal_[i / 64] |= 1ull << (i % 64);
-    if (++anzahl_ * 5 > inhalt_.size() * 4) Wachsen();
+    tabelle.Eintragen(i, inhalt, s, hauptwort, ausgangsplatz);
+    ++anzahl_;
     return s;
   }
 
-  void Wachsen() {
-    std::vector<std::uint64_t> inhalt = std::move(inhalt_), merkmal = std::move(merkmal_);
-    std::vector<Stelle> stelle = std::move(stelle_);
-    Anlegen(inhalt.size() * 2);
-    for (std::size_t k = 0; k < inhalt.size(); ++k) {
-      if (inhalt[k] == 0) continue;
-      std::size_t i = Platz(inhalt[k]) & maske_;
-      while (inhalt_[i] != 0) i = (i + 1) & maske_;
-      inhalt_[i] = inhalt[k];
-      stelle_[i] = stelle[k];
-      merkmal_[i / 64] |= ((merkmal[k / 64] >> (k % 64)) & 1) << (i % 64);
-    }
-  }
-
-  std::vector<std::uint64_t> inhalt_;  // 0: frei
-  std::vector<Stelle> stelle_;
-  std::vector<std::uint64_t> merkmal_;  // Bit i: das Wort im Platz i war einmal Hauptwort
-  std::size_t maske_ = 0;
+  Streutabelle kurz_, lang_;
   std::size_t anzahl_ = 0;
   std::vector<char> vorrat_;
 };
