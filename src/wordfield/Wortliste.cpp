@@ -277,7 +277,8 @@ bool EndetSatz(std::string_view vers) {
 // Zaehlt ein zusammenhaengendes Stueck von Versen des Bereichs, Vers fuer Vers in Reihenfolge.
 // Ob das erste Wort eines Verses ein Hauptwort sein kann, haengt am Ende des Verses davor; fuer
 // den ersten Vers eines Stuecks hinter dem Bereichsanfang kennt das erst Zusammenfuehren.
-struct Versteil {
+class Versteil {
+ public:
   explicit Versteil(bool bereichsanfang) : anfangOffen(!bereichsanfang) {}
 
   void Vers(std::string_view zeile) {
@@ -307,7 +308,7 @@ struct Versteil {
   std::vector<Wortsammlung::Sortierplatz> reihe;
 
  private:
-  // lesbarBis: Ende des Verses (der Schluessel liest bis zu sechzehn Bytes ab dem Wortanfang).
+  // lesbarBis: Ende des Verses (Aufnehmen liest bis zu acht Bytes ab dem Wortanfang).
   void Wort(std::string_view wort, const char* lesbarBis, bool gross, bool satzanfang, bool erstes) {
     ++summe;
     // Das erste Wort des Stuecks hinter dem Bereichsanfang bleibt offen.
