@@ -284,7 +284,8 @@ class Versteil {
   void Vers(std::string_view zeile) {
     const std::string_view vers = GekuerzterVers(zeile);
     ersterVers_ = verse++ == 0;
-    if (!InBloecken(vers)) {
+    // Ein leerer Vers (auch ohne Zeiger) hat keine Woerter.
+    if (!vers.empty() && !InBloecken(vers)) {
       Wortscanner scanner(vers);
       bool erstes = true;
       for (WortFund w; scanner.Naechstes(w); erstes = false) {
