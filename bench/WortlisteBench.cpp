@@ -2,7 +2,10 @@
 // Text, sonst an einem erzeugten Text gleicher Groessenordnung.
 #include <benchmark/benchmark.h>
 
+#include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 
 #include "text/Dateien.h"
 #include "wordfield/Sortierung.h"
@@ -31,6 +34,25 @@ static void BM_WortlisteGanzeBibel(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(WortlisteBerechnen(b, 0, static_cast<int>(b.size()) - 1));
 }
 BENCHMARK(BM_WortlisteGanzeBibel)->Unit(benchmark::kMillisecond);
+
+// Dieselbe Bibel als Datei, ohne sie zu halten (tessaril-cli wortliste).
+static void BM_WortlisteStroemen(benchmark::State& state) {
+  struct Datei {
+    std::string Pfad = (std::filesystem::temp_directory_path() /
+                        ("tessaril-bench-originaltext-" + std::to_string(::getpid()) + ".txt"))
+                           .string();
+    Datei() { ZeilenSchreiben(Pfad, Bibel()); }
+    ~Datei() { std::filesystem::remove(Pfad); }
+  };
+  static const Datei datei;
+  for (auto _ : state) {
+    WortlistenErgebnis e;
+    std::size_t woerter = 0;
+    WortlisteStroemen(datei.Pfad, 0, INT32_MAX, false, [&](std::string_view) { ++woerter; }, e);
+    benchmark::DoNotOptimize(woerter);
+  }
+}
+BENCHMARK(BM_WortlisteStroemen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 static void BM_WoerterbuchSortieren(benchmark::State& state) {
   const auto liste = WortlisteBerechnen(Bibel(), 0, static_cast<int>(Bibel().size()) - 1).Wortliste;

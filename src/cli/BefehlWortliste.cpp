@@ -2,14 +2,25 @@
 // berechnet die Wortliste wie "Wortliste erzeugen" und gibt sie in der Ordnung der Listbox aus;
 // die Schlusszeile der Informationszeile geht nach stderr.
 #include "cli/Befehle.h"
-#include "corpus/Bibeldaten.h"
 #include "text/Dateien.h"
+#include "wordfield/Wortliste.h"
 #include "wordfield/Wortlistenbefehle.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <iostream>
+#include <limits>
 #include <string>
 
 namespace {
+
+constexpr const char* kKeinText = "Es ist kein Bibeltext vorhanden; die Wortliste kann nicht erzeugt werden.";
+constexpr std::size_t kBlock = 64 << 10;
+
+int Fehler(const std::string& text, int status) {
+  std::cerr << text << "\n";
+  return status;
+}
 
 int Aufruf() {
   std::cerr << "Aufruf: tessaril-cli wortliste BIBELVERZEICHNIS [--von VERSNUMMER] [--bis VERSNUMMER] "
@@ -38,37 +49,40 @@ int BefehlWortliste(int argc, char** argv) {
   }
   if (verzeichnis.empty()) return Aufruf();
 
-  Bibeldaten b;
-  b.Originaltextdatei = PfadVerbinden(verzeichnis, "Originaltext.txt");
-  if (DateiErgebnis e = ZeilenLesen(b.Originaltextdatei, b.Originaltext); !e) {
-    std::cerr << e.Fehler << "\n";
-    return 1;
-  }
-  b.LetzterVersIndex = static_cast<int32_t>(b.Originaltext.size()) - 1;
-  if (b.Originaltext.empty()) {
-    std::cerr << "Es ist kein Bibeltext vorhanden; die Wortliste kann nicht erzeugt werden.\n";
-    return 1;
-  }
-
-  // Ohne Angabe gilt die ganze Bibel, wie nach dem Laden im Fenster.
+  // Ohne Angabe gilt die ganze Bibel, wie nach dem Laden im Fenster (begrenzt auf den letzten Vers).
   if (!vonGesetzt) von = "1";
-  if (!bisGesetzt) bis = std::to_string(b.Originaltext.size());
+  if (!bisGesetzt) bis = std::to_string(std::numeric_limits<std::int32_t>::max());
+  const std::string pfad = PfadVerbinden(verzeichnis, "Originaltext.txt");
   const Versbereich bereich = VersbereichLesen(von, bis);
   if (!bereich.Fehler.empty()) {
-    std::cerr << bereich.Fehler << "\n";
-    return 2;
+    // Eine fehlende oder leere Datei geht dem Bereich vor, wie im Fenster nach dem Laden.
+    std::uint64_t groesse = 0;
+    if (DateiErgebnis e = DateiGroesse(pfad, groesse); !e) return Fehler(e.Fehler, 1);
+    if (groesse == 0) return Fehler(kKeinText, 1);
+    return Fehler(bereich.Fehler, 2);
   }
 
+  // Die Datei wird gestroemt, die Liste in Bloecken geschrieben: nichts davon liegt ganz im Speicher.
+  // Die Ordnung der Listbox ist die Woerterbuchordnung, in der die Woerter kommen.
+  std::string block;
+  block.reserve(kBlock + 256);
+  auto schreiben = [&] {
+    std::fwrite(block.data(), 1, block.size(), stdout);
+    block.clear();
+  };
   WortlistenErgebnis e;
-  WortlisteErzeugen(b, bereich.VonIndex, bereich.BisIndex, e);
-  // Die Listbox zeigt die Liste in Woerterbuchordnung; die berechnete Liste steht schon so.
-  std::string ausgabe;
-  for (const std::string& w : hauptwoerter ? b.GrWortliste : b.Wortliste) {
-    ausgabe += w;
-    ausgabe += '\n';
-  }
-  std::cout << ausgabe;
-  std::cout.flush();
+  const DateiErgebnis gelesen = WortlisteStroemen(
+      pfad, bereich.VonIndex, bereich.BisIndex, hauptwoerter,
+      [&](std::string_view wort) {
+        block += wort;
+        block += '\n';
+        if (block.size() >= kBlock) schreiben();
+      },
+      e);
+  if (!gelesen) return Fehler(gelesen.Fehler, 1);
+  if (e.Abschluss.empty()) return Fehler(kKeinText, 1);
+  schreiben();
+  std::fflush(stdout);
   std::cerr << e.Abschluss << "\n";
   return 0;
 }

@@ -262,6 +262,15 @@ DateiErgebnis DateiLesen(const std::string& pfad, std::string& inhalt) {
   }
 }
 
+DateiErgebnis DateiGroesse(const std::string& pfad, std::uint64_t& groesse) {
+  int fd = -1;
+  size_t g = 0;
+  DateiErgebnis e = Oeffnen(pfad, fd, g);
+  Schliessen(fd);
+  groesse = g;
+  return e;
+}
+
 // Ohne Schutz vor Speichermangel; ZeilenLesen faengt ihn ab. Freund der Zeilenliste.
 DateiErgebnis ZeilenlisteLesen(const std::string& pfad, Zeilenliste& zeilen, int& fd) {
   zeilen.clear();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ std::string SystemFehlertext(int fehlernummer);
 
 // Liest die ganze Datei in inhalt. Fehler: fehlende oder unlesbare Datei, Ordner.
 DateiErgebnis DateiLesen(const std::string& pfad, std::string& inhalt);
+
+// Groesse einer Datei, die sich lesen liesse, mit denselben Fehlern wie DateiLesen (fehlend,
+// unlesbar, Ordner, keine gewoehnliche Datei).
+DateiErgebnis DateiGroesse(const std::string& pfad, std::uint64_t& groesse);
 
 // Zerlegt einen Dateiinhalt in Zeilen; CR LF, LF und CR beenden eine Zeile, eine leere
 // letzte Zeile ist kein Eintrag. Ein BOM bleibt Teil der ersten Zeile.

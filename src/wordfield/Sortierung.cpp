@@ -71,6 +71,16 @@ std::string WoerterbuchSchluessel(std::string_view text) {
   return s;
 }
 
+std::uint64_t WoerterbuchPraefix(std::string_view text) {
+  std::uint64_t praefix = 0;
+  Falter f{text};
+  for (int stelle = 0; stelle < 8; ++stelle) {
+    const int c = f.Naechstes();
+    praefix = praefix << 8 | (c < 0 ? 0u : static_cast<std::uint8_t>(c));
+  }
+  return praefix;
+}
+
 void WoerterbuchSortieren(std::vector<std::string>& liste) {
   const std::size_t n = liste.size();
   std::vector<std::string> schluessel(n);

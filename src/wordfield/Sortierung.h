@@ -6,6 +6,7 @@
 // total und stabil: nur byteweise gleiche Texte sind gleich.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,11 @@ struct WoerterbuchKleiner {
 // Der Vergleichsschluessel der ersten Stufe (ohne Schreibweise, Umlaute gefaltet). Zwei Texte
 // mit gleichem Schluessel unterscheidet erst die Bytefolge.
 std::string WoerterbuchSchluessel(std::string_view text);
+
+// Die ersten acht Bytes des Schluessels als Zahl (das erste Byte oben, kuerzere mit Nullen
+// aufgefuellt): ungleiche Zahlen ordnen wie die Texte, gleiche sagen nichts. Zum Sortieren
+// grosser Listen ohne einen Schluessel je Eintrag.
+std::uint64_t WoerterbuchPraefix(std::string_view text);
 
 // Sortiert die Liste in Woerterbuchordnung (Schluessel werden einmal berechnet).
 void WoerterbuchSortieren(std::vector<std::string>& liste);

@@ -1,14 +1,17 @@
 // Berechnung der Wortliste und der Hauptwortliste aus den Versen eines Bereichs, unabhaengig
-// von Fenstern: der Knopf "Wortliste erzeugen", die Kommandozeile und die Vorbereitung eines
-// Bibelverzeichnisses rufen alle diese eine Funktion.
+// von Fenstern: der Knopf "Wortliste erzeugen" und die Vorbereitung eines Bibelverzeichnisses
+// rechnen auf den geladenen Zeilen, die Kommandozeile liest die Datei im Strom; beide Wege teilen
+// sich das Zaehlen.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Zeilenliste;
+struct DateiErgebnis;
 
 struct WortlistenErgebnis {
   // Beide Listen in Woerterbuchordnung (wordfield/Sortierung.h), ohne byteweise Dubletten.
@@ -31,3 +34,11 @@ WortlistenErgebnis WortlisteBerechnen(const std::vector<std::string>& originalte
                                       const WortlistenFortschritt& fortschritt = {});
 WortlistenErgebnis WortlisteBerechnen(const Zeilenliste& originaltext, std::int32_t von, std::int32_t bis,
                                       const WortlistenFortschritt& fortschritt = {});
+
+// Dasselbe aus der Datei pfad ("Originaltext.txt"), die dabei nie ganz im Speicher steht: statt
+// beide Listen anzulegen, erhaelt wort jedes Wort einer Liste (hauptwoerter: die Hauptwortliste)
+// in Woerterbuchordnung; die Sicht gilt nur waehrend des Aufrufs. ergebnis bekommt alles ausser
+// den Listen, die leer bleiben. Ohne Zeilen bleibt ergebnis leer (auch der Abschluss). Fehler:
+// die des Lesens der Datei, auch Speichermangel; dann bleibt ergebnis leer.
+DateiErgebnis WortlisteStroemen(const std::string& pfad, std::int32_t von, std::int32_t bis, bool hauptwoerter,
+                                const std::function<void(std::string_view)>& wort, WortlistenErgebnis& ergebnis);

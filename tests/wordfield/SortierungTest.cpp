@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 
 TEST(Sortierung, DeutscheWoerterbuchordnung) {
@@ -43,4 +44,20 @@ TEST(Sortierung, SzSortiertWieSs) {
   EXPECT_LT(WoerterbuchVergleich("Maße", "Massen"), 0);  // "masse" < "massen"
   EXPECT_LT(WoerterbuchVergleich("Maß", "Mast"), 0);     // "mass" < "mast"
   EXPECT_EQ(WoerterbuchSchluessel("Großvater"), "grossvater");
+}
+
+TEST(Sortierung, PraefixOrdnetWieDerVergleich) {
+  // Ungleiche Praefixe ordnen wie der ganze Vergleich; gleiche entscheiden nichts.
+  const std::vector<std::string> woerter = {"", "a", "A", "ä", "ab", "Abend", "abendlich", "Abendmahl",
+                                            "Abendmahls", "Maß", "Mass", "Maße", "Masse", "Straßenrand",
+                                            "Strassenrand", "Strassenränder", "über", "Ubung", "zz", "Éva"};
+  for (const auto& a : woerter)
+    for (const auto& b : woerter) {
+      const std::uint64_t pa = WoerterbuchPraefix(a), pb = WoerterbuchPraefix(b);
+      if (pa != pb) {
+        EXPECT_EQ(pa < pb, WoerterbuchVergleich(a, b) < 0) << a << " / " << b;
+      }
+    }
+  EXPECT_EQ(WoerterbuchPraefix("Maß"), WoerterbuchPraefix("mass"));
+  EXPECT_NE(WoerterbuchPraefix("Abendmah"), WoerterbuchPraefix("Abendma"));
 }

@@ -1,7 +1,16 @@
 #include "wordfield/Wortliste.h"
 
+#include "UnabhaengigeWortliste.h"
+#include "support/TempOrdner.h"
+#include "text/Dateien.h"
+#include "wordfield/Sortierung.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <random>
 
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
@@ -11,6 +20,41 @@ bool Enthaelt(const std::vector<std::string>& liste, const std::string& wort) {
   for (const auto& w : liste)
     if (w == wort) return true;
   return false;
+}
+
+// Ein Bibeltext aus Stuecken, an denen Wortgrenzen haengen: Umlaute, Woerter um acht Bytes und
+// laenger, andere Zeichen, Satzenden, fehlgeformte Folgen (die Woerter verbinden oder Zeichen
+// verschlucken), Folgen ab vier Bytes; Zeilenenden CR LF, LF und CR. Jeder Vers beginnt mit einem
+// nur dort vorkommenden grossen Wort und endet mal mit, mal ohne Satzende: wo immer die Arbeit
+// geteilt wird, zeigt sich, ob das erste Wort hinter der Grenze richtig entschieden ist.
+std::string Zufallsbibel(int verse, unsigned saat) {
+  static const char* const stuecke[] = {
+      "und", "Gott", "sprach", "Herrlichkeiten", "Israelit", "Israeliten", "Erstgeborenen", "Ärger",
+      "über", "Größe", "Straße", "ÖL", "Übermut", "Noë", "Jesu-Christi", "Abcdefghijklmnopqrstuvwxyz",
+      " ", " ", " ", ", ", ". ", "! ", ": ", "? ", " »", "« ", "\xC2\xA0", " \xE2\x80\x93 ", "{= ", "}", "12",
+      "\xC3\xA9", "a\xCC\x88", "\x80", "\xC3", "\xE2\x80", "\xF0\x9F\x98\x80", "\xC3\xC3\xA4", "\xF8\x80\x80\x80\x80",
+  };
+  const char* const zeilenenden[] = {"\r\n", "\n", "\r"};
+  std::mt19937 zufall(saat);
+  std::string text;
+  for (int v = 0; v < verse; ++v) {
+    std::string name = "Vers";
+    for (int n = v;; n /= 26) {
+      name += static_cast<char>('a' + n % 26);
+      if (n < 26) break;
+    }
+    text += "Buch " + std::to_string(v / 50 + 1) + "," + std::to_string(v % 50 + 1) + " " + name;
+    for (unsigned k = zufall() % 12; k > 0; --k) text += stuecke[zufall() % std::size(stuecke)];
+    text += v % 3 == 0 ? "." : (v % 3 == 1 ? "," : "  ");
+    text += zeilenenden[zufall() % 3];
+  }
+  return text;
+}
+
+std::vector<std::string> Geordnet(const std::set<std::string>& menge) {
+  std::vector<std::string> liste(menge.begin(), menge.end());
+  WoerterbuchSortieren(liste);
+  return liste;
 }
 }  // namespace
 
@@ -105,5 +149,56 @@ TEST(Wortliste, LangerBereichGleichMitUndOhneZwischenstand) {
     EXPECT_EQ(geteilt.GrWortliste, amStueck.GrWortliste) << von << ".." << bis;
     EXPECT_EQ(geteilt.WortSumme, amStueck.WortSumme);
     EXPECT_EQ(geteilt.Abschluss, amStueck.Abschluss);
+  }
+}
+
+TEST(Wortliste, ImSpeicherUndImStromWieUnabhaengigBerechnet) {
+  // Ueber 1 MB und 8192 Verse: beide Wege teilen die Arbeit auf zwei Faeden.
+  TempOrdner o;
+  const std::string pfad = o / "Originaltext.txt";
+  ASSERT_TRUE(DateiSchreiben(pfad, "OhneLeerzeichen\r\nEin Leerzeichen.\n" + Zufallsbibel(20000, 11)));
+  std::vector<std::string> text;
+  ASSERT_TRUE(ZeilenLesen(pfad, text));
+  const auto letzter = static_cast<int32_t>(text.size()) - 1;
+  const std::pair<int32_t, int32_t> bereiche[] = {
+      {0, letzter}, {-3, INT32_MAX}, {1, 2}, {7, 3}, {letzter + 5, 0}, {3001, 15999}, {9000, letzter}, {0, 9999}};
+  for (const auto& [von, bis] : bereiche) {
+    const int32_t a = std::clamp(von, 0, letzter), b = std::max(std::clamp(bis, 0, letzter), a);
+    const UnabhaengigeWortliste u = WortlisteUnabhaengig(text, static_cast<size_t>(a), static_cast<size_t>(b));
+    const WortlistenErgebnis e = WortlisteBerechnen(text, von, bis);
+    EXPECT_EQ(e.Wortliste, Geordnet(u.Woerter)) << von << ".." << bis;
+    EXPECT_EQ(e.GrWortliste, Geordnet(u.Hauptwoerter)) << von << ".." << bis;
+    EXPECT_EQ(e.WortSumme, u.Summe);
+    for (const bool hauptwoerter : {false, true}) {
+      std::vector<std::string> gestroemt;
+      WortlistenErgebnis s;
+      const DateiErgebnis d = WortlisteStroemen(
+          pfad, von, bis, hauptwoerter, [&](std::string_view w) { gestroemt.emplace_back(w); }, s);
+      ASSERT_TRUE(d) << d.Fehler;
+      EXPECT_EQ(gestroemt, hauptwoerter ? e.GrWortliste : e.Wortliste) << von << ".." << bis;
+      EXPECT_EQ(s.Abschluss, e.Abschluss);
+      EXPECT_EQ(s.WortSumme, e.WortSumme);
+      EXPECT_EQ(s.VonIndex, e.VonIndex);
+      EXPECT_EQ(s.BisIndex, e.BisIndex);
+      EXPECT_TRUE(s.Wortliste.empty() && s.GrWortliste.empty());
+    }
+  }
+}
+
+TEST(Wortliste, StromOhneDateiOderOhneZeilen) {
+  TempOrdner o;
+  ASSERT_TRUE(DateiSchreiben(o / "leer.txt", ""));
+  for (const std::string& pfad : {o / "fehlt.txt", o.Pfad(), o / "leer.txt"}) {
+    std::vector<std::string> zeilen;
+    const DateiErgebnis gelesen = ZeilenLesen(pfad, zeilen);
+    bool gerufen = false;
+    WortlistenErgebnis s;
+    s.Abschluss = "alt";
+    const DateiErgebnis d = WortlisteStroemen(pfad, 0, INT32_MAX, false, [&](std::string_view) { gerufen = true; }, s);
+    // Dieselben Fehler wie beim Einlesen; eine leere Datei ist kein Fehler, aber ohne Ergebnis.
+    EXPECT_EQ(d.Ok, gelesen.Ok) << pfad;
+    EXPECT_EQ(d.Fehler, gelesen.Fehler);
+    EXPECT_FALSE(gerufen);
+    EXPECT_TRUE(s.Abschluss.empty());
   }
 }

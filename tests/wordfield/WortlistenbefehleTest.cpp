@@ -3,6 +3,7 @@
 #include "corpus/Bibeldaten.h"
 #include "support/Umgebungsbibel.h"
 #include "support/TempOrdner.h"
+#include "UnabhaengigeWortliste.h"
 #include "text/Dateien.h"
 #include "text/Zeichen.h"
 #include "wordfield/Sortierung.h"
@@ -148,29 +149,15 @@ TEST(Wortlistenbefehle, UngewoehnlicheDateien) {
 }
 
 
-// Unabhaengige Rechnung nach der Beschreibung: WoerterZerlegen statt Wortscanner, std::set statt
-// Hashmenge, Satzende ueber ZeichenArt des letzten Zeichens.
+// Vergleich mit der unabhaengigen Rechnung nach der Beschreibung ueber eine ganze Bibel.
 TEST(Wortlistenbefehle, GanzeBibelWieUnabhaengigBerechnet) {
   const std::vector<std::string> text = VerseAusUmgebung();
   if (text.empty()) GTEST_SKIP() << "TESSARIL_BIBEL oder TESSARIL_KORPUS nicht gesetzt";
-  std::set<std::string> woerter, hauptwoerter;
-  bool satzende = true;
-  int64_t summe = 0;
-  for (const std::string& zeile : text) {
-    const std::string vers = LeerzeichenKuerzen(BibelVers(zeile));
-    const std::vector<WortZerlegung> w = WoerterZerlegen(vers);
-    summe += static_cast<int64_t>(w.size());
-    for (size_t k = 0; k < w.size(); ++k) {
-      woerter.insert(w[k].Wort);
-      const bool anfang = k == 0 ? satzende : w[k].Satzanfang;
-      if (w[k].Gross && !anfang) hauptwoerter.insert(w[k].Wort);
-    }
-    satzende = !vers.empty() && ZeichenArt(LetztesZeichen(vers).Text).Satzende;
-  }
+  const UnabhaengigeWortliste u = WortlisteUnabhaengig(text, 0, text.size() - 1);
   const WortlistenErgebnis e = WortlisteBerechnen(text, 0, static_cast<int32_t>(text.size()) - 1);
-  EXPECT_EQ(e.WortSumme, summe);
-  EXPECT_EQ(std::set<std::string>(e.Wortliste.begin(), e.Wortliste.end()), woerter);
-  EXPECT_EQ(std::set<std::string>(e.GrWortliste.begin(), e.GrWortliste.end()), hauptwoerter);
-  EXPECT_EQ(e.Wortliste.size(), woerter.size());
+  EXPECT_EQ(e.WortSumme, u.Summe);
+  EXPECT_EQ(std::set<std::string>(e.Wortliste.begin(), e.Wortliste.end()), u.Woerter);
+  EXPECT_EQ(std::set<std::string>(e.GrWortliste.begin(), e.GrWortliste.end()), u.Hauptwoerter);
+  EXPECT_EQ(e.Wortliste.size(), u.Woerter.size());
   EXPECT_TRUE(std::is_sorted(e.Wortliste.begin(), e.Wortliste.end(), WoerterbuchKleiner{}));
 }
