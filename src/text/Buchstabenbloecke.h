@@ -85,7 +85,7 @@ bool BuchstabenBloecke(std::string_view text, F&& f) {
   }
   // Der Rest, mit Nullbytes (keine Buchstaben, keine Folgen) aufgefuellt.
   alignas(16) unsigned char rest[48] = {};
-  std::memcpy(rest, s + i, n - i);
+  if (n > i) std::memcpy(rest, s + i, n - i);  // eine leere Sicht darf keinen Zeiger haben
   for (size_t k = 0; i + k < n; k += 16) {
     if (!Block(rest + k, u, maske)) return false;
     if (!f(maske, i + k)) return true;
