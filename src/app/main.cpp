@@ -2,7 +2,9 @@
 #include "app/Fenster.h"
 #include "app/Konkor.h"
 #include "app/QtDialoge.h"
+#include "app/Listenfeld.h"
 #include "app/Sprache.h"
+#include "app/Startmessung.h"
 #include "app/starthinweis.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
   QtDialoge dialoge;
   FensterErzeugen(dialoge, QDir::currentPath().toUtf8().toStdString());
   TKonkordanz* k = Fenster().Konkordanz;
+  Startmessung::Einrichten(k->WortListBox, [k] { return !k->Erstaktivierung; });
   k->show();
   // Ohne Fensterverwaltung kommt keine Aktivierung: dann beginnt der Start hier.
   QTimer::singleShot(0, k, [k] {
