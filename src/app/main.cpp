@@ -1,11 +1,12 @@
 // Tessaril: Programmstart. Das Arbeitsverzeichnis des Prozesses ist das Programmverzeichnis.
 #include "app/Fenster.h"
 #include "app/Konkor.h"
-#include "app/QtDialoge.h"
 #include "app/Listenfeld.h"
+#include "app/QtDialoge.h"
 #include "app/Sprache.h"
 #include "app/Startmessung.h"
 #include "app/starthinweis.h"
+#include "corpus/Laden.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,9 @@
 #include <QTimer>
 
 int main(int argc, char** argv) {
+  // Die Bibel wird schon gelesen, waehrend Qt startet und die Fenster entstehen.
+  const std::string programmverzeichnis = QDir::currentPath().toUtf8().toStdString();
+  BibelVorlesen(programmverzeichnis);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tessaril"));
   // Ordnet die Fenster dem Menueeintrag tessaril.desktop zu (Symbol in der Fensterleiste).
@@ -24,7 +28,7 @@ int main(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);
 
   QtDialoge dialoge;
-  FensterErzeugen(dialoge, QDir::currentPath().toUtf8().toStdString());
+  FensterErzeugen(dialoge, programmverzeichnis);
   TKonkordanz* k = Fenster().Konkordanz;
   Startmessung::Einrichten(k->WortListBox, [k] { return !k->Erstaktivierung; });
   k->show();
