@@ -10,6 +10,7 @@
 #include "text/Zeichen.h"
 #include "wordfield/Sortierung.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -44,6 +45,12 @@ void Dateibericht(Zustand& z, const std::string& herkunft, const Liste& zeilen) 
   log.push_back("Letzte Zeile: " + LetzteZeile(zeilen));
 }
 
+
+// Woerterbuchordnung fuer WortListBox. Die Wortliste eines Bibelverzeichnisses liegt meist schon
+// so vor; dann genuegt ein Durchgang statt des Sortierens.
+void Woerterbuchordnung(std::vector<std::string>& woerter) {
+  if (!std::is_sorted(woerter.begin(), woerter.end(), WoerterbuchKleiner{})) WoerterbuchSortieren(woerter);
+}
 
 // ---- Vorlesen: ein zweiter Faden liest Dateien, waehrend die Schritte davor laufen; beim
 // Programmstart schon, waehrend die Fenster entstehen (BibelVorlesen). Ausgewertet wird jede
@@ -161,7 +168,7 @@ class Vorleser {
     try {
       std::vector<std::string> w;
       if (!d.Zeilen.empty()) w.assign(d.Zeilen.begin() + 1, d.Zeilen.end());
-      WoerterbuchSortieren(w);
+      Woerterbuchordnung(w);
       d.Woerterbuch = std::move(w);
     } catch (const std::exception&) {
       d.Woerterbuch.reset();  // dann sortiert das Laden selbst
@@ -550,7 +557,7 @@ Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich) {
     std::optional<std::vector<std::string>> w = vorleser.Woerterbuch();
     if (!w) {
       w = b.Wortliste;
-      WoerterbuchSortieren(*w);
+      Woerterbuchordnung(*w);
     }
     erg.WortlisteSortiert = std::move(*w);
   }

@@ -463,12 +463,13 @@ TEST(Laden, KeinSpeicherFuerEineDatei) {
 }
 
 // Ohne Bibeltext bricht das Laden ab, ob vorgelesen oder nicht; auch die Wortliste fuer
-// WortListBox ist dieselbe (sortiert, ohne Informationszeile).
+// WortListBox ist dieselbe (sortiert, ohne Informationszeile), ob die Datei sortiert war oder nicht.
 TEST(Laden, VorgelesenOhneOderMitLeeremBibeltextUndMitWortliste) {
   const std::function<void(Bibeldateien&)> faelle[] = {
       [](Bibeldateien& d) { d.erase("Originaltext.txt"); },
       [](Bibeldateien& d) { d["Originaltext.txt"].clear(); },
       [](Bibeldateien& d) { d["Wortliste.txt"] = {"Info", "zwei", "Äpfel", "Apfel", "eins", "Zelt"}; },
+      [](Bibeldateien& d) { d["Wortliste.txt"] = {"Info", "Apfel", "Äpfel", "eins", "Zelt", "zwei"}; },
   };
   for (const auto& verderben : faelle) {
     Bibeldateien d = TestbibelDateien();
