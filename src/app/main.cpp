@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);
 
   QtDialoge dialoge;
-  FensterErzeugen(dialoge, programmverzeichnis);
-  TKonkordanz* k = Fenster().Konkordanz;
+  // Die unsichtbaren Nebenfenster entstehen erst nach dem ersten Bild des Hauptfensters.
+  TKonkordanz* k = FensterErzeugen(dialoge, programmverzeichnis, true);
   Startmessung::Einrichten(k->WortListBox, [k] { return !k->Erstaktivierung; });
   k->show();
   // Ohne Fensterverwaltung kommt keine Aktivierung: dann beginnt der Start hier.

@@ -68,6 +68,35 @@ TEST(Konkordanz, SechsFensterInReihenfolgeVerborgen) {
   EXPECT_FALSE(l.Finde<QPushButton>("HilfeTxtErzBtn")->isVisibleTo(l.K()));
 }
 
+// Das Programm legt die fuenf unsichtbaren Nebenfenster erst an, wenn das Hauptfenster nach dem
+// Laden gezeichnet ist; wer eines vorher braucht, bekommt es beim ersten Zugriff. Das Eingangsbild
+// zeigt dabei die Verzeichnisse des Starts wie sonst.
+TEST(Konkordanz, NebenfensterNachDemErstenBildOderBeimErstenZugriff) {
+  auto nebenfenster = [] {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      for (const char* name : {"ProjHilfe", "Eingangsbild", "BuStatForm", "DrBild", "Bibeltext"})
+        n += w->objectName() == QLatin1String(name);
+    return n;
+  };
+  for (const bool zeichnen : {true, false}) {
+    SCOPED_TRACE(zeichnen ? "nach dem ersten Bild" : "beim ersten Zugriff");
+    TempOrdner o;
+    SkriptDialoge d;
+    TKonkordanz* k = FensterErzeugen(d, o.Pfad(), true);
+    EXPECT_EQ(nebenfenster(), 0);
+    k->show();
+    k->FormActivate();
+    if (zeichnen) EXPECT_TRUE(QTest::qWaitFor([&] { return nebenfenster() == 5; }));
+    Fensterliste& f = Fenster();
+    ASSERT_TRUE(f.ProjHilfe && f.Eingangsbild && f.BuStatForm && f.DrBild && f.Bibeltext);
+    EXPECT_EQ(nebenfenster(), 5);
+    EXPECT_NE(S(f.Eingangsbild->SHText->text()).find("\nBibelprogramm aus " + o.Pfad() + "\n"), std::string::npos);
+    k->close();
+    FensterFreigeben();
+  }
+}
+
 TEST(Konkordanz, FrischerStartSchreibtVorgabenBeiErsterAktivierung) {
   TempOrdner o;
   const std::string ini = o / "Tessaril.ini";
