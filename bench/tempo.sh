@@ -12,6 +12,8 @@
 #     ein schlichtes Qt-Programm (bench/minimalfenster), das dieselbe Wortliste.txt in eine
 #     Listenansicht liest. Beide enden mit TESSARIL_STARTMESSUNG=1 nach dem ersten Zeichnen der
 #     gefuellten Liste; Meldungen des Starts (der Rechtetext) bestaetigt der Messpunkt sofort.
+#     Das Ziel gilt gegen die schlichte Fassung (QListWidget, ein Eintrag je Wort); zum Vergleich
+#     steht darunter die Fassung mit Modell (QListView, gleich hohe Zeilen), ohne Ziel.
 #     Unter Xvfb mit openbox (echtes xcb), sonst mit QT_QPA_PLATFORM=offscreen.
 #   bench/tempo.sh BIBELVERZEICHNIS [build-Ordner] [Laeufe je Messung, Vorgabe 11]
 # TEMPO_TEILE="suche wachstum lesen start" waehlt Teile aus (Vorgabe: alle vier).
@@ -237,6 +239,9 @@ if teil start; then
       nebeneinander "$laeufe" -- "${startA[@]}" -- "${startB[@]}"
       printf 'Start (%s)  tessaril %7d us  Qt-Minimalprogramm %7d us  Verhaeltnis %s\n' "$bild" "$ma" "$mb" \
         "$(verhaeltnis "$ma" "$mb")"
+      nebeneinander "$laeufe" -- "${startA[@]}" -- "${startB[@]}" --modell
+      printf '  zum Vergleich, ohne Ziel:  tessaril %7d us  mit Modell (QListView) %7d us  Verhaeltnis %s\n' \
+        "$ma" "$mb" "$(verhaeltnis "$ma" "$mb")"
     fi
   fi
   echo
