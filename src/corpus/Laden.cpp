@@ -75,7 +75,12 @@ using Dateiauswahl = std::array<bool, VlAnzahl>;
 // uebrigen an ihrer Stelle.
 constexpr Dateiauswahl kImLaden = {false, false, false, false, false, true, false,
                                    false, true,  true,  true,  true,  true,  false};
-constexpr Dateiauswahl kAlle = {true, true, true, true, true, true, true, true, true, true, true, true, true, true};
+// Beim Programmstart liest der zweite Faden alle.
+constexpr Dateiauswahl kAlle = [] {
+  Dateiauswahl a{};
+  a.fill(true);
+  return a;
+}();
 
 class Vorleser {
  public:
