@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 
 namespace {
 
@@ -33,18 +34,19 @@ void NebenfensterErzeugen() {
   f.Bibeltext = new TBibeltext(dialoge);
 }
 
-// Die Nebenfenster sind beim Start unsichtbar: sie entstehen erst, wenn das Hauptfenster nach dem
-// Laden neu gezeichnet wird (jedes Neuzeichnen beginnt mit einer Anforderung an das Hauptfenster),
-// damit es um ihre Aufbauzeit frueher erscheint. Niedriger Vorrang: erst, was schon ansteht.
+// Die Nebenfenster sind beim Start unsichtbar: sie entstehen erst, wenn die Wortliste nach dem
+// Laden gezeichnet ist, damit das Hauptfenster um ihre Aufbauzeit frueher erscheint; mit
+// niedrigem Vorrang, also nach dem, was schon ansteht. Zeichnet nichts (etwa ohne Wortliste),
+// entstehen sie nach zwei Sekunden, noch ehe jemand ein Projekt wechseln kann, dessen Namen das
+// Eingangsbild vom Start zeigt.
 class NachDemStart : public QObject {
  public:
   explicit NachDemStart(TKonkordanz* k) : QObject(k), k_(k) {
-    k->installEventFilter(this);
     k->WortListBox->viewport()->installEventFilter(this);
+    QTimer::singleShot(2000, this, &NachDemStart::Erzeugen);
   }
   bool eventFilter(QObject*, QEvent* e) override {
-    const bool zeichnen = e->type() == QEvent::UpdateRequest || e->type() == QEvent::Paint;
-    if (zeichnen && !k_->Erstaktivierung && !angefordert_) {
+    if (e->type() == QEvent::Paint && !k_->Erstaktivierung && !angefordert_) {
       angefordert_ = true;
       QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
     }
@@ -52,12 +54,16 @@ class NachDemStart : public QObject {
   }
   bool event(QEvent* e) override {
     if (e->type() != QEvent::User) return QObject::event(e);
-    NebenfensterErzeugen();
-    deleteLater();
+    Erzeugen();
     return true;
   }
 
  private:
+  void Erzeugen() {
+    NebenfensterErzeugen();
+    deleteLater();
+  }
+
   TKonkordanz* k_;
   bool angefordert_ = false;
 };
