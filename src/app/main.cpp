@@ -15,10 +15,11 @@
 #include <QTimer>
 
 int main(int argc, char** argv) {
-  // Die Bibel wird schon gelesen, waehrend Qt startet und die Fenster entstehen.
   const std::string programmverzeichnis = QDir::currentPath().toUtf8().toStdString();
-  BibelVorlesen(programmverzeichnis);
   QApplication app(argc, argv);
+  // Die Bibel wird schon gelesen, waehrend die Fenster entstehen. Erst nach dem Start von Qt:
+  // gleichzeitig damit behinderten sich beide auf einem belasteten Rechner.
+  BibelVorlesen(programmverzeichnis);
   QApplication::setApplicationName(QStringLiteral("Tessaril"));
   // Ordnet die Fenster dem Menueeintrag tessaril.desktop zu (Symbol in der Fensterleiste).
   QGuiApplication::setDesktopFileName(QStringLiteral("tessaril"));
