@@ -121,8 +121,11 @@ class Vorleser {
   // Die sortierte Wortliste, wenn der zweite Faden sie gebildet hat; erst nach Zeilen(VlWortliste).
   std::optional<std::vector<std::string>> Woerterbuch() { return std::move(dateien_[VlWortliste].Woerterbuch); }
 
-  // Wartet, bis Datei i gelesen ist. Beim Verstext zaehlt der Aufrufer die Woerter mit.
+  // Datei i, gelesen. Hat der zweite Faden sie noch nicht begonnen, liest der Aufrufer sie selbst,
+  // statt zu warten (auf einem belasteten Rechner kommt der zweite Faden oft zu spaet dran); sonst
+  // wartet er, beim Verstext zaehlt er die Woerter mit.
   Datei& Holen(int i) {
+    if (Nehmen(i)) Einlesen(i);
     std::unique_lock<std::mutex> sperre(mutex_);
     if (i == VlVersText) {
       cv_.wait(sperre, [&] { return versGelesen_ || bereit_[i]; });
@@ -138,34 +141,45 @@ class Vorleser {
 
  private:
   void Lesen() {
-    for (int i = 0; i < VlAnzahl; ++i) {
-      if (!auswahl_[i]) continue;
-      Datei& d = dateien_[i];
-      bool zaehlen = false;
-      try {
-        d.Ergebnis = ZeilenLesen(d.Pfad, d.Zeilen);
-        if (i == VlVersText && d.Ergebnis && !d.Zeilen.empty()) {
-          d.Woerter.resize(d.Zeilen.size());
-          zuZaehlen_ = d.Zeilen.size();
-          zaehlen = true;
-        }
-      } catch (const std::exception&) {  // kein Speicher: wie eine unlesbare Datei
-        d.Zeilen.clear();
-        d.Woerter.clear();
-        d.Ergebnis.Ok = false;
-        d.Ergebnis.Fehler = "Das Lesen der Datei \"" + d.Pfad + "\" ist nicht möglich: " + SystemFehlertext(ENOMEM) + ".";
+    for (int i = 0; i < VlAnzahl; ++i)
+      if (auswahl_[i] && Nehmen(i)) Einlesen(i);
+  }
+
+  // Reserviert Datei i fuer den aufrufenden Faden; false, wenn sie schon ein Faden liest.
+  bool Nehmen(int i) {
+    std::lock_guard<std::mutex> sperre(mutex_);
+    if (genommen_[i]) return false;
+    genommen_[i] = true;
+    return true;
+  }
+
+  // Liest Datei i auf dem aufrufenden Faden und meldet sie bereit.
+  void Einlesen(int i) {
+    Datei& d = dateien_[i];
+    bool zaehlen = false;
+    try {
+      d.Ergebnis = ZeilenLesen(d.Pfad, d.Zeilen);
+      if (i == VlVersText && d.Ergebnis && !d.Zeilen.empty()) {
+        d.Woerter.resize(d.Zeilen.size());
+        zuZaehlen_ = d.Zeilen.size();
+        zaehlen = true;
       }
-      if (i == VlWortliste && woerterbuch_ && d.Ergebnis) WoerterbuchBilden(d);
-      if (zaehlen) {
-        {
-          std::lock_guard<std::mutex> sperre(mutex_);
-          versGelesen_ = true;
-        }
-        cv_.notify_all();
-        Zaehlen();
-      } else {
-        Bereit(i);
+    } catch (const std::exception&) {  // kein Speicher: wie eine unlesbare Datei
+      d.Zeilen.clear();
+      d.Woerter.clear();
+      d.Ergebnis.Ok = false;
+      d.Ergebnis.Fehler = "Das Lesen der Datei \"" + d.Pfad + "\" ist nicht möglich: " + SystemFehlertext(ENOMEM) + ".";
+    }
+    if (i == VlWortliste && woerterbuch_ && d.Ergebnis) WoerterbuchBilden(d);
+    if (zaehlen) {
+      {
+        std::lock_guard<std::mutex> sperre(mutex_);
+        versGelesen_ = true;
       }
+      cv_.notify_all();
+      Zaehlen();
+    } else {
+      Bereit(i);
     }
   }
 
@@ -210,6 +224,7 @@ class Vorleser {
   std::array<Datei, VlAnzahl> dateien_;
   std::mutex mutex_;
   std::condition_variable cv_;
+  std::array<bool, VlAnzahl> genommen_{};
   std::array<bool, VlAnzahl> bereit_{};
   bool versGelesen_ = false;
   size_t zuZaehlen_ = 0;

@@ -477,9 +477,10 @@ TEST(Laden, VorgelesenOhneOderMitLeeremBibeltextUndMitWortliste) {
     auto ohne = Laden(d);
     auto vorgelesen = Laden(d, true, true);
     GleichGeladen(*ohne, *vorgelesen);
-    if (d.count("Originaltext.txt") && !d["Originaltext.txt"].empty())
+    if (d.count("Originaltext.txt") && !d["Originaltext.txt"].empty()) {
       EXPECT_EQ(vorgelesen->Ergebnis.WortlisteSortiert,
                 (std::vector<std::string>{"Apfel", "Äpfel", "eins", "Zelt", "zwei"}));
+    }
   }
 }
 
