@@ -7,32 +7,49 @@
 #  2. Wachstum von pruefen, wortliste und suche (200 Woerter) von der einfachen zur vier- und
 #     sechzehnfachen Bibel (Exponent 1 heisst: proportional) und Spitzenspeicher im Verhaeltnis
 #     zur Groesse der gelesenen Dateien;
-#  3. pruefen und wortliste gegen das blosse Lesen derselben Dateien mit einer memchr-Zeilenzaehlung.
+#  3. pruefen und wortliste gegen das blosse Lesen derselben Dateien mit einer memchr-Zeilenzaehlung;
+#  4. Start des Programms tessaril bis zum gezeigten Hauptfenster mit gefuellter Wortliste gegen
+#     ein schlichtes Qt-Programm (bench/minimalfenster), das dieselbe Wortliste.txt in eine
+#     Listenansicht liest. Beide enden mit TESSARIL_STARTMESSUNG=1 nach dem ersten Zeichnen der
+#     gefuellten Liste; Meldungen des Starts (der Rechtetext) bestaetigt der Messpunkt sofort.
+#     Das Ziel gilt gegen die schlichte Fassung (QListWidget, ein Eintrag je Wort); zum Vergleich
+#     steht darunter die Fassung mit Modell (QListView, gleich hohe Zeilen), ohne Ziel.
+#     Unter Xvfb mit openbox (echtes xcb), sonst mit QT_QPA_PLATFORM=offscreen.
 #   bench/tempo.sh BIBELVERZEICHNIS [build-Ordner] [Laeufe je Messung, Vorgabe 11]
-# TEMPO_TEILE="suche wachstum lesen" waehlt Teile aus (Vorgabe: alle drei).
+# TEMPO_TEILE="suche wachstum lesen start" waehlt Teile aus (Vorgabe: alle vier).
 # Die Vervielfachungen schreibt das Skript selbst: Buecher, Verse und Anzeigezeilen
 # wiederholt, Versnummern und Zeilennummern fortgezaehlt; jedes Kapitel bleibt, wie es war.
 set -euo pipefail
 bibel="${1:?Aufruf: $0 BIBELVERZEICHNIS [build-Ordner] [Laeufe]}"
 build="${2:-$(cd "$(dirname "$0")/.." && pwd)/build}"
 laeufe="${3:-11}"
-teile="${TEMPO_TEILE:-suche wachstum lesen}"
+teile="${TEMPO_TEILE:-suche wachstum lesen start}"
 teil() { [[ " $teile " == *" $1 "* ]]; }
 hier="$(cd "$(dirname "$0")" && pwd)"
 cli="$build/tessaril-cli"
 [ -x "$cli" ] || { echo "$cli fehlt: erst bauen" >&2; exit 2; }
-if ! command -v rg >/dev/null; then
+kommandozeile=0  # die Teile mit tessaril-cli
+for t in suche wachstum lesen; do teil "$t" && kommandozeile=1; done
+if teil suche && ! command -v rg >/dev/null; then
   # ripgrep ist nur Vergleichsmass, keine Abhaengigkeit des Programms.
   if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
     apt-get install -y ripgrep >/dev/null 2>&1 || true
   fi
   command -v rg >/dev/null || { echo "ripgrep (rg) fehlt: apt-get install ripgrep" >&2; exit 2; }
 fi
-[ -x /usr/bin/time ] || { echo "/usr/bin/time fehlt (Spitzenspeicher): apt-get install time" >&2; exit 2; }
+if teil wachstum && [ ! -x /usr/bin/time ]; then
+  echo "/usr/bin/time fehlt (Spitzenspeicher): apt-get install time" >&2; exit 2
+fi
 
 arbeit=$(mktemp -d)
-trap 'rm -rf "$arbeit"' EXIT
-cc -O2 -o "$arbeit/zeilenzaehler" "$hier/zeilenzaehler.c"
+bildschirm=()  # Prozesse des Bildschirms fuer den Start-Teil, am Ende beendet
+aufraeumen() {
+  local p
+  for p in "${bildschirm[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+[ "$kommandozeile" = 1 ] && cc -O2 -o "$arbeit/zeilenzaehler" "$hier/zeilenzaehler.c"
 
 # ---- Vervielfachte Bibeln
 vervielfachen() {  # QUELLE ZIEL FAKTOR
@@ -57,20 +74,22 @@ zaehlen() {  # DATEI FAKTOR VERSATZ: Zahlen je Kopie um VERSATZ weiter
 b1="$bibel"
 b4="$arbeit/bibel4"
 b16="$arbeit/bibel16"
-vervielfachen "$b1" "$b4" 4
-vervielfachen "$b1" "$b16" 16
-for b in "$b4" "$b16"; do
-  "$cli" pruefen "$b" > "$arbeit/pruefen.txt" 2>&1 || { echo "vervielfachte Bibel $b laedt nicht sauber:" >&2; tail -8 "$arbeit/pruefen.txt" >&2; exit 1; }
-done
+if [ "$kommandozeile" = 1 ]; then
+  vervielfachen "$b1" "$b4" 4
+  vervielfachen "$b1" "$b16" 16
+  for b in "$b4" "$b16"; do
+    "$cli" pruefen "$b" > "$arbeit/pruefen.txt" 2>&1 || { echo "vervielfachte Bibel $b laedt nicht sauber:" >&2; tail -8 "$arbeit/pruefen.txt" >&2; exit 1; }
+  done
 
-# ---- Wortfelder: jedes n-te Wort der Wortliste
-woerter=$(( $(wc -l < "$b1/Wortliste.txt") - 1 ))
-for n in 1 10 200 2000; do
-  schritt=$(( woerter / n ))
-  awk -v s="$schritt" -v n="$n" 'NR > 1 && (NR - 1) % s == int(s / 2) && ++k <= n' "$b1/Wortliste.txt" > "$arbeit/feld$n.ut8"
-  tr -d '\r' < "$arbeit/feld$n.ut8" > "$arbeit/feld$n.txt"
-  [ "$(wc -l < "$arbeit/feld$n.txt")" -eq "$n" ] || { echo "Wortfeld aus $n Woertern nicht gebildet" >&2; exit 1; }
-done
+  # ---- Wortfelder: jedes n-te Wort der Wortliste
+  woerter=$(( $(wc -l < "$b1/Wortliste.txt") - 1 ))
+  for n in 1 10 200 2000; do
+    schritt=$(( woerter / n ))
+    awk -v s="$schritt" -v n="$n" 'NR > 1 && (NR - 1) % s == int(s / 2) && ++k <= n' "$b1/Wortliste.txt" > "$arbeit/feld$n.ut8"
+    tr -d '\r' < "$arbeit/feld$n.ut8" > "$arbeit/feld$n.txt"
+    [ "$(wc -l < "$arbeit/feld$n.txt")" -eq "$n" ] || { echo "Wortfeld aus $n Woertern nicht gebildet" >&2; exit 1; }
+  done
+fi
 
 # ---- Messen
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
@@ -158,4 +177,74 @@ teil lesen && for was in pruefen wortliste; do
   done
 done
 echo
+
+# ---- Start des Programms: ein Bildschirm fuer echte Fenster
+# Setzt bild (Beschreibung) und start_umgebung; 1, wenn kein Fenster gezeigt werden kann.
+bildschirm_einrichten() {
+  start_umgebung=(XDG_RUNTIME_DIR="$arbeit/laufzeit")
+  mkdir -p -m 700 "$arbeit/laufzeit"
+  if ! command -v Xvfb >/dev/null && [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
+    apt-get install -y xvfb openbox >/dev/null 2>&1 || true
+  fi
+  if command -v Xvfb >/dev/null; then
+    local nummer=""
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$arbeit/anzeige" >/dev/null 2>&1 &
+    bildschirm+=($!)
+    for _ in $(seq 1 100); do
+      nummer=$(head -1 "$arbeit/anzeige" 2>/dev/null || true)
+      [ -n "$nummer" ] && break
+      sleep 0.05
+    done
+    if [ -n "$nummer" ]; then
+      start_umgebung+=(DISPLAY=":$nummer" QT_QPA_PLATFORM=xcb)
+      bild="Xvfb :$nummer"
+      if command -v openbox >/dev/null; then
+        DISPLAY=":$nummer" openbox >/dev/null 2>&1 &
+        bildschirm+=($!)
+        sleep 0.5
+        bild+=" mit openbox"
+      else
+        bild+=" ohne Fensterverwaltung (openbox fehlt: apt-get install openbox)"
+      fi
+      return 0
+    fi
+    echo "Hinweis: Xvfb startet nicht; gemessen wird ohne Bildschirm (offscreen)." >&2
+  else
+    echo "Hinweis: Xvfb fehlt (apt-get install xvfb openbox); gemessen wird ohne Bildschirm (offscreen)." >&2
+  fi
+  start_umgebung+=(QT_QPA_PLATFORM=offscreen)
+  bild="offscreen"
+}
+
+if teil start; then
+  echo "== Start bis zum Hauptfenster mit gefuellter Wortliste gegen ein Qt-Minimalprogramm (Ziel <= 1.10)"
+  # Beide laufen im Programmverzeichnis: alle Pfade absolut.
+  minimal="$(cd "$build" && pwd)/bench/minimalfenster"
+  tessaril="$(cd "$build" && pwd)/tessaril"
+  bibel_abs="$(cd "$b1" && pwd)"
+  if [ ! -x "$tessaril" ] || [ ! -x "$minimal" ]; then
+    echo "Uebersprungen: $tessaril oder $minimal fehlt (bauen mit TESSARIL_BENCH=ON)."
+  else
+    # Das Programmverzeichnis: Tessaril.ini mit dem Bibelverzeichnis.
+    programm="$arbeit/programm"
+    mkdir -p "$programm"
+    printf '[Verzeichnisse]\r\nBibel-Verzeichnis=%s\r\n' "$bibel_abs" > "$programm/Tessaril.ini"
+    bildschirm_einrichten
+    startA=(env -C "$programm" "${start_umgebung[@]}" TESSARIL_STARTMESSUNG=1 timeout 60 "$tessaril")
+    startB=(env -C "$programm" "${start_umgebung[@]}" TESSARIL_STARTMESSUNG=1 timeout 60 "$minimal" "$bibel_abs")
+    # Ein Lauf vorab: fuellt den Seitencache und zeigt, ob beide den Messpunkt erreichen.
+    if ! "${startA[@]}" >"$arbeit/start.txt" 2>&1 || ! "${startB[@]}" >>"$arbeit/start.txt" 2>&1; then
+      echo "Uebersprungen: ein Programm erreicht den Messpunkt nicht ($bild):"
+      tail -5 "$arbeit/start.txt"
+    else
+      nebeneinander "$laeufe" -- "${startA[@]}" -- "${startB[@]}"
+      printf 'Start (%s)  tessaril %7d us  Qt-Minimalprogramm %7d us  Verhaeltnis %s\n' "$bild" "$ma" "$mb" \
+        "$(verhaeltnis "$ma" "$mb")"
+      nebeneinander "$laeufe" -- "${startA[@]}" -- "${startB[@]}" --modell
+      printf '  zum Vergleich, ohne Ziel:  tessaril %7d us  mit Modell (QListView) %7d us  Verhaeltnis %s\n' \
+        "$ma" "$mb" "$(verhaeltnis "$ma" "$mb")"
+    fi
+  fi
+  echo
+fi
 echo "Last nachher: $(cut -d' ' -f1 /proc/loadavg)"

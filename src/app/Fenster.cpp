@@ -1,20 +1,32 @@
 #include "app/Fenster.h"
 
 #include "app/Konkor.h"
+#include "app/Listenfeld.h"
 #include "app/starthinweis.h"
 #include "chapter/Bibelkapitel.h"
 #include "help/Projekthilfe.h"
 #include "pages/Druckbild.h"
 #include "stats/BuchStatistik.h"
 
-Fensterliste& Fenster() {
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+Fensterliste& Liste() {
   static Fensterliste liste;
   return liste;
 }
 
-void FensterErzeugen(Dialoge& dialoge, const std::string& programmverzeichnis) {
-  Fensterliste& f = Fenster();
-  f.Konkordanz = new TKonkordanz(dialoge, programmverzeichnis);
+// Gesetzt, solange die Nebenfenster noch ausstehen.
+Dialoge* ausstehend = nullptr;
+
+void NebenfensterErzeugen() {
+  if (!ausstehend) return;
+  Dialoge& dialoge = *ausstehend;
+  ausstehend = nullptr;  // vorher: die Konstruktoren greifen selbst auf Fenster() zu
+  Fensterliste& f = Liste();
   f.ProjHilfe = new TProjHilfe(dialoge);
   f.Eingangsbild = new TEingangsbild(dialoge);
   f.BuStatForm = new TBuStatForm(dialoge);
@@ -22,8 +34,61 @@ void FensterErzeugen(Dialoge& dialoge, const std::string& programmverzeichnis) {
   f.Bibeltext = new TBibeltext(dialoge);
 }
 
+// Die Nebenfenster sind beim Start unsichtbar: sie entstehen erst, wenn die Wortliste nach dem
+// Laden gezeichnet ist, damit das Hauptfenster um ihre Aufbauzeit frueher erscheint; mit
+// niedrigem Vorrang, also nach dem, was schon ansteht. Zeichnet nichts (etwa ohne Wortliste),
+// entstehen sie nach zwei Sekunden, noch ehe jemand ein Projekt wechseln kann, dessen Namen das
+// Eingangsbild vom Start zeigt.
+class NachDemStart : public QObject {
+ public:
+  explicit NachDemStart(TKonkordanz* k) : QObject(k), k_(k) {
+    k->WortListBox->viewport()->installEventFilter(this);
+    QTimer::singleShot(2000, this, &NachDemStart::Erzeugen);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint && !k_->Erstaktivierung && !angefordert_) {
+      angefordert_ = true;
+      QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+    }
+    return false;
+  }
+  bool event(QEvent* e) override {
+    if (e->type() != QEvent::User) return QObject::event(e);
+    Erzeugen();
+    return true;
+  }
+
+ private:
+  void Erzeugen() {
+    NebenfensterErzeugen();
+    deleteLater();
+  }
+
+  TKonkordanz* k_;
+  bool angefordert_ = false;
+};
+
+}  // namespace
+
+Fensterliste& Fenster() {
+  NebenfensterErzeugen();
+  return Liste();
+}
+
+TKonkordanz* FensterErzeugen(Dialoge& dialoge, const std::string& programmverzeichnis, bool nebenfensterSpaeter) {
+  Fensterliste& f = Liste();
+  f.Konkordanz = new TKonkordanz(dialoge, programmverzeichnis);
+  ausstehend = &dialoge;
+  if (nebenfensterSpaeter)
+    new NachDemStart(f.Konkordanz);
+  else
+    NebenfensterErzeugen();
+  return f.Konkordanz;
+}
+
 void FensterFreigeben() {
-  Fensterliste& f = Fenster();
+  ausstehend = nullptr;  // nicht erst jetzt noch erzeugen
+  Fensterliste& f = Liste();
   // Umgekehrte Reihenfolge: das Hauptfenster, dem der Zustand gehoert, zuletzt.
   delete f.Bibeltext;
   delete f.DrBild;

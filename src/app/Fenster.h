@@ -20,10 +20,15 @@ struct Fensterliste {
   TBibeltext* Bibeltext = nullptr;
 };
 
+// Die Fenster; stehen die Nebenfenster noch aus (FensterErzeugen mit nebenfensterSpaeter),
+// entstehen sie hier beim ersten Zugriff.
 Fensterliste& Fenster();
 
 // Erzeugt die Fenster in der Reihenfolge TKonkordanz, TProjHilfe, TEingangsbild, TBuStatForm,
-// TDrBild, TBibeltext; alle bleiben verborgen bis zum Anzeigen.
-void FensterErzeugen(Dialoge& dialoge, const std::string& programmverzeichnis);
+// TDrBild, TBibeltext; alle bleiben verborgen bis zum Anzeigen. Mit nebenfensterSpaeter entsteht
+// zuerst nur das Hauptfenster, die fuenf anderen folgen, sobald das Hauptfenster nach dem Laden
+// gezeichnet ist, oder vorher beim ersten Zugriff ueber Fenster(). Gibt das Hauptfenster zurueck.
+TKonkordanz* FensterErzeugen(Dialoge& dialoge, const std::string& programmverzeichnis,
+                             bool nebenfensterSpaeter = false);
 // Gibt alle Fenster frei (Programmende, Tests).
 void FensterFreigeben();

@@ -1,9 +1,12 @@
 // Tessaril: Programmstart. Das Arbeitsverzeichnis des Prozesses ist das Programmverzeichnis.
 #include "app/Fenster.h"
 #include "app/Konkor.h"
+#include "app/Listenfeld.h"
 #include "app/QtDialoge.h"
 #include "app/Sprache.h"
+#include "app/Startmessung.h"
 #include "app/starthinweis.h"
+#include "corpus/Laden.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,7 +15,11 @@
 #include <QTimer>
 
 int main(int argc, char** argv) {
+  const std::string programmverzeichnis = QDir::currentPath().toUtf8().toStdString();
   QApplication app(argc, argv);
+  // Die Bibel wird schon gelesen, waehrend die Fenster entstehen. Erst nach dem Start von Qt:
+  // gleichzeitig damit behinderten sich beide auf einem belasteten Rechner.
+  BibelVorlesen(programmverzeichnis);
   QApplication::setApplicationName(QStringLiteral("Tessaril"));
   // Ordnet die Fenster dem Menueeintrag tessaril.desktop zu (Symbol in der Fensterleiste).
   QGuiApplication::setDesktopFileName(QStringLiteral("tessaril"));
@@ -22,8 +29,9 @@ int main(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);
 
   QtDialoge dialoge;
-  FensterErzeugen(dialoge, QDir::currentPath().toUtf8().toStdString());
-  TKonkordanz* k = Fenster().Konkordanz;
+  // Die unsichtbaren Nebenfenster entstehen erst nach dem ersten Bild des Hauptfensters.
+  TKonkordanz* k = FensterErzeugen(dialoge, programmverzeichnis, true);
+  Startmessung::Einrichten(k->WortListBox, [k] { return !k->Erstaktivierung; });
   k->show();
   // Ohne Fensterverwaltung kommt keine Aktivierung: dann beginnt der Start hier.
   QTimer::singleShot(0, k, [k] {

@@ -9,7 +9,6 @@
 #include "corpus/Bereich.h"
 #include "corpus/Laden.h"
 #include "corpus/NeuerBibeltext.h"
-#include "wordfield/Sortierung.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -134,12 +133,9 @@ void TKonkordanz::KorpusAufbauen() {
 
 void TKonkordanz::KorpusLaden() {
   Bereich->OrdnungHalten = false;
-  const Ladeergebnis erg = BibelLaden(Z(), Dlg(), Bereich.get());
+  Ladeergebnis erg = BibelLaden(Z(), Dlg(), Bereich.get());
   if (erg.WortlisteGelesen) {
-    // WortListBox ist eine sortierte Liste.
-    std::vector<std::string> woerter = Z().Bibel.Wortliste;
-    WoerterbuchSortieren(woerter);
-    WortListBox->Fuellen(std::move(woerter));
+    WortListBox->Fuellen(std::move(erg.WortlisteSortiert));
     Label14->setText(Q(std::to_string(Z().Bibel.AnzWoerter) + " Wörter"));
   }
   ModellZeigen(*this);

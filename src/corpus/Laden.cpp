@@ -8,12 +8,17 @@
 #include "text/Dateien.h"
 #include "text/Wortscanner.h"
 #include "text/Zeichen.h"
+#include "wordfield/Sortierung.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -41,26 +46,55 @@ void Dateibericht(Zustand& z, const std::string& herkunft, const Liste& zeilen) 
 }
 
 
-// ---- Vorlesen: ein zweiter Faden liest einige Dateien, waehrend die Schritte davor laufen.
-// Ausgewertet wird jede Datei erst an ihrer Stelle im Ablauf, so bleiben Protokoll und Meldungen
-// in der Reihenfolge des Ladens.
+// Woerterbuchordnung fuer WortListBox. Die Wortliste eines Bibelverzeichnisses liegt meist schon
+// so vor; dann genuegt ein Durchgang statt des Sortierens.
+void Woerterbuchordnung(std::vector<std::string>& woerter) {
+  if (!std::is_sorted(woerter.begin(), woerter.end(), WoerterbuchKleiner{})) WoerterbuchSortieren(woerter);
+}
 
-enum Vorgelesen { VlVersText = 0, VlZeileVon, VlZeileBis, VlBuch, VlKapitel, VlVers, VlAnzahl };
+// ---- Vorlesen: ein zweiter Faden liest Dateien, waehrend die Schritte davor laufen; beim
+// Programmstart schon, waehrend die Fenster entstehen (BibelVorlesen). Ausgewertet wird jede
+// Datei erst an ihrer Stelle im Ablauf, so bleiben Protokoll und Meldungen in der Reihenfolge
+// des Ladens.
+
+// In der Reihenfolge, in der das Laden sie braucht.
+enum Vorgelesen {
+  VlOriginaltext = 0, VlNummer, VlKapitel, VlVers, VlBuch, VlVersText, VlWortliste, VlGrWortliste,
+  VlZeileVon, VlZeileBis, VlAdrBuch, VlAdrKapitel, VlAdrVers, VlAdrText, VlAnzahl
+};
 
 constexpr const char* kVorgeleseneDateien[VlAnzahl] = {
-    "VersListe_Text.txt",         "TextMitAdressen_ZeileVon.txt", "TextMitAdressen_ZeileBis.txt",
-    "TextMitAdressen_Buch.txt",   "TextMitAdressen_Kapitel.txt",  "TextMitAdressen_Vers.txt"};
+    "Originaltext.txt",           "VersListe_Nummer.txt",         "VersListe_Kapitel.txt",
+    "VersListe_Vers.txt",         "VersListe_Buch.txt",           "VersListe_Text.txt",
+    "Wortliste.txt",              "GrWortliste.txt",              "TextMitAdressen_ZeileVon.txt",
+    "TextMitAdressen_ZeileBis.txt", "TextMitAdressen_Buch.txt",   "TextMitAdressen_Kapitel.txt",
+    "TextMitAdressen_Vers.txt",   "TextMitAdressen_Text.txt"};
+
+using Dateiauswahl = std::array<bool, VlAnzahl>;
+// Beim Laden selbst teilen sich beide Faeden die Arbeit: der zweite liest diese, der erste die
+// uebrigen an ihrer Stelle.
+constexpr Dateiauswahl kImLaden = {false, false, false, false, false, true, false,
+                                   false, true,  true,  true,  true,  true,  false};
+// Beim Programmstart liest der zweite Faden alle.
+constexpr Dateiauswahl kAlle = [] {
+  Dateiauswahl a{};
+  a.fill(true);
+  return a;
+}();
 
 class Vorleser {
  public:
   struct Datei {
     std::string Pfad;
-    bool Gelesen = false;
+    DateiErgebnis Ergebnis;
     Zeilenliste Zeilen;
     std::vector<int32_t> Woerter;  // nur VersListe_Text: Woerter je Zeile
+    // Nur Wortliste.txt beim Vorlesen: die Woerter ohne Informationszeile in Woerterbuchordnung.
+    std::optional<std::vector<std::string>> Woerterbuch;
   };
 
-  explicit Vorleser(const std::string& verzeichnis) {
+  Vorleser(const std::string& verzeichnis, const Dateiauswahl& auswahl, bool woerterbuch)
+      : verzeichnis_(verzeichnis), auswahl_(auswahl), woerterbuch_(woerterbuch) {
     for (int i = 0; i < VlAnzahl; ++i) dateien_[i].Pfad = PfadVerbinden(verzeichnis, kVorgeleseneDateien[i]);
     try {
       faden_ = std::thread([this] { Lesen(); });
@@ -72,8 +106,26 @@ class Vorleser {
     if (faden_.joinable()) faden_.join();
   }
 
-  // Wartet, bis Datei i gelesen ist. Beim Verstext zaehlt der Aufrufer die Woerter mit.
+  const std::string& Verzeichnis() const { return verzeichnis_; }
+  const std::string& Pfad(int i) const { return dateien_[i].Pfad; }
+
+  // Datei i als Zeilen: vom zweiten Faden, wenn er sie liest (dann wird auf ihn gewartet), sonst
+  // jetzt gelesen.
+  DateiErgebnis Zeilen(int i, Zeilenliste& zeilen) {
+    if (!auswahl_[i]) return ZeilenLesen(dateien_[i].Pfad, zeilen);
+    Datei& d = Holen(i);
+    zeilen = std::move(d.Zeilen);
+    return d.Ergebnis;
+  }
+
+  // Die sortierte Wortliste, wenn der zweite Faden sie gebildet hat; erst nach Zeilen(VlWortliste).
+  std::optional<std::vector<std::string>> Woerterbuch() { return std::move(dateien_[VlWortliste].Woerterbuch); }
+
+  // Datei i, gelesen. Hat der zweite Faden sie noch nicht begonnen, liest der Aufrufer sie selbst,
+  // statt zu warten (auf einem belasteten Rechner kommt der zweite Faden oft zu spaet dran); sonst
+  // wartet er, beim Verstext zaehlt er die Woerter mit.
   Datei& Holen(int i) {
+    if (Nehmen(i)) Einlesen(i);
     std::unique_lock<std::mutex> sperre(mutex_);
     if (i == VlVersText) {
       cv_.wait(sperre, [&] { return versGelesen_ || bereit_[i]; });
@@ -89,31 +141,56 @@ class Vorleser {
 
  private:
   void Lesen() {
-    for (int i = 0; i < VlAnzahl; ++i) {
-      Datei& d = dateien_[i];
-      bool zaehlen = false;
-      try {
-        d.Gelesen = static_cast<bool>(ZeilenLesen(d.Pfad, d.Zeilen));
-        if (i == VlVersText && d.Gelesen && !d.Zeilen.empty()) {
-          d.Woerter.resize(d.Zeilen.size());
-          zuZaehlen_ = d.Zeilen.size();
-          zaehlen = true;
-        }
-      } catch (const std::exception&) {  // kein Speicher: wie eine unlesbare Datei
-        d.Zeilen.clear();
-        d.Woerter.clear();
-        d.Gelesen = false;
+    for (int i = 0; i < VlAnzahl; ++i)
+      if (auswahl_[i] && Nehmen(i)) Einlesen(i);
+  }
+
+  // Reserviert Datei i fuer den aufrufenden Faden; false, wenn sie schon ein Faden liest.
+  bool Nehmen(int i) {
+    std::lock_guard<std::mutex> sperre(mutex_);
+    if (genommen_[i]) return false;
+    genommen_[i] = true;
+    return true;
+  }
+
+  // Liest Datei i auf dem aufrufenden Faden und meldet sie bereit.
+  void Einlesen(int i) {
+    Datei& d = dateien_[i];
+    bool zaehlen = false;
+    try {
+      d.Ergebnis = ZeilenLesen(d.Pfad, d.Zeilen);
+      if (i == VlVersText && d.Ergebnis && !d.Zeilen.empty()) {
+        d.Woerter.resize(d.Zeilen.size());
+        zuZaehlen_ = d.Zeilen.size();
+        zaehlen = true;
       }
-      if (zaehlen) {
-        {
-          std::lock_guard<std::mutex> sperre(mutex_);
-          versGelesen_ = true;
-        }
-        cv_.notify_all();
-        Zaehlen();
-      } else {
-        Bereit(i);
+    } catch (const std::exception&) {  // kein Speicher: wie eine unlesbare Datei
+      d.Zeilen.clear();
+      d.Woerter.clear();
+      d.Ergebnis.Ok = false;
+      d.Ergebnis.Fehler = "Das Lesen der Datei \"" + d.Pfad + "\" ist nicht möglich: " + SystemFehlertext(ENOMEM) + ".";
+    }
+    if (i == VlWortliste && woerterbuch_ && d.Ergebnis) WoerterbuchBilden(d);
+    if (zaehlen) {
+      {
+        std::lock_guard<std::mutex> sperre(mutex_);
+        versGelesen_ = true;
       }
+      cv_.notify_all();
+      Zaehlen();
+    } else {
+      Bereit(i);
+    }
+  }
+
+  static void WoerterbuchBilden(Datei& d) {
+    try {
+      std::vector<std::string> w;
+      if (!d.Zeilen.empty()) w.assign(d.Zeilen.begin() + 1, d.Zeilen.end());
+      Woerterbuchordnung(w);
+      d.Woerterbuch = std::move(w);
+    } catch (const std::exception&) {
+      d.Woerterbuch.reset();  // dann sortiert das Laden selbst
     }
   }
 
@@ -141,9 +218,13 @@ class Vorleser {
     cv_.notify_all();
   }
 
+  const std::string verzeichnis_;
+  const Dateiauswahl auswahl_;
+  const bool woerterbuch_;
   std::array<Datei, VlAnzahl> dateien_;
   std::mutex mutex_;
   std::condition_variable cv_;
+  std::array<bool, VlAnzahl> genommen_{};
   std::array<bool, VlAnzahl> bereit_{};
   bool versGelesen_ = false;
   size_t zuZaehlen_ = 0;
@@ -151,6 +232,20 @@ class Vorleser {
   std::atomic<size_t> gezaehlt_{0};
   std::thread faden_;
 };
+
+// Das beim Programmstart begonnene Vorlesen, bis das erste Laden es nimmt.
+std::unique_ptr<Vorleser>& Vorab() {
+  static std::unique_ptr<Vorleser> vorab;
+  return vorab;
+}
+
+// Der Vorleser fuer ein Laden: das Vorlesen vom Start, wenn es demselben Verzeichnis galt.
+std::unique_ptr<Vorleser> VorleserFuer(const std::string& verzeichnis) {
+  std::unique_ptr<Vorleser> v = std::move(Vorab());
+  if (v && v->Verzeichnis() == verzeichnis) return v;
+  v.reset();
+  return std::make_unique<Vorleser>(verzeichnis, kImLaden, false);
+}
 
 // ---- Schritt 2: Buchnamen
 
@@ -247,19 +342,19 @@ bool VerslistenBlock(Zustand& z, Dialoge& d, Ladeergebnis& erg, Vorleser& vorles
   Bibeldaten& b = z.Bibel;
   const size_t verse = static_cast<size_t>(b.LetzterVersIndex + 1);
   struct Zahlenliste {
-    const char* datei;
+    int datei;
     const char* herkunft;
     int ziel;
   };
   const Zahlenliste listen[] = {
-      {"VersListe_Nummer.txt", "VersListe_Nummer eingelesen aus ", ViNummer},
-      {"VersListe_Kapitel.txt", "VersListe_Kapitel eingelesen aus ", ViKapitel},
-      {"VersListe_Vers.txt", "VersListe_Verse eingelesen aus ", ViVers},
+      {VlNummer, "VersListe_Nummer eingelesen aus ", ViNummer},
+      {VlKapitel, "VersListe_Kapitel eingelesen aus ", ViKapitel},
+      {VlVers, "VersListe_Verse eingelesen aus ", ViVers},
   };
   Zeilenliste zeilen;
   for (const Zahlenliste& l : listen) {
-    const std::string pfad = PfadVerbinden(z.Bibelverzeichnis, l.datei);
-    if (!ZeilenLesen(pfad, zeilen)) return false;
+    const std::string& pfad = vorleser.Pfad(l.datei);
+    if (!vorleser.Zeilen(l.datei, zeilen)) return false;
     if (zeilen.size() < verse) {
       VerslisteZuKurz(d, pfad, zeilen.size(), verse);
       b.VerslistenOK = false;
@@ -272,8 +367,8 @@ bool VerslistenBlock(Zustand& z, Dialoge& d, Ladeergebnis& erg, Vorleser& vorles
   // Buchnamen der Verse: jede Aenderung des Namens ist ein neues Buch in den Auswahllisten.
   erg.Buecher.clear();
   {
-    const std::string pfad = PfadVerbinden(z.Bibelverzeichnis, "VersListe_Buch.txt");
-    if (!ZeilenLesen(pfad, zeilen)) return false;
+    const std::string& pfad = vorleser.Pfad(VlBuch);
+    if (!vorleser.Zeilen(VlBuch, zeilen)) return false;
     const bool zuKurz = zeilen.size() < verse;
     if (zuKurz) {
       VerslisteZuKurz(d, pfad, zeilen.size(), verse);
@@ -311,7 +406,7 @@ bool VerslistenBlock(Zustand& z, Dialoge& d, Ladeergebnis& erg, Vorleser& vorles
   {
     Vorleser::Datei& vl = vorleser.Holen(VlVersText);
     const std::string& pfad = vl.Pfad;
-    if (!vl.Gelesen) return false;
+    if (!vl.Ergebnis) return false;
     zeilen = std::move(vl.Zeilen);
     // Bericht vorab, weil die Zeilen gleich in die Versliste wandern.
     const std::string rand[] = {Zeile(zeilen, 0), LetzteZeile(zeilen)};
@@ -358,11 +453,12 @@ void VerslistenLaden(Zustand& z, Dialoge& d, Ladeergebnis& erg, Vorleser& vorles
 
 // ---- Schritte 4 und 5: Wortlisten
 
-bool WortlisteLaden(Zustand& z, const std::string& pfad, const std::string& erfolg,
+bool WortlisteLaden(Zustand& z, Vorleser& vorleser, int datei, const std::string& erfolg,
                     const std::string& problem, std::vector<std::string>& liste, int32_t& anzahl) {
   liste.clear();
+  const std::string& pfad = vorleser.Pfad(datei);
   Zeilenliste zeilen;
-  if (!ZeilenLesen(pfad, zeilen)) {
+  if (!vorleser.Zeilen(datei, zeilen)) {
     z.Ladeprotokoll.push_back(problem + pfad);
     return false;
   }
@@ -381,18 +477,15 @@ bool WortlisteLaden(Zustand& z, const std::string& pfad, const std::string& erfo
 // ---- Schritt 7: Text mit Adressen
 
 struct AdressDatei {
-  const char* datei;
   const char* teil;  // fuer die Protokolltexte
   Zeilenliste Bibeldaten::*ziel;
 };
 
+// In der Reihenfolge ab VlZeileVon.
 constexpr AdressDatei kAdressDateien[] = {
-    {"TextMitAdressen_ZeileVon.txt", "ZeileVon", &Bibeldaten::AdrZeileVon},
-    {"TextMitAdressen_ZeileBis.txt", "ZeileBis", &Bibeldaten::AdrZeileBis},
-    {"TextMitAdressen_Buch.txt", "- Buch -", &Bibeldaten::AdrBuch},
-    {"TextMitAdressen_Kapitel.txt", "- Kapitel -", &Bibeldaten::AdrKapitel},
-    {"TextMitAdressen_Vers.txt", "- Vers -", &Bibeldaten::AdrVers},
-    {"TextMitAdressen_Text.txt", "- Text -", &Bibeldaten::AdrText},
+    {"ZeileVon", &Bibeldaten::AdrZeileVon},  {"ZeileBis", &Bibeldaten::AdrZeileBis},
+    {"- Buch -", &Bibeldaten::AdrBuch},      {"- Kapitel -", &Bibeldaten::AdrKapitel},
+    {"- Vers -", &Bibeldaten::AdrVers},      {"- Text -", &Bibeldaten::AdrText},
 };
 
 void TextMitAdressenLaden(Zustand& z, Vorleser& vorleser) {
@@ -402,19 +495,8 @@ void TextMitAdressenLaden(Zustand& z, Vorleser& vorleser) {
   for (int i = 0; i < 6; ++i) {
     const AdressDatei& a = kAdressDateien[i];
     auto& liste = b.*a.ziel;
-    // Der Text selbst wird erst jetzt gelesen, die uebrigen fuenf hat der Vorleser.
-    std::string pfad;
-    bool gelesen = false;
-    if (i < 5) {
-      Vorleser::Datei& vl = vorleser.Holen(VlZeileVon + i);
-      pfad = vl.Pfad;
-      gelesen = vl.Gelesen;
-      liste = std::move(vl.Zeilen);
-    } else {
-      pfad = PfadVerbinden(z.Bibelverzeichnis, a.datei);
-      gelesen = static_cast<bool>(ZeilenLesen(pfad, liste));
-    }
-    if (!gelesen) {
+    const std::string& pfad = vorleser.Pfad(VlZeileVon + i);
+    if (!vorleser.Zeilen(VlZeileVon + i, liste)) {
       z.Ladeprotokoll.push_back(std::string("Probleme beim Einlesen des Textes mit Adressen ") + a.teil +
                                 " aus " + pfad);
       b.TextMitAdressenOK = false;
@@ -464,8 +546,9 @@ Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich) {
   log.push_back("Bibeltext aus " + b.Originaltextdatei);
   log.push_back("Projektverzeichnis " + z.Projektverzeichnis);
   log.push_back("Projekt " + z.Projektname);
-  Vorleser vorleser(z.Bibelverzeichnis);
-  DateiErgebnis gelesen = ZeilenLesen(b.Originaltextdatei, b.Originaltext);
+  const std::unique_ptr<Vorleser> vorleserZeiger = VorleserFuer(z.Bibelverzeichnis);
+  Vorleser& vorleser = *vorleserZeiger;
+  DateiErgebnis gelesen = vorleser.Zeilen(VlOriginaltext, b.Originaltext);
   if (!gelesen) {
     // Ohne Bibeltext gibt es nichts zu laden; das Programm laeuft mit leerem Korpus weiter.
     b.LetzterVersIndex = -1;
@@ -487,11 +570,19 @@ Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich) {
 
   // 4. und 5.
   b.Wortlistendatei = PfadVerbinden(z.Bibelverzeichnis, "Wortliste.txt");
-  erg.WortlisteGelesen = WortlisteLaden(z, b.Wortlistendatei, "Wortliste erfolgreich eingelesen aus ",
+  erg.WortlisteGelesen = WortlisteLaden(z, vorleser, VlWortliste, "Wortliste erfolgreich eingelesen aus ",
                                         "Probleme beim Einlesen der Wortliste aus ", b.Wortliste,
                                         b.AnzWoerter);
+  if (bereich && erg.WortlisteGelesen) {
+    std::optional<std::vector<std::string>> w = vorleser.Woerterbuch();
+    if (!w) {
+      w = b.Wortliste;
+      Woerterbuchordnung(*w);
+    }
+    erg.WortlisteSortiert = std::move(*w);
+  }
   b.GrWortlistendatei = PfadVerbinden(z.Bibelverzeichnis, "GrWortliste.txt");
-  WortlisteLaden(z, b.GrWortlistendatei, "Wortliste der Hauptwörter erfolgreich eingelesen aus ",
+  WortlisteLaden(z, vorleser, VlGrWortliste, "Wortliste der Hauptwörter erfolgreich eingelesen aus ",
                  "Probleme beim Einlesen der Wortliste der Hauptwörter aus ", b.GrWortliste,
                  b.AnzGrWoerter);
 
@@ -514,4 +605,16 @@ Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich) {
     bereich->BuchDEWaehlen(0);
   }
   return erg;
+}
+
+void BibelVorlesen(const std::string& programmverzeichnis) {
+  Zustand z;
+  z.Programmverzeichnis = programmverzeichnis;
+  z.Einstellungsdatei.Oeffnen(PfadVerbinden(programmverzeichnis, "Tessaril.ini"));
+  VerzeichnisseLesen(z);
+  try {
+    Vorab() = std::make_unique<Vorleser>(z.Bibelverzeichnis, kAlle, true);
+  } catch (const std::exception&) {
+    Vorab().reset();  // dann liest das Laden selbst
+  }
 }

@@ -15,6 +15,8 @@ struct Ladeergebnis {
   bool OriginaltextGelesen = false;  // sonst wurde das Laden beim ersten Schritt abgebrochen
   bool WortlisteGelesen = false;     // sonst behalten WortListBox und Label14 ihren Stand
   std::vector<std::string> Buecher;  // Eintraege von BuchVon und BuchBis ("lang"-Namen)
+  // Nur mit bereich: die Wortliste in Woerterbuchordnung, wie WortListBox sie zeigt.
+  std::vector<std::string> WortlisteSortiert;
   KapitelDiagnose Diagnose;
 };
 
@@ -22,4 +24,10 @@ struct Ladeergebnis {
 // Mit bereich werden auch die Buchlisten gefuellt und der Bereich auf die ganze Bibel gesetzt
 // (wie im Hauptfenster); ohne bereich (Kommandozeile) entfallen diese Schritte.
 Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich = nullptr);
+
+// Beginnt beim Programmstart, das Bibelverzeichnis aus der Einstellungsdatei des
+// Programmverzeichnisses in einem zweiten Faden zu lesen, waehrend die Fenster entstehen. Das
+// erste BibelLaden desselben Verzeichnisses nimmt die gelesenen Dateien und wertet sie aus wie
+// sonst; gilt es einem anderen Verzeichnis, wird das Vorgelesene verworfen.
+void BibelVorlesen(const std::string& programmverzeichnis);
 

@@ -309,6 +309,8 @@ DateiErgebnis ZeilenlisteLesen(const std::string& pfad, Zeilenliste& zeilen, int
   if (groesse < Zeilenliste::kGroessterPuffer) {
     const size_t platz = groesse + 1;
     char* ziel = zeilen.Rohpuffer(platz);
+    // Frischer Puffer: Seiten in einem Aufruf statt je einem Seitenfehler beim Lesen.
+    SeitenVorab(ziel, platz);
     auto zeile = [&](size_t anfang, size_t laenge) {
       zeilen.zeilen_.push_back({static_cast<uint32_t>(anfang), static_cast<uint32_t>(laenge)});
     };

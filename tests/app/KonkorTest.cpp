@@ -9,6 +9,7 @@
 #include "stats/BuchStatistik.h"
 #include "app/Steuerelemente.h"
 #include "app/Listenfeld.h"
+#include "fixtures/Testbibel.h"
 #include "support/Fensterlauf.h"
 #include "support/SkriptDialoge.h"
 #include "support/TempOrdner.h"
@@ -66,6 +67,52 @@ TEST(Konkordanz, SechsFensterInReihenfolgeVerborgen) {
   for (const char* n : {"WortListBox", "Teilwortfeldliste", "Wortfeldliste", "SuchErgeb"})
     EXPECT_NE(l.K()->findChild<QWidget*>(n), nullptr) << n;
   EXPECT_FALSE(l.Finde<QPushButton>("HilfeTxtErzBtn")->isVisibleTo(l.K()));
+}
+
+// Das Programm legt die fuenf unsichtbaren Nebenfenster erst an, wenn die Wortliste nach dem
+// Laden gezeichnet ist; wer eines vorher braucht, bekommt es beim ersten Zugriff. Das Eingangsbild
+// zeigt dabei die Verzeichnisse des Starts wie sonst.
+TEST(Konkordanz, NebenfensterNachDemErstenBildOderBeimErstenZugriff) {
+  auto nebenfenster = [] {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      for (const char* name : {"ProjHilfe", "Eingangsbild", "BuStatForm", "DrBild", "Bibeltext"})
+        n += w->objectName() == QLatin1String(name);
+    return n;
+  };
+  // Meldet, ob ein Widget seit dem Einrichten gezeichnet wurde.
+  struct Gezeichnet : QObject {
+    bool ja = false;
+    bool eventFilter(QObject*, QEvent* e) override {
+      ja = ja || e->type() == QEvent::Paint;
+      return false;
+    }
+  };
+  for (const bool zeichnen : {true, false}) {
+    SCOPED_TRACE(zeichnen ? "nach dem ersten Bild" : "beim ersten Zugriff");
+    TempOrdner o;
+    TestbibelSchreiben(o / "Bibel", TestbibelDateien());
+    ASSERT_TRUE(DateiSchreiben(o / "Tessaril.ini", "[Verzeichnisse]\r\nBibel-Verzeichnis=" + (o / "Bibel") + "\r\n"));
+    SkriptDialoge d;
+    TKonkordanz* k = FensterErzeugen(d, o.Pfad(), true);
+    EXPECT_EQ(nebenfenster(), 0);
+    k->show();
+    k->FormActivate();
+    EXPECT_EQ(nebenfenster(), 0);
+    if (zeichnen) {
+      Gezeichnet liste;
+      k->WortListBox->viewport()->installEventFilter(&liste);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return liste.ja; }));
+      QCoreApplication::sendPostedEvents();
+      EXPECT_EQ(nebenfenster(), 5);
+    }
+    Fensterliste& f = Fenster();
+    ASSERT_TRUE(f.ProjHilfe && f.Eingangsbild && f.BuStatForm && f.DrBild && f.Bibeltext);
+    EXPECT_EQ(nebenfenster(), 5);
+    EXPECT_NE(S(f.Eingangsbild->SHText->text()).find("\nBibeltext aus " + (o / "Bibel") + "\n"), std::string::npos);
+    k->close();
+    FensterFreigeben();
+  }
 }
 
 TEST(Konkordanz, FrischerStartSchreibtVorgabenBeiErsterAktivierung) {

@@ -25,8 +25,8 @@ namespace {
 // Ein Programmlauf mit der Testbibel (oder eigenen Dateien) als Bibelverzeichnis.
 class Lauf : public Fensterlauf {
  public:
-  explicit Lauf(const Bibeldateien& dateien = TestbibelDateien()) {
-    bibel = MitTestbibelStarten(dateien);
+  explicit Lauf(const Bibeldateien& dateien = TestbibelDateien(), bool vorlesen = false) {
+    bibel = MitTestbibelStarten(dateien, "", vorlesen);
   }
   // Auswahl wie durch den Benutzer: Eintrag setzen und "activated" senden.
   void Waehlen(const char* name, int i) {
@@ -48,35 +48,39 @@ class Lauf : public Fensterlauf {
 
 using L = std::vector<std::string>;
 
+// Ob das Programm die Bibel schon vor den Fenstern zu lesen begann oder nicht: dasselbe Bild.
 TEST(KorpusFenster, ErsteAktivierungLaedtUndSetztDieGanzeBibel) {
-  Lauf l;
-  EXPECT_EQ(l.dialoge.Texte(), (L{"Testbibel\rFrei für Tests."}));
-  EXPECT_EQ(l.Eintraege("BuchVon"), (L{"Genesis", "Exodus", "Ruth"}));
-  EXPECT_EQ(l.Eintraege("BuchBis"), (L{"Genesis", "Exodus", "Ruth"}));
-  EXPECT_EQ(l.Index("BuchVon"), 0);
-  EXPECT_EQ(l.Index("BuchBis"), 2);
-  EXPECT_EQ(l.Eintraege("KapVon"), (L{"1", "2", "3"}));
-  EXPECT_EQ(l.Eintraege("VersBis"), (L{"1", "2"}));
-  EXPECT_EQ(l.Index("VersBis"), 1);
-  EXPECT_EQ(l.Text("VersNummer"), "1");
-  EXPECT_EQ(l.Text("VersNummerbis"), "17");
-  EXPECT_TRUE(l.Finde<QLineEdit>("VersNummer")->isReadOnly());
-  EXPECT_TRUE(l.Finde<QLineEdit>("VersNummerbis")->isReadOnly());
-  EXPECT_EQ(l.Eintraege("BuchDE"), (L{"Genesis", "Exodus", "Ruth"}));
-  EXPECT_EQ(l.Eintraege("KapDE"), (L{"1", "2", "3"}));
-  EXPECT_EQ(l.Index("KapDE"), 0);
-  const L schnell = l.Eintraege("Schnellwahl");
-  ASSERT_EQ(schnell.size(), 13u);
-  EXPECT_EQ(schnell[10], "Psalmen");
-  EXPECT_EQ(S(l.Finde<QComboBox>("Schnellwahl")->currentText()), "Gesamte Bibel");
-  // Orte: Bereich auf "Arbeit", Direkteinstieg in seiner Gruppe auf "Sonstiges".
-  EXPECT_EQ(l.Finde<QComboBox>("BuchVon")->parentWidget(), l.K()->ArbBlatt);
-  EXPECT_EQ(l.Finde<QComboBox>("BuchDE")->parentWidget(), l.K()->DirektGruppe);
-  EXPECT_EQ(S(l.K()->DirektGruppe->title()), "Direkteinstieg Bibeltext");
-  // Wortliste sortiert in der linken Spalte.
-  EXPECT_EQ(l.K()->WortListBox->Eintraege(), (L{"hier", "im", "Kapitel", "steht", "Vers", "Wort"}));
-  EXPECT_EQ(S(l.K()->Label14->text()), "6 Wörter");
-  EXPECT_FALSE(l.K()->Erstaktivierung);
+  for (const bool vorlesen : {false, true}) {
+    SCOPED_TRACE(vorlesen ? "vorgelesen" : "beim Laden gelesen");
+    Lauf l(TestbibelDateien(), vorlesen);
+    EXPECT_EQ(l.dialoge.Texte(), (L{"Testbibel\rFrei für Tests."}));
+    EXPECT_EQ(l.Eintraege("BuchVon"), (L{"Genesis", "Exodus", "Ruth"}));
+    EXPECT_EQ(l.Eintraege("BuchBis"), (L{"Genesis", "Exodus", "Ruth"}));
+    EXPECT_EQ(l.Index("BuchVon"), 0);
+    EXPECT_EQ(l.Index("BuchBis"), 2);
+    EXPECT_EQ(l.Eintraege("KapVon"), (L{"1", "2", "3"}));
+    EXPECT_EQ(l.Eintraege("VersBis"), (L{"1", "2"}));
+    EXPECT_EQ(l.Index("VersBis"), 1);
+    EXPECT_EQ(l.Text("VersNummer"), "1");
+    EXPECT_EQ(l.Text("VersNummerbis"), "17");
+    EXPECT_TRUE(l.Finde<QLineEdit>("VersNummer")->isReadOnly());
+    EXPECT_TRUE(l.Finde<QLineEdit>("VersNummerbis")->isReadOnly());
+    EXPECT_EQ(l.Eintraege("BuchDE"), (L{"Genesis", "Exodus", "Ruth"}));
+    EXPECT_EQ(l.Eintraege("KapDE"), (L{"1", "2", "3"}));
+    EXPECT_EQ(l.Index("KapDE"), 0);
+    const L schnell = l.Eintraege("Schnellwahl");
+    ASSERT_EQ(schnell.size(), 13u);
+    EXPECT_EQ(schnell[10], "Psalmen");
+    EXPECT_EQ(S(l.Finde<QComboBox>("Schnellwahl")->currentText()), "Gesamte Bibel");
+    // Orte: Bereich auf "Arbeit", Direkteinstieg in seiner Gruppe auf "Sonstiges".
+    EXPECT_EQ(l.Finde<QComboBox>("BuchVon")->parentWidget(), l.K()->ArbBlatt);
+    EXPECT_EQ(l.Finde<QComboBox>("BuchDE")->parentWidget(), l.K()->DirektGruppe);
+    EXPECT_EQ(S(l.K()->DirektGruppe->title()), "Direkteinstieg Bibeltext");
+    // Wortliste sortiert in der linken Spalte.
+    EXPECT_EQ(l.K()->WortListBox->Eintraege(), (L{"hier", "im", "Kapitel", "steht", "Vers", "Wort"}));
+    EXPECT_EQ(S(l.K()->Label14->text()), "6 Wörter");
+    EXPECT_FALSE(l.K()->Erstaktivierung);
+  }
 }
 
 TEST(KorpusFenster, BereichsHandler) {

@@ -327,6 +327,54 @@ TEST_P(LadenFall, MerkmaleMeldungenProtokoll) {
   for (const auto& l : b.VerslisteS) EXPECT_EQ(l.size(), 17u);
 }
 
+// Vorgelesen beim Programmstart: dieselben Daten, Meldungen und Protokollzeilen wie ohne.
+std::vector<std::string> Ortlos(std::vector<std::string> zeilen, const Testkorpus& k) {
+  const std::string ordner = k.Ordner.Pfad();
+  for (auto& z : zeilen)
+    for (size_t p; (p = z.find(ordner)) != std::string::npos;) z.replace(p, ordner.size(), "%O");
+  return zeilen;
+}
+
+void GleichGeladen(const Testkorpus& a, const Testkorpus& b) {
+  EXPECT_EQ(Ortlos(a.Z.Ladeprotokoll, a), Ortlos(b.Z.Ladeprotokoll, b));
+  EXPECT_EQ(Ortlos(a.D.Texte(), a), Ortlos(b.D.Texte(), b));
+  std::vector<MeldungsArt> artenA, artenB;
+  for (const auto& m : a.D.Meldungen) artenA.push_back(m.Art);
+  for (const auto& m : b.D.Meldungen) artenB.push_back(m.Art);
+  EXPECT_EQ(artenA, artenB);
+  EXPECT_EQ(a.Z.Laufzeitinformation, b.Z.Laufzeitinformation);
+  EXPECT_EQ(a.Ergebnis.OriginaltextGelesen, b.Ergebnis.OriginaltextGelesen);
+  EXPECT_EQ(a.Ergebnis.WortlisteGelesen, b.Ergebnis.WortlisteGelesen);
+  EXPECT_EQ(a.Ergebnis.Buecher, b.Ergebnis.Buecher);
+  EXPECT_EQ(a.Ergebnis.WortlisteSortiert, b.Ergebnis.WortlisteSortiert);
+  const Bibeldaten& x = a.Z.Bibel;
+  const Bibeldaten& y = b.Z.Bibel;
+  EXPECT_EQ(x.BuchnamenOK, y.BuchnamenOK);
+  EXPECT_EQ(x.VerslistenOK, y.VerslistenOK);
+  EXPECT_EQ(x.TextMitAdressenOK, y.TextMitAdressenOK);
+  EXPECT_EQ(x.LetzterVersIndex, y.LetzterVersIndex);
+  EXPECT_TRUE(x.Originaltext == y.Originaltext);
+  EXPECT_EQ(x.Buchnamen, y.Buchnamen);
+  EXPECT_EQ(x.VerslisteI, y.VerslisteI);
+  EXPECT_TRUE(x.VerslisteS[VsBuch] == y.VerslisteS[VsBuch]);
+  EXPECT_TRUE(x.VerslisteS[VsText] == y.VerslisteS[VsText]);
+  EXPECT_EQ(x.AnzVerse, y.AnzVerse);
+  EXPECT_EQ(x.KapAnfang, y.KapAnfang);
+  for (auto liste : {&Bibeldaten::AdrZeileVon, &Bibeldaten::AdrZeileBis, &Bibeldaten::AdrBuch,
+                     &Bibeldaten::AdrKapitel, &Bibeldaten::AdrVers, &Bibeldaten::AdrText})
+    EXPECT_TRUE(x.*liste == y.*liste);
+  EXPECT_EQ(x.Wortliste, y.Wortliste);
+  EXPECT_EQ(x.GrWortliste, y.GrWortliste);
+}
+
+TEST_P(LadenFall, VorgelesenGenauso) {
+  Bibeldateien d = TestbibelDateien();
+  GetParam().Verderben(d);
+  auto ohne = Laden(d);
+  auto vorgelesen = Laden(d, true, true);
+  GleichGeladen(*ohne, *vorgelesen);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kantenfaelle, LadenFall, ::testing::ValuesIn(kFaelle),
                          [](const ::testing::TestParamInfo<Fall>& i) {
                            std::string n;
@@ -381,10 +429,20 @@ TEST(Laden, LeererBibeltextStuerztNicht) {
 // Kein Speicher fuer eine Datei (duenn besetzt, 8 TB): das Laden meldet sie wie eine unlesbare
 // Datei, auch auf dem Vorlesefaden, statt das Programm zu beenden.
 TEST(Laden, KeinSpeicherFuerEineDatei) {
-  for (const char* datei : {"VersListe_Text.txt", "TextMitAdressen_Text.txt", "Originaltext.txt"}) {
+  struct Lauf {
+    const char* datei;
+    bool vorlesen;
+  };
+  std::vector<Lauf> laeufe;
+  for (const bool vorlesen : {false, true})
+    for (const char* datei : {"VersListe_Text.txt", "TextMitAdressen_Text.txt", "Originaltext.txt"})
+      laeufe.push_back({datei, vorlesen});
+  for (const auto& [datei, vorlesen] : laeufe) {
+    SCOPED_TRACE(vorlesen ? "vorgelesen" : "beim Laden gelesen");
     TempOrdner o;
     TestbibelSchreiben(o / "Bibel", TestbibelDateien());
     ASSERT_EQ(::truncate((o / ("Bibel/" + std::string(datei))).c_str(), off_t{8} << 40), 0);
+    if (vorlesen) VorlesenWieBeimStart(o.Pfad(), o / "Bibel");
     Zustand z;
     z.Bibelverzeichnis = o / "Bibel";
     SkriptDialoge d;
@@ -402,6 +460,52 @@ TEST(Laden, KeinSpeicherFuerEineDatei) {
       EXPECT_FALSE(original == "VersListe_Text.txt" ? z.Bibel.VerslistenOK : z.Bibel.TextMitAdressenOK) << datei;
     }
   }
+}
+
+// Ohne Bibeltext bricht das Laden ab, ob vorgelesen oder nicht; auch die Wortliste fuer
+// WortListBox ist dieselbe (sortiert, ohne Informationszeile), ob die Datei sortiert war oder nicht.
+TEST(Laden, VorgelesenOhneOderMitLeeremBibeltextUndMitWortliste) {
+  const std::function<void(Bibeldateien&)> faelle[] = {
+      [](Bibeldateien& d) { d.erase("Originaltext.txt"); },
+      [](Bibeldateien& d) { d["Originaltext.txt"].clear(); },
+      [](Bibeldateien& d) { d["Wortliste.txt"] = {"Info", "zwei", "Äpfel", "Apfel", "eins", "Zelt"}; },
+      [](Bibeldateien& d) { d["Wortliste.txt"] = {"Info", "Apfel", "Äpfel", "eins", "Zelt", "zwei"}; },
+  };
+  for (const auto& verderben : faelle) {
+    Bibeldateien d = TestbibelDateien();
+    verderben(d);
+    auto ohne = Laden(d);
+    auto vorgelesen = Laden(d, true, true);
+    GleichGeladen(*ohne, *vorgelesen);
+    if (d.count("Originaltext.txt") && !d["Originaltext.txt"].empty()) {
+      EXPECT_EQ(vorgelesen->Ergebnis.WortlisteSortiert,
+                (std::vector<std::string>{"Apfel", "Äpfel", "eins", "Zelt", "zwei"}));
+    }
+  }
+}
+
+// Das Vorgelesene gilt einmal und nur fuer sein Verzeichnis: ein Laden aus einem anderen
+// Verzeichnis liest dieses, und ein zweites Laden liest die Dateien neu.
+TEST(Laden, VorgelesenesNurEinmalUndNurFuerSeinVerzeichnis) {
+  TempOrdner o;
+  Bibeldateien andere = TestbibelDateien();
+  andere["Originaltext.txt"][0] = "1Mo 1,1 aus dem anderen Verzeichnis";
+  TestbibelSchreiben(o / "Andere", andere);
+  TestbibelSchreiben(o / "Bibel", TestbibelDateien());
+  VorlesenWieBeimStart(o.Pfad(), o / "Andere");
+  auto laden = [&o] {
+    Zustand z;
+    z.Bibelverzeichnis = o / "Bibel";
+    SkriptDialoge d;
+    BibelLaden(z, d);
+    return std::string(z.Bibel.Originaltext[0]);
+  };
+  EXPECT_EQ(laden(), "1Mo 1,1 Vers 1 im Kapitel 1 steht hier");
+
+  VorlesenWieBeimStart(o.Pfad(), o / "Bibel");
+  EXPECT_EQ(laden(), "1Mo 1,1 Vers 1 im Kapitel 1 steht hier");
+  ASSERT_TRUE(DateiSchreiben(o / "Bibel/Originaltext.txt", "1Mo 1,1 danach geaendert\r\n"));
+  EXPECT_EQ(laden(), "1Mo 1,1 danach geaendert");
 }
 
 }  // namespace

@@ -7,11 +7,22 @@
 #include "fixtures/Testbibel.h"
 #include "support/SkriptDialoge.h"
 #include "support/TempOrdner.h"
+#include "text/Dateien.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
+
+// Wie beim Programmstart: Tessaril.ini im Programmverzeichnis zeigt auf das Bibelverzeichnis,
+// und das Vorlesen beginnt.
+inline void VorlesenWieBeimStart(const std::string& programm, const std::string& bibel) {
+  ASSERT_TRUE(DateiSchreiben(PfadVerbinden(programm, "Tessaril.ini"),
+                             "[Verzeichnisse]\r\nBibel-Verzeichnis=" + bibel + "\r\n"));
+  BibelVorlesen(programm);
+}
 
 struct Testkorpus {
   TempOrdner Ordner;
@@ -21,10 +32,13 @@ struct Testkorpus {
   Bereichsauswahl Bereich{Z};
   Ladeergebnis Ergebnis;
 
-  // Schreibt die Dateien nach <tmp>/Bibel und laedt sie wie das Hauptfenster (mit Bereich).
-  explicit Testkorpus(const Bibeldateien& dateien = TestbibelDateien(), bool mitBereich = true) {
+  // Schreibt die Dateien nach <tmp>/Bibel und laedt sie wie das Hauptfenster (mit Bereich);
+  // mit vorlesen wie beim Programmstart, der die Bibel aus Tessaril.ini schon vorab liest.
+  explicit Testkorpus(const Bibeldateien& dateien = TestbibelDateien(), bool mitBereich = true,
+                      bool vorlesen = false) {
     Verzeichnis = Ordner / "Bibel";
     TestbibelSchreiben(Verzeichnis, dateien);
+    if (vorlesen) VorlesenWieBeimStart(Ordner.Pfad(), Verzeichnis);
     Z.Programmverzeichnis = Ordner.Pfad();
     Z.Einstellungsdatei.Oeffnen(Ordner / "Tessaril.ini");
     Z.Bibelverzeichnis = Verzeichnis;
@@ -44,6 +58,6 @@ struct Testkorpus {
 };
 
 inline std::unique_ptr<Testkorpus> Laden(const Bibeldateien& dateien = TestbibelDateien(),
-                                         bool mitBereich = true) {
-  return std::make_unique<Testkorpus>(dateien, mitBereich);
+                                         bool mitBereich = true, bool vorlesen = false) {
+  return std::make_unique<Testkorpus>(dateien, mitBereich, vorlesen);
 }

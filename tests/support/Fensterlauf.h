@@ -4,6 +4,7 @@
 
 #include "app/Fenster.h"
 #include "app/Konkor.h"
+#include "corpus/Laden.h"
 #include "fixtures/Testbibel.h"
 #include "support/SkriptDialoge.h"
 #include "support/TempOrdner.h"
@@ -39,12 +40,15 @@ class Fensterlauf {
   }
 
   // Schreibt eine Testbibel nach ordner/Bibel, traegt sie (und weitere Zeilen des Abschnitts
-  // "Verzeichnisse") in Tessaril.ini ein und startet mit der ersten Aktivierung. Gibt den Pfad
-  // der Bibel zurueck.
-  std::string MitTestbibelStarten(const Bibeldateien& dateien, const std::string& weitereZeilen = "") {
+  // "Verzeichnisse") in Tessaril.ini ein und startet mit der ersten Aktivierung; mit vorlesen
+  // wie das Programm, das die Bibel schon vor den Fenstern zu lesen beginnt. Gibt den Pfad der
+  // Bibel zurueck.
+  std::string MitTestbibelStarten(const Bibeldateien& dateien, const std::string& weitereZeilen = "",
+                                  bool vorlesen = false) {
     const std::string bibel = ordner / "Bibel";
     TestbibelSchreiben(bibel, dateien);
     DateiSchreiben(ordner / "Tessaril.ini", "[Verzeichnisse]\r\nBibel-Verzeichnis=" + bibel + "\r\n" + weitereZeilen);
+    if (vorlesen) BibelVorlesen(ordner.Pfad());
     Starten();
     return bibel;
   }
