@@ -11,7 +11,6 @@
 #include <exception>
 #include <functional>
 #include <optional>
-#include <sys/stat.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -82,8 +81,8 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
   Originalteil teile[2];
   if (strom) {
     suche.emplace(*strom->Wortfeld, strom->Modus);
-    struct stat st{};
-    const auto groesse = ::stat(b.Originaltextdatei.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0u;
+    std::uint64_t groesse = 0;  // nicht lesbar: ein Teil, der den Fehler meldet
+    DateiGroesse(b.Originaltextdatei, groesse);
     const std::uint64_t mitte = NaechsterZeilenanfang(b.Originaltextdatei, groesse / 2);
     teile[0].Bis = mitte;
     teile[1].Ab = mitte;

@@ -137,11 +137,13 @@ DateiErgebnis Oeffnen(const std::string& pfad, int& fd, size_t& groesse) {
   return {};
 }
 
-// Liest hoechstens n Bytes nach ziel; -1 bei Fehler (errno gesetzt).
-ssize_t Lesen(int fd, char* ziel, size_t n) {
+// Liest hoechstens n Bytes nach ziel, an der Dateiposition oder ab dem Byte ab; -1 bei Fehler
+// (errno gesetzt).
+ssize_t Lesen(int fd, char* ziel, size_t n, std::int64_t ab = -1) {
   size_t gelesen = 0;
   while (gelesen < n) {
-    ssize_t r = ::read(fd, ziel + gelesen, n - gelesen);
+    const ssize_t r = ab < 0 ? ::read(fd, ziel + gelesen, n - gelesen)
+                             : ::pread(fd, ziel + gelesen, n - gelesen, static_cast<off_t>(ab) + static_cast<off_t>(gelesen));
     if (r == 0) break;
     if (r < 0) {
       if (errno == EINTR) continue;
@@ -377,21 +379,6 @@ size_t LetztesZeilenende(const char* d, size_t n) {
   return i;
 }
 
-// Liest hoechstens n Bytes ab pos nach ziel; -1 bei Fehler (errno gesetzt).
-ssize_t LesenAb(int fd, char* ziel, size_t n, std::uint64_t pos) {
-  size_t gelesen = 0;
-  while (gelesen < n) {
-    const ssize_t r = ::pread(fd, ziel + gelesen, n - gelesen, static_cast<off_t>(pos + gelesen));
-    if (r == 0) break;
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    gelesen += static_cast<size_t>(r);
-  }
-  return static_cast<ssize_t>(gelesen);
-}
-
 DateiErgebnis ZeilenStroemenUngeschuetzt(int fd, const std::string& pfad, const Zeilenverbraucher& verbraucher,
                                          std::uint64_t ab, size_t stueck, std::vector<char>& puffer) {
   puffer.resize(std::max<size_t>(stueck, 16));
@@ -401,9 +388,9 @@ DateiErgebnis ZeilenStroemenUngeschuetzt(int fd, const std::string& pfad, const 
   for (bool ende = false; !ende;) {
     if (gefuellt == puffer.size()) puffer.resize(puffer.size() * 2);  // Zeile laenger als der Puffer
     const size_t wunsch = std::min(stueck, puffer.size() - gefuellt);
-    const ssize_t n = LesenAb(fd, puffer.data() + gefuellt, wunsch, basis + gefuellt);
+    const ssize_t n = Lesen(fd, puffer.data() + gefuellt, wunsch, static_cast<std::int64_t>(basis + gefuellt));
     if (n < 0) return Fehlschlag("Das Lesen der Datei", pfad, errno);
-    ende = static_cast<size_t>(n) < wunsch;  // LesenAb fuellt bis zum Dateiende
+    ende = static_cast<size_t>(n) < wunsch;  // Lesen fuellt bis zum Dateiende
     gefuellt += static_cast<size_t>(n);
     const size_t fertig = ende ? gefuellt : LetztesZeilenende(puffer.data(), gefuellt);
     if (fertig == 0) continue;

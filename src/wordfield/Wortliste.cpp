@@ -527,22 +527,6 @@ DateiErgebnis BereichSuchen(const std::string& pfad, std::int32_t von, std::int3
   return e;
 }
 
-// Anfang der ersten Zeile, die hinter dem Byte ab beginnt (kDateiende, wenn keine mehr kommt).
-DateiErgebnis NaechsterZeilenanfang(const std::string& pfad, std::uint64_t ab, std::uint64_t& anfang) {
-  anfang = kDateiende;
-  bool angebrochen = true;  // die erste gelieferte Zeile beginnt bei ab, mitten in einer Zeile
-  return ZeilenStroemen(
-      pfad,
-      [&](const Zeilenblock& b) {
-        const std::size_t k = angebrochen ? 1 : 0;
-        angebrochen = false;
-        if (k >= b.Anzahl) return true;
-        anfang = b.Position(b.Zeilen[k]);
-        return false;
-      },
-      ab);
-}
-
 // Zaehlt die Zeilen, die in [anfang, ende) der Datei beginnen; anfang ist ein Zeilenanfang.
 DateiErgebnis TeilStroemen(const std::string& pfad, std::uint64_t anfang, std::uint64_t ende, Versteil& t) {
   DateiErgebnis e = ZeilenStroemen(
@@ -596,9 +580,9 @@ DateiErgebnis Stroemen(const std::string& pfad, std::int32_t von, std::int32_t b
   std::uint64_t grenze = bereich.Ende;
   const std::uint64_t ende = std::min(bereich.Ende, groesse);
   if (ende > bereich.Anfang && ende - bereich.Anfang >= kTeilenAb && ZweiFaedenLohnen()) {
-    if (DateiErgebnis e = NaechsterZeilenanfang(pfad, bereich.Anfang + (ende - bereich.Anfang) / 2, grenze); !e)
-      return e;
-    if (grenze < ende) {
+    // Nicht lesbar (0) oder kein Zeilenanfang mehr: ein Faden, der den Fehler meldet.
+    grenze = NaechsterZeilenanfang(pfad, bereich.Anfang + (ende - bereich.Anfang) / 2);
+    if (grenze > bereich.Anfang && grenze < ende) {
       hinten.emplace(false);
     } else {
       grenze = bereich.Ende;
