@@ -273,6 +273,23 @@ DateiErgebnis DateiGroesse(const std::string& pfad, std::uint64_t& groesse) {
   return e;
 }
 
+// Traegt die Seiten fuer die ersten n Zeilen der reservierten Liste vorab ein ...
+void ListeVorab(Zeilenliste& zeilen, size_t n) {
+  if (zeilen.kompakt_)
+    SeitenVorab(zeilen.enden_.data(), std::min(n + 1, zeilen.enden_.capacity()) * sizeof zeilen.enden_[0]);
+  else
+    SeitenVorab(zeilen.zeilen_.data(), std::min(n, zeilen.zeilen_.capacity()) * sizeof zeilen.zeilen_[0]);
+}
+// ... und gibt die nicht gebrauchten zurueck.
+void ListeZurueck(Zeilenliste& zeilen) {
+  if (zeilen.kompakt_)
+    SeitenZurueck(zeilen.enden_.data() + zeilen.enden_.size(),
+                  (zeilen.enden_.capacity() - zeilen.enden_.size()) * sizeof zeilen.enden_[0]);
+  else
+    SeitenZurueck(zeilen.zeilen_.data() + zeilen.zeilen_.size(),
+                  (zeilen.zeilen_.capacity() - zeilen.zeilen_.size()) * sizeof zeilen.zeilen_[0]);
+}
+
 // Ohne Schutz vor Speichermangel; ZeilenLesen faengt ihn ab. Freund der Zeilenliste.
 DateiErgebnis ZeilenlisteLesen(const std::string& pfad, Zeilenliste& zeilen, int& fd) {
   zeilen.clear();
@@ -293,16 +310,14 @@ DateiErgebnis ZeilenlisteLesen(const std::string& pfad, Zeilenliste& zeilen, int
       // mit etwas Zugabe; nicht beruehrter Platz kostet keine Seiten, Umkopieren schon.
       const size_t probe = std::min<size_t>(groesse, 64 << 10);
       const size_t geschaetzt = ZeilenZahl(std::string_view(zeilen.basis_, probe)) * (groesse / probe + 1);
-      zeilen.zeilen_.reserve(geschaetzt + geschaetzt / 8 + 16);
+      zeilen.KompaktBeginnen();
+      zeilen.reserve(geschaetzt + geschaetzt / 8 + 16);
       // Nur den geschaetzten Teil vorab eintragen: die Zugabe kostet Speicher erst, wenn sie gebraucht wird.
-      SeitenVorab(zeilen.zeilen_.data(), std::min(geschaetzt, zeilen.zeilen_.capacity()) * sizeof zeilen.zeilen_[0]);
-      auto zeile = [&](size_t anfang, size_t laenge) {
-        zeilen.zeilen_.push_back({static_cast<uint32_t>(anfang), static_cast<uint32_t>(laenge)});
-      };
+      ListeVorab(zeilen, geschaetzt);
+      auto zeile = [&](size_t anfang, size_t laenge) { zeilen.Eintragen(anfang, laenge); };
       ZeilenImGanzen(zeilen.basis_, groesse, zeile);
       // Vorab eingetragene, aber ungenutzte Seiten gleich zurueckgeben (Spitzenspeicher).
-      SeitenZurueck(zeilen.zeilen_.data() + zeilen.zeilen_.size(),
-                    (zeilen.zeilen_.capacity() - zeilen.zeilen_.size()) * sizeof zeilen.zeilen_[0]);
+      ListeZurueck(zeilen);
       return {};
     }
   }
@@ -313,9 +328,8 @@ DateiErgebnis ZeilenlisteLesen(const std::string& pfad, Zeilenliste& zeilen, int
     char* ziel = zeilen.Rohpuffer(platz);
     // Frischer Puffer: Seiten in einem Aufruf statt je einem Seitenfehler beim Lesen.
     SeitenVorab(ziel, platz);
-    auto zeile = [&](size_t anfang, size_t laenge) {
-      zeilen.zeilen_.push_back({static_cast<uint32_t>(anfang), static_cast<uint32_t>(laenge)});
-    };
+    zeilen.KompaktBeginnen();
+    auto zeile = [&](size_t anfang, size_t laenge) { zeilen.Eintragen(anfang, laenge); };
     Zeilenteiler<decltype(zeile)> teiler(ziel, zeile);
     constexpr size_t kStueck = 128 << 10;
     size_t gelesen = 0;
@@ -333,7 +347,7 @@ DateiErgebnis ZeilenlisteLesen(const std::string& pfad, Zeilenliste& zeilen, int
       teiler.Weiter(gelesen);
       // Nach dem ersten Stueck die Zeilenzahl hochrechnen: spart das Wachsen der Liste.
       if (erstes && gelesen < groesse)
-        zeilen.zeilen_.reserve(zeilen.zeilen_.size() * (groesse / gelesen + 1) + 16);
+        zeilen.reserve(zeilen.size() * (groesse / gelesen + 1) + 16);
     }
     if (gelesen <= groesse) {
       Schliessen(fd);

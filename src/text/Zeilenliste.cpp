@@ -23,7 +23,8 @@ Zeilenliste::Zeilenliste(const std::vector<std::string>& zeilen) {
   for (const auto& z : zeilen) push_back(z);
 }
 
-Zeilenliste::Zeilenliste(const Zeilenliste& andere) : zeilen_(andere.zeilen_) {
+Zeilenliste::Zeilenliste(const Zeilenliste& andere)
+    : zeilen_(andere.zeilen_), kompakt_(andere.kompakt_), trenner_(andere.trenner_), enden_(andere.enden_) {
   if (andere.groesse_ > 0) {
     daten_.reset(new char[andere.groesse_]);
     std::memcpy(daten_.get(), andere.basis_, andere.groesse_);
@@ -49,11 +50,16 @@ Zeilenliste& Zeilenliste::operator=(Zeilenliste&& andere) noexcept {
   groesse_ = andere.groesse_;
   kapazitaet_ = andere.kapazitaet_;
   zeilen_ = std::move(andere.zeilen_);
+  kompakt_ = andere.kompakt_;
+  trenner_ = andere.trenner_;
+  enden_ = std::move(andere.enden_);
   // Die verlassene Liste ist leer und wieder verwendbar.
   andere.basis_ = nullptr;
   andere.abbildung_ = nullptr;
   andere.abbildungLaenge_ = andere.groesse_ = andere.kapazitaet_ = 0;
   andere.zeilen_.clear();
+  andere.kompakt_ = false;
+  andere.enden_.clear();
   return *this;
 }
 
@@ -71,6 +77,44 @@ void Zeilenliste::clear() {
   daten_.reset();
   groesse_ = kapazitaet_ = 0;
   zeilen_.clear();
+  kompakt_ = false;
+  enden_.clear();
+}
+
+void Zeilenliste::KompaktBeginnen() {
+  zeilen_.clear();
+  // Die Enden muessen samt Trenner in 32 Bit passen.
+  kompakt_ = std::max(groesse_, kapazitaet_) + 2 < kGroessterPuffer;
+  trenner_ = 1;
+  enden_.clear();
+  if (kompakt_) enden_.push_back(0u - trenner_);
+}
+
+void Zeilenliste::TrennerBestimmen(size_t zweiterAnfang) {
+  const size_t luecke = zweiterAnfang - enden_[1];
+  if (luecke != 1 && luecke != 2) return;  // dann breitet Eintragen aus
+  trenner_ = static_cast<uint32_t>(luecke);
+  enden_[0] = 0u - trenner_;
+}
+
+void Zeilenliste::Ausbreiten() {
+  if (!kompakt_) return;
+  std::vector<Spanne> spannen;
+  spannen.reserve(std::max(enden_.capacity(), enden_.size()) - 1);
+  for (size_t i = 0; i + 1 < enden_.size(); ++i) {
+    const uint32_t anfang = enden_[i] + trenner_;
+    spannen.push_back({anfang, enden_[i + 1] - anfang});
+  }
+  zeilen_ = std::move(spannen);
+  std::vector<uint32_t>().swap(enden_);
+  kompakt_ = false;
+}
+
+void Zeilenliste::reserve(size_t zeilen) {
+  if (kompakt_)
+    enden_.reserve(zeilen + 1);
+  else
+    zeilen_.reserve(zeilen);
 }
 
 uint32_t Zeilenliste::Anhaengen(std::string_view text) {
@@ -100,14 +144,26 @@ Zeilenliste::Spanne Zeilenliste::Ablegen(std::string_view zeile) {
   return {Anhaengen(zeile), laenge};
 }
 
-void Zeilenliste::push_back(std::string_view zeile) { zeilen_.push_back(Ablegen(zeile)); }
+void Zeilenliste::push_back(std::string_view zeile) {
+  Ausbreiten();
+  zeilen_.push_back(Ablegen(zeile));
+}
 
 void Zeilenliste::Setzen(size_t i, std::string_view zeile) {
-  if (i >= zeilen_.size()) throw std::out_of_range("Zeilenliste");
+  if (i >= size()) throw std::out_of_range("Zeilenliste");
+  Ausbreiten();
   zeilen_[i] = Ablegen(zeile);
 }
 
-void Zeilenliste::resize(size_t n) { zeilen_.resize(n, Spanne{0, 0}); }
+void Zeilenliste::SetzenWie(size_t i, size_t quelle) {
+  Ausbreiten();
+  zeilen_.at(i) = zeilen_.at(quelle);
+}
+
+void Zeilenliste::resize(size_t n) {
+  Ausbreiten();
+  zeilen_.resize(n, Spanne{0, 0});
+}
 
 std::vector<std::string> Zeilenliste::Kopie() const {
   std::vector<std::string> v;
@@ -127,12 +183,10 @@ char* Zeilenliste::Rohpuffer(size_t n) {
 
 void Zeilenliste::RohpufferTeilen(size_t n) {
   groesse_ = std::min(n, kapazitaet_);
-  zeilen_.clear();
+  KompaktBeginnen();
   ZeilenGrenzen(
-      std::string_view(basis_, groesse_), [&](size_t anzahl) { zeilen_.reserve(anzahl); },
-      [&](size_t anfang, size_t laenge) {
-        zeilen_.push_back({static_cast<uint32_t>(anfang), static_cast<uint32_t>(laenge)});
-      });
+      std::string_view(basis_, groesse_), [&](size_t anzahl) { reserve(anzahl); },
+      [&](size_t anfang, size_t laenge) { Eintragen(anfang, laenge); });
 }
 
 bool operator==(const Zeilenliste& a, const Zeilenliste& b) {

@@ -60,24 +60,28 @@ class Zeilenliste {
   Zeilenliste& operator=(Zeilenliste&& andere) noexcept;
   ~Zeilenliste();
 
-  size_t size() const { return zeilen_.size(); }
-  bool empty() const { return zeilen_.empty(); }
+  size_t size() const { return kompakt_ ? enden_.size() - 1 : zeilen_.size(); }
+  bool empty() const { return size() == 0; }
   // Als const zurueckgegeben, damit "liste[i] = text" nicht uebersetzt (das waere still wirkungslos).
   const std::string_view operator[](size_t i) const {
+    if (kompakt_) {
+      const uint32_t anfang = enden_[i] + trenner_;
+      return std::string_view(basis_ + anfang, enden_[i + 1] - anfang);
+    }
     return std::string_view(basis_ + zeilen_[i].Anfang, zeilen_[i].Laenge);
   }
   const std::string_view front() const { return (*this)[0]; }
-  const std::string_view back() const { return (*this)[zeilen_.size() - 1]; }
+  const std::string_view back() const { return (*this)[size() - 1]; }
   const_iterator begin() const { return {this, 0}; }
-  const_iterator end() const { return {this, zeilen_.size()}; }
+  const_iterator end() const { return {this, size()}; }
 
   void clear();
-  void reserve(size_t zeilen) { zeilen_.reserve(zeilen); }
+  void reserve(size_t zeilen);
   void push_back(std::string_view zeile);
   // Ersetzt Zeile i; der alte Text bleibt bis zum naechsten Neuaufbau ungenutzt im Puffer.
   void Setzen(size_t i, std::string_view zeile);
   // Zeile i bekommt denselben Text wie Zeile quelle, ohne ihn noch einmal abzulegen.
-  void SetzenWie(size_t i, size_t quelle) { zeilen_.at(i) = zeilen_.at(quelle); }
+  void SetzenWie(size_t i, size_t quelle);
   // Kuerzt auf n Zeilen oder fuellt mit leeren Zeilen auf.
   void resize(size_t n);
   std::vector<std::string> Kopie() const;
@@ -93,10 +97,29 @@ class Zeilenliste {
  private:
   friend DateiErgebnis ZeilenLesen(const std::string& pfad, Zeilenliste& zeilen);
   friend DateiErgebnis ZeilenlisteLesen(const std::string& pfad, Zeilenliste& zeilen, int& fd);
+  friend void ListeVorab(Zeilenliste& zeilen, size_t n);
+  friend void ListeZurueck(Zeilenliste& zeilen);
   struct Spanne {
     uint32_t Anfang;
     uint32_t Laenge;
   };
+  // Beim Einlesen: Zeilen kommen der Reihe nach. Enden alle gleich (alle CR LF oder alle mit einem
+  // Zeichen), genuegt je Zeile ihr Ende (kompakt, 4 statt 8 Bytes); die erste abweichende Zeile
+  // breitet die Liste zu Spannen aus.
+  void KompaktBeginnen();
+  void Eintragen(size_t anfang, size_t laenge) {
+    if (kompakt_) {
+      if (enden_.size() == 2) TrennerBestimmen(anfang);
+      if (anfang == static_cast<uint32_t>(enden_.back() + trenner_)) {
+        enden_.push_back(static_cast<uint32_t>(anfang + laenge));
+        return;
+      }
+      Ausbreiten();
+    }
+    zeilen_.push_back({static_cast<uint32_t>(anfang), static_cast<uint32_t>(laenge)});
+  }
+  void TrennerBestimmen(size_t zweiterAnfang);
+  void Ausbreiten();
   uint32_t Anhaengen(std::string_view text);
   Spanne Ablegen(std::string_view zeile);
   void AbbildungFreigeben();
@@ -108,6 +131,10 @@ class Zeilenliste {
   size_t groesse_ = 0;
   size_t kapazitaet_ = 0;
   std::vector<Spanne> zeilen_;
+  // Kompakt: Zeile i reicht von enden_[i] + trenner_ bis enden_[i + 1]; enden_[0] ist -trenner_.
+  bool kompakt_ = false;
+  uint32_t trenner_ = 1;
+  std::vector<uint32_t> enden_;
 };
 
 bool operator==(const Zeilenliste& a, const Zeilenliste& b);

@@ -233,6 +233,47 @@ TEST(Zeilenliste, AendernKopierenUndLesefehler) {
   EXPECT_FALSE(l.empty());
 }
 
+TEST(Zeilenliste, GleicheZeilenendenKompaktAbweichendeSpaeterAusgebreitet) {
+  // Gelesene Listen mit gleichen Zeilenenden speichern nur die Enden; eine spaet abweichende
+  // Zeile (auch jenseits des ersten Lesestuecks) und jede Aenderung stellen auf Spannen um,
+  // ohne eine Zeile zu verlieren.
+  std::string viele;
+  for (int i = 0; i < 40000; ++i) viele += "Vers " + std::to_string(i) + "\r\n";
+  const std::string inhalte[] = {"a\nb\n\nc", "a\r\nb\r\n\r\nc\r\n", "a\rb\nc\r", "a\r\nb\nc\r\n",
+                                 "a\nb\r\n", viele, viele + "Ende\nLetzte", "\n\n\n"};
+  Ordner o;
+  for (const std::string& inhalt : inhalte) {
+    const std::vector<std::string> erwartet = ZeilenTeilen(inhalt);
+    ASSERT_TRUE(DateiSchreiben(o / "k.txt", inhalt));
+    for (const bool abbilden : {false, true}) {
+      DateiabbildungErlauben(abbilden);
+      Zeilenliste l;
+      ASSERT_TRUE(ZeilenLesen(o / "k.txt", l));
+      DateiabbildungErlauben(false);
+      ASSERT_EQ(l.Kopie(), erwartet) << abbilden;
+      const Zeilenliste kopie = l;
+      Zeilenliste verschoben = kopie;
+      Zeilenliste ziel = std::move(verschoben);
+      EXPECT_EQ(ziel, kopie);
+      const size_t n = l.size();
+      l.resize(n + 1);
+      l.SetzenWie(n, 0);
+      l.Setzen(n - 1, "neu");
+      std::vector<std::string> geaendert = erwartet;
+      geaendert.push_back(erwartet[0]);
+      geaendert[n - 1] = "neu";
+      EXPECT_EQ(l.Kopie(), geaendert) << abbilden;
+      EXPECT_EQ(kopie.Kopie(), erwartet) << abbilden;
+      Zeilenliste m;
+      ASSERT_TRUE(ZeilenLesen(o / "k.txt", m));
+      m.push_back("x");
+      EXPECT_EQ(m.size(), n + 1);
+      EXPECT_EQ(m.back(), "x");
+      EXPECT_EQ(m[n - 1], erwartet.back());
+    }
+  }
+}
+
 TEST(Dateien, SchreibenMitCrLfOhneBomUndZuruecklesen) {
   Ordner o;
   ASSERT_TRUE(ZeilenSchreiben(o / "x.txt", {"Größe", "", "b"}));
