@@ -4,8 +4,13 @@ bauen() {
   local wurzel="$1"
   shift
   local ziel="$wurzel/build"
+  # Mit ccache (wenn vorhanden) und Pfaden relativ zur Wurzel: ein frischer Klon an anderem Ort
+  # baut aus dem Cache statt von vorn.
+  export CCACHE_BASEDIR="$wurzel"
   if [ ! -f "$ziel/build.ninja" ]; then
-    cmake -S "$wurzel" -B "$ziel" -G Ninja -DCMAKE_BUILD_TYPE=Release || return 1
+    local starter=()
+    command -v ccache >/dev/null 2>&1 && starter=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    cmake -S "$wurzel" -B "$ziel" -G Ninja -DCMAKE_BUILD_TYPE=Release "${starter[@]}" || return 1
   fi
   if [ $# -gt 0 ]; then
     cmake --build "$ziel" --target "$@" || return 1

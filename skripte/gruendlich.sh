@@ -8,6 +8,7 @@ gruendlich() {
   local wurzel="$1"
   shift
   local ziel="$wurzel/build-gruendlich"
+  export CCACHE_BASEDIR="$wurzel"  # wie in bauen.sh
   if [ ! -f "$ziel/build.ninja" ]; then
     local starter=()
     command -v ccache >/dev/null 2>&1 && starter=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
