@@ -29,12 +29,16 @@ inline int ZeilenAusgeben(const std::vector<std::string>& zeilen, const std::str
     }
     return 0;
   }
-  // Ein Block fuer alles statt eines Schreibaufrufs je 4 KB.
+  // In Bloecken zu 256 KB statt eines Schreibaufrufs je 4 KB; ein Block fuer alles kostete bei
+  // grossen Ergebnissen noch einmal so viel frischen Speicher.
+  constexpr std::size_t kBlock = 256 << 10;
   std::string aus;
-  std::size_t laenge = 0;
-  for (const std::string& zeile : zeilen) laenge += zeile.size() + 2;
-  aus.reserve(laenge);
+  aus.reserve(kBlock);
   for (const std::string& zeile : zeilen) {
+    if (!aus.empty() && aus.size() + zeile.size() + 2 > kBlock) {
+      std::fwrite(aus.data(), 1, aus.size(), stdout);
+      aus.clear();
+    }
     aus += zeile;
     aus += "\r\n";
   }

@@ -8,6 +8,7 @@
 #include "text/Wortscanner.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -339,6 +340,10 @@ bool Wortfeldsuche::WenigeFragmentePassen(std::string_view text) const {
 void Wortfeldsuche::PassendeZeilen(const std::string_view* zeilen, std::size_t n, std::vector<char>& treffer) const {
   treffer.assign(n, 0);
   if (n == 0 || leer_) return;
+  if (modus_.Fragmente && wenige_.empty()) {
+    AutomatZeilen(zeilen, n, treffer);
+    return;
+  }
   if (!bereichsweise_) {
     for (std::size_t i = 0; i < n; ++i) treffer[i] = Passt(zeilen[i]);
     return;
@@ -477,14 +482,79 @@ bool Wortfeldsuche::ScannerPasst(std::string_view text) const {
 
 bool Wortfeldsuche::FragmentPasst(std::string_view text) const {
   if (!wenige_.empty()) return WenigeFragmentePassen(text);
-  const std::uint32_t* u = uebergang_.data();
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  std::uint32_t zustand = 0;
-  for (std::size_t i = 0, n = text.size(); i < n; ++i) {
-    zustand = u[zustand + klasse_[s[i]]];
+  return AutomatWeiter(0, s, s + text.size());
+}
+
+bool Wortfeldsuche::AutomatWeiter(std::uint32_t zustand, const unsigned char* p, const unsigned char* e) const {
+  const std::uint32_t* u = uebergang_.data();
+  if (zustand & kTreffer) return true;
+  for (; p < e; ++p) {
+    zustand = u[zustand + klasse_[*p]];
     if (zustand & kTreffer) return true;
   }
   return false;
+}
+
+void Wortfeldsuche::AutomatZeilen(const std::string_view* zeilen, std::size_t n, std::vector<char>& treffer) const {
+  // Jeder Schritt des Automaten wartet auf den vorigen (Speicherzugriff). Mehrere unabhaengige
+  // Ketten, je ein Viertel der Zeilen, fuellen diese Wartezeit.
+  constexpr std::size_t K = 4;
+  struct Kette {
+    std::size_t Zeile, Ende;
+    const unsigned char *P, *E;
+    std::uint32_t Zustand;
+  };
+  auto beginnen = [&](Kette& k) {
+    if (k.Zeile >= k.Ende) return;
+    k.P = reinterpret_cast<const unsigned char*>(zeilen[k.Zeile].data());
+    k.E = k.P + zeilen[k.Zeile].size();
+    k.Zustand = 0;
+  };
+  // Zeile fertig (Treffer oder Ende): eintragen und die naechste beginnen.
+  auto weiter = [&](Kette& k) {
+    if (!(k.Zustand & kTreffer) && k.P < k.E) return;
+    treffer[k.Zeile] = (k.Zustand & kTreffer) != 0;
+    ++k.Zeile;
+    beginnen(k);
+  };
+  std::array<Kette, K> ketten;
+  for (std::size_t j = 0; j < K; ++j) {
+    ketten[j] = {n * j / K, n * (j + 1) / K, nullptr, nullptr, 0};
+    beginnen(ketten[j]);
+  }
+  auto aktiv = [&] {
+    for (const Kette& k : ketten)
+      if (k.Zeile >= k.Ende) return false;
+    return true;
+  };
+  const std::uint32_t* u = uebergang_.data();
+  while (aktiv()) {
+    auto m = ketten[0].E - ketten[0].P;
+    for (std::size_t j = 1; j < K; ++j) m = std::min(m, ketten[j].E - ketten[j].P);
+    std::array<const unsigned char*, K> p;
+    std::array<std::uint32_t, K> z;
+    for (std::size_t j = 0; j < K; ++j) {
+      p[j] = ketten[j].P;
+      z[j] = ketten[j].Zustand;
+    }
+    for (std::ptrdiff_t i = 0; i < m; ++i) {
+      std::uint32_t alle = 0;
+      for (std::size_t j = 0; j < K; ++j) {
+        z[j] = u[z[j] + klasse_[*p[j]++]];
+        alle |= z[j];
+      }
+      if (alle & kTreffer) break;
+    }
+    for (std::size_t j = 0; j < K; ++j) {
+      ketten[j].P = p[j];
+      ketten[j].Zustand = z[j];
+      weiter(ketten[j]);
+    }
+  }
+  // Der Rest jedes Teils allein, ab dem Stand seiner Kette.
+  for (Kette& k : ketten)
+    for (; k.Zeile < k.Ende; ++k.Zeile, beginnen(k)) treffer[k.Zeile] = AutomatWeiter(k.Zustand, k.P, k.E);
 }
 
 std::string FundlistenEintrag(std::int32_t versindex) {

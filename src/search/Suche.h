@@ -42,6 +42,9 @@ class Wortfeldsuche {
   bool ScannerPasst(std::string_view text) const;
   bool FragmentPasst(std::string_view text) const;
   bool WenigeFragmentePassen(std::string_view text) const;
+  // Automat ab zustand ueber [p, e); true beim ersten Treffer.
+  bool AutomatWeiter(std::uint32_t zustand, const unsigned char* p, const unsigned char* e) const;
+  void AutomatZeilen(const std::string_view* zeilen, std::size_t n, std::vector<char>& treffer) const;
   bool Enthalten(std::string_view wort) const;
 
   Suchmodus modus_;

@@ -86,11 +86,11 @@ TEST(Wortfeldsuche, GleichDerEinfachenSucheBeiZufallstexten) {
       feld.push_back(text(zufall() % 5));
     for (Suchmodus m : {kGanz, kFragment, kFragmentGross}) {
       const Wortfeldsuche suche(feld, m);
-      // Zwanzig Zeilen einzeln und als ein Block in einem Puffer, getrennt durch Zeilenenden.
+      // Bis zu zwanzig Zeilen einzeln und als ein Block in einem Puffer, getrennt durch Zeilenenden.
       std::vector<std::string> zeilen;
       std::string puffer;
       std::vector<std::size_t> anfang;
-      for (int i = 0; i < 20; ++i) {
+      for (int i = 0, zahl = 1 + runde % 20; i < zahl; ++i) {
         const std::string t = text(zufall() % (runde % 2 ? 30 : 90));
         ASSERT_EQ(suche.Passt(t), Einfach(feld, t, m)) << "Text '" << t << "' Feld[0] '" << feld[0] << "'";
         zeilen.push_back(t);
