@@ -34,8 +34,7 @@ DateiErgebnis OriginalteilDurchsuchen(const std::string& pfad, const Wortfeldsuc
       pfad,
       [&](const Zeilenblock& b) {
         // Nur die Zeilen, die vor dem Ende des Teils beginnen.
-        std::size_t n = b.Anzahl;
-        while (n > 0 && b.Position(b.Zeilen[n - 1]) >= t.Bis) --n;
+        const std::size_t n = b.AnzahlVor(t.Bis);
         suche.PassendeZeilen(b.Zeilen, n, treffer);
         for (std::size_t i = 0; i < n; ++i, ++t.Zeilen) {
           if (t.Zeilen > INT32_MAX) return false;  // Versnummern sind 32 Bit breit

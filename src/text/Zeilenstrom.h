@@ -22,6 +22,12 @@ struct Zeilenblock {
   std::uint64_t Position(std::string_view zeile) const {
     return Basis + static_cast<std::uint64_t>(zeile.data() - Anker);
   }
+  // Zahl der Zeilen des Blocks, die vor dem Byte ende beginnen (ein Teil der Datei endet dort).
+  std::size_t AnzahlVor(std::uint64_t ende) const {
+    std::size_t n = Anzahl;
+    while (n > 0 && Position(Zeilen[n - 1]) >= ende) --n;
+    return n;
+  }
 };
 
 // Liefert der Verbraucher false, endet das Lesen ohne Fehler.

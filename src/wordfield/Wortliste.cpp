@@ -532,12 +532,8 @@ DateiErgebnis TeilStroemen(const std::string& pfad, std::uint64_t anfang, std::u
   DateiErgebnis e = ZeilenStroemen(
       pfad,
       [&](const Zeilenblock& b) {
-        std::size_t n = b.Anzahl;
-        const bool weiter = b.Position(b.Zeilen[n - 1]) < ende;
-        if (!weiter)
-          n = static_cast<std::size_t>(
-              std::partition_point(b.Zeilen, b.Zeilen + n, [&](std::string_view z) { return b.Position(z) < ende; }) -
-              b.Zeilen);
+        const std::size_t n = b.AnzahlVor(ende);
+        const bool weiter = n == b.Anzahl;
         if (n == 0) return false;
         if (t.verse == 0) t.stelleAnfang = BibelStelle(b.Zeilen[0]);
         for (std::size_t i = 0; i < n; ++i) t.Vers(b.Zeilen[i]);
