@@ -10,6 +10,7 @@
 #include <atomic>
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -76,17 +77,23 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
   // Aufgabe je Datei; mit Stromsuche durchsuchen zwei Aufgaben je eine Haelfte des Originaltexts,
   // und die Anzeigetexte werden nur vermessen.
   std::vector<std::pair<std::size_t, std::function<DateiErgebnis()>>> aufgaben;
+  // Den Automaten baut die erste Suchaufgabe, waehrend der andere Faden schon die naechste Datei
+  // liest (bei Tausenden Fragmenten dauert der Bau einige Millisekunden); die zweite wartet auf ihn.
   std::optional<Wortfeldsuche> suche;
+  std::once_flag gebaut;
+  auto automat = [&]() -> const Wortfeldsuche& {
+    std::call_once(gebaut, [&] { suche.emplace(*strom->Wortfeld, strom->Modus); });
+    return *suche;
+  };
   Originalteil teile[2];
   if (strom) {
-    suche.emplace(*strom->Wortfeld, strom->Modus);
     std::uint64_t groesse = 0;  // nicht lesbar: ein Teil, der den Fehler meldet
     DateiGroesse(b.Originaltextdatei, groesse);
     const std::uint64_t mitte = NaechsterZeilenanfang(b.Originaltextdatei, groesse / 2);
     teile[0].Bis = mitte;
     teile[1].Ab = mitte;
     for (Originalteil& t : teile)
-      aufgaben.emplace_back(0, [&] { return OriginalteilDurchsuchen(b.Originaltextdatei, *suche, t); });
+      aufgaben.emplace_back(0, [&] { return OriginalteilDurchsuchen(b.Originaltextdatei, automat(), t); });
   }
   for (std::size_t i = strom ? 1 : 0; i < dateien.size(); ++i) {
     Datei& d = dateien[i];
@@ -97,6 +104,9 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
     else
       aufgaben.emplace_back(i, [&] { return ZeilenLesen(d.pfad, *d.liste); });
   }
+  // Erst eine Suchaufgabe, dann eine Datei, dann die zweite Suchaufgabe: so wartet kein Faden
+  // lange auf den Automaten.
+  if (strom && aufgaben.size() > 2) std::swap(aufgaben[1], aufgaben[2]);
   std::vector<DateiErgebnis> ergebnisse(aufgaben.size());
   std::atomic<std::size_t> naechste{0};
   auto arbeiten = [&] {
