@@ -2,6 +2,7 @@
 
 #include "app/Zustand.h"
 #include "text/Dateien.h"
+#include "text/Nebeneinander.h"
 #include "text/Zeilenliste.h"
 #include "text/Zeilenstrom.h"
 
@@ -12,7 +13,6 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -120,15 +120,7 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
       }
     }
   };
-  {
-    std::thread faden;
-    try {
-      faden = std::thread(arbeiten);
-    } catch (const std::exception&) {
-    }
-    arbeiten();
-    if (faden.joinable()) faden.join();
-  }
+  Nebeneinander(arbeiten, &arbeiten);
   // Das erste Fehlschlagen je Datei zaehlt.
   for (std::size_t a = 0; a < aufgaben.size(); ++a)
     if (DateiErgebnis& ziel = dateien[aufgaben[a].first].ergebnis; ziel && !ergebnisse[a]) ziel = ergebnisse[a];
@@ -260,27 +252,10 @@ Fundtexte AnzeigezeilenNachladen(const Zustand& z, const Stromsuche& strom) {
                     });
   };
   // Die Anzeigetexte hier, die drei kleinen Adressdateien daneben auf einem zweiten Faden.
-  std::exception_ptr ausnahme;
-  std::thread faden;
-  try {
-    faden = std::thread([&] {
-      try {
-        for (std::size_t j = 1; j < kDateien.size(); ++j) nachladen(j);
-      } catch (...) {
-        ausnahme = std::current_exception();
-      }
-    });
-  } catch (const std::exception&) {
+  auto adressen = [&] {
     for (std::size_t j = 1; j < kDateien.size(); ++j) nachladen(j);
-  }
-  try {
-    nachladen(0);
-  } catch (...) {
-    if (faden.joinable()) faden.join();
-    throw;
-  }
-  if (faden.joinable()) faden.join();
-  if (ausnahme) std::rethrow_exception(ausnahme);
+  };
+  Nebeneinander([&] { nachladen(0); }, &adressen);
   // Die Funde zeigen in die dichte Nummerierung, nach Vers sortiert zum Nachsehen.
   for (Fundtexte::Vers& v : ergebnis.Verse) {
     v.Von = dicht(v.Von);

@@ -86,10 +86,6 @@ bool NurBuchstaben(std::string_view w) {
   return !w.empty();
 }
 
-}  // namespace
-
-namespace {
-
 // Bis zu so vielen Fragmenten ist der Vorfilter schneller als der Automat.
 constexpr std::size_t kWenigeFragmente = 12;
 

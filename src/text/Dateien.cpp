@@ -273,21 +273,25 @@ DateiErgebnis DateiGroesse(const std::string& pfad, std::uint64_t& groesse) {
   return e;
 }
 
-// Traegt die Seiten fuer die ersten n Zeilen der reservierten Liste vorab ein ...
-void ListeVorab(Zeilenliste& zeilen, size_t n) {
-  if (zeilen.kompakt_)
-    SeitenVorab(zeilen.enden_.data(), std::min(n + 1, zeilen.enden_.capacity()) * sizeof zeilen.enden_[0]);
-  else
-    SeitenVorab(zeilen.zeilen_.data(), std::min(n, zeilen.zeilen_.capacity()) * sizeof zeilen.zeilen_[0]);
+namespace {
+// Seiten fuer die ersten n Eintraege eines reservierten Vektors vorab eintragen ...
+template <class V>
+void VektorVorab(const V& v, size_t n) {
+  SeitenVorab(v.data(), std::min(n, v.capacity()) * sizeof(typename V::value_type));
 }
-// ... und gibt die nicht gebrauchten zurueck.
+// ... und die hinter seinem Ende zurueckgeben.
+template <class V>
+void VektorRestZurueck(const V& v) {
+  SeitenZurueck(v.data() + v.size(), (v.capacity() - v.size()) * sizeof(typename V::value_type));
+}
+}  // namespace
+
+// Dasselbe fuer die Liste, in welcher Form sie gerade ist (Freunde der Zeilenliste).
+void ListeVorab(Zeilenliste& zeilen, size_t n) {
+  zeilen.kompakt_ ? VektorVorab(zeilen.enden_, n + 1) : VektorVorab(zeilen.zeilen_, n);
+}
 void ListeZurueck(Zeilenliste& zeilen) {
-  if (zeilen.kompakt_)
-    SeitenZurueck(zeilen.enden_.data() + zeilen.enden_.size(),
-                  (zeilen.enden_.capacity() - zeilen.enden_.size()) * sizeof zeilen.enden_[0]);
-  else
-    SeitenZurueck(zeilen.zeilen_.data() + zeilen.zeilen_.size(),
-                  (zeilen.zeilen_.capacity() - zeilen.zeilen_.size()) * sizeof zeilen.zeilen_[0]);
+  zeilen.kompakt_ ? VektorRestZurueck(zeilen.enden_) : VektorRestZurueck(zeilen.zeilen_);
 }
 
 // Ohne Schutz vor Speichermangel; ZeilenLesen faengt ihn ab. Freund der Zeilenliste.

@@ -3,6 +3,7 @@
 #include "corpus/Bibeldaten.h"
 #include "text/Buchstabenbloecke.h"
 #include "text/Dateien.h"
+#include "text/Nebeneinander.h"
 #include "text/Wortscanner.h"
 #include "text/Zeichen.h"
 #include "text/Zeilenliste.h"
@@ -387,36 +388,6 @@ void Zusammenfuehren(Versteil& vorn, Versteil* hinten, Aus&& aus) {
   }
   for (; i != iEnde; ++i) aus(a.Wort(i->stelle), a.Hauptwort(i->stelle));
   for (; j != jEnde; ++j) aus(b.Wort(j->stelle), b.Hauptwort(j->stelle));
-}
-
-// Fuehrt vorn aus und, wenn gegeben, hinten zugleich in einem zweiten Faden (ohne Faden nacheinander).
-template <class Vorn, class Hinten>
-void Nebeneinander(Vorn&& vorn, Hinten* hinten) {
-  if (!hinten) {
-    vorn();
-    return;
-  }
-  std::exception_ptr fehler;
-  std::thread faden;
-  try {
-    faden = std::thread([&] {
-      try {
-        (*hinten)();
-      } catch (...) {
-        fehler = std::current_exception();
-      }
-    });
-  } catch (const std::exception&) {
-    (*hinten)();
-  }
-  try {
-    vorn();
-  } catch (...) {
-    if (faden.joinable()) faden.join();
-    throw;
-  }
-  if (faden.joinable()) faden.join();
-  if (fehler) std::rethrow_exception(fehler);
 }
 
 bool ZweiFaedenLohnen() { return std::thread::hardware_concurrency() >= 2; }
