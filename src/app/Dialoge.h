@@ -17,6 +17,9 @@ enum class MeldungsArt {
   Fehler,        // Fehlerbericht der Plattform (Dateifehler u. ae.)
 };
 
+// Antwort auf eine Frage mit drei Schaltern.
+enum class Antwort { Ja, Nein, Abbrechen };
+
 struct DateiDialog {
   std::string Titel;
   std::string Startordner;
@@ -39,6 +42,8 @@ class Dialoge {
   virtual void Meldung(MeldungsArt art, const std::string& text) = 0;
   // Ja/Nein-Frage; true fuer Ja.
   virtual bool Frage(const std::string& text) = 0;
+  // Ja/Nein/Abbrechen-Frage; Abbrechen (auch Schliessen der Meldung) heisst: zurueck, nichts tun.
+  virtual Antwort FrageMitAbbruch(const std::string& text) = 0;
   virtual std::optional<DateiAuswahl> DateiOeffnen(const DateiDialog& d) = 0;
   virtual std::optional<DateiAuswahl> DateiSpeichern(const DateiDialog& d) = 0;
   virtual std::optional<std::string> OrdnerWaehlen(const std::string& titel,

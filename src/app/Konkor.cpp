@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <utility>
 
 namespace {
 
@@ -320,6 +321,9 @@ void TKonkordanz::SuchwoerterRotieren() {
 }
 
 void TKonkordanz::EndeBtnClick() {
+  // Erst die Anmerkungen klaeren: bei Abbruch bleibt alles, wie es ist, auch die Suchwoerter.
+  if (!AnmerkungenVorEndeSichern()) return;
+  endeGefragt_ = true;
   SuchwoerterRotieren();
   VerzeichnisseSchreiben(z_);
   z_.Geometrien[FensterArt::Konkordanz] = FensterLesen(this);
@@ -434,9 +438,18 @@ bool TKonkordanz::event(QEvent* e) {
   return QWidget::event(e);
 }
 
+bool TKonkordanz::AnmerkungenVorEndeSichern() {
+  return !Fenster().Bibeltext || Fenster().Bibeltext->AnmerkungenVorEndeSichern();
+}
+
 void TKonkordanz::closeEvent(QCloseEvent* e) {
-  // Kommentare und Ueberschriften leben nur im Speicher: vor dem Ende fragen.
-  if (Fenster().Bibeltext) Fenster().Bibeltext->AnmerkungenVorEndeSichern();
+  // Kommentare und Ueberschriften leben nur im Speicher: vor dem Ende fragen; "Abbrechen"
+  // oder ein abgebrochener Speicherdialog laesst das Programm weiterlaufen.
+  const bool gefragt = std::exchange(endeGefragt_, false);
+  if (!gefragt && !AnmerkungenVorEndeSichern()) {
+    e->ignore();
+    return;
+  }
   FormClose();
   e->accept();
   // Das Programm endet mit dem Hauptfenster.

@@ -249,9 +249,11 @@ class TKonkordanz : public QWidget {
   void InfoPanelAufbauen();
   void MehrInfoSpeichern();
   void SuchwoerterRotieren();
+  bool AnmerkungenVorEndeSichern();
 
   Dialoge& dialoge_;
   Zustand z_;
   qint64 letztesZeichnen_ = 0;
   bool aktivierungLaeuft_ = false;
+  bool endeGefragt_ = false;  // "Ende" hat die Anmerkungen schon geklaert
 };

@@ -73,6 +73,18 @@ bool QtDialoge::Frage(const std::string& text) {
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+Antwort QtDialoge::FrageMitAbbruch(const std::string& text) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Tessaril"), Meldungstext(text),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Eltern());
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Antwort::Ja;
+    case QMessageBox::No: return Antwort::Nein;
+    default: return Antwort::Abbrechen;
+  }
+}
+
 std::optional<DateiAuswahl> QtDialoge::DateiOeffnen(const DateiDialog& d) {
   QString gewaehlt;
   QString filter = FilterText(d, &gewaehlt);

@@ -9,6 +9,7 @@ class QtDialoge : public Dialoge {
  public:
   void Meldung(MeldungsArt art, const std::string& text) override;
   bool Frage(const std::string& text) override;
+  Antwort FrageMitAbbruch(const std::string& text) override;
   std::optional<DateiAuswahl> DateiOeffnen(const DateiDialog& d) override;
   std::optional<DateiAuswahl> DateiSpeichern(const DateiDialog& d) override;
   std::optional<std::string> OrdnerWaehlen(const std::string& titel,

@@ -574,15 +574,20 @@ bool TBibeltext::AnmerkungenGeaendert() const {
 }
 
 bool TBibeltext::AnmerkungenSpeichernAbfrage(const char* anlass) {
-  if (!AnmerkungenGeaendert()) return false;
+  if (!AnmerkungenGeaendert()) return true;
   const std::string frage = std::string("Die Kommentare und Überschriften wurden seit dem letzten Speichern "
                                         "geändert.\rSollen sie ") + anlass + " gespeichert werden?";
-  if (!dialoge_.Frage(frage)) return false;
+  switch (dialoge_.FrageMitAbbruch(frage)) {
+    case Antwort::Nein: return true;
+    case Antwort::Abbrechen: return false;
+    case Antwort::Ja: break;
+  }
   SpKommClick();
-  return true;
+  // Ein abgebrochener Speicherdialog oder ein Schreibfehler: nichts darf verloren gehen.
+  return !AnmerkungenGeaendert();
 }
 
-void TBibeltext::AnmerkungenVorEndeSichern() { AnmerkungenSpeichernAbfrage("vor dem Beenden"); }
+bool TBibeltext::AnmerkungenVorEndeSichern() { return AnmerkungenSpeichernAbfrage("vor dem Beenden"); }
 
 void TBibeltext::SpKommClick() {
   const SpeicherErgebnis e = AnmerkungenSpeichern(Ansicht.Anm, S(HUe->text()), Z().Projektordner(), dialoge_);
@@ -590,7 +595,7 @@ void TBibeltext::SpKommClick() {
 }
 
 void TBibeltext::EinlesKommClick() {
-  AnmerkungenSpeichernAbfrage("vor dem Einlesen");
+  if (!AnmerkungenSpeichernAbfrage("vor dem Einlesen")) return;
   std::string hue = S(HUe->text());
   const EinleseErgebnis e =
       AnmerkungenEinlesen(Ansicht.Anm, hue, LetzterListenIndex(Z().Bibel), Z().Projektordner(), dialoge_, [&] {

@@ -61,8 +61,9 @@ class TBibeltext : public Nebenfenster {
   void EinlesKommClick();
   void KommAnzClick();
   void UeAnzClick();
-  // Am Programmende: ungesicherte Kommentare und Ueberschriften erst speichern lassen.
-  void AnmerkungenVorEndeSichern();
+  // Am Programmende: ungesicherte Kommentare und Ueberschriften erst speichern lassen. false:
+  // abgebrochen oder nicht alles gesichert, das Programm laeuft weiter.
+  bool AnmerkungenVorEndeSichern();
   // Kommentare, Ueberschriften oder Hauptueberschrift seit dem letzten Speichern geaendert.
   bool AnmerkungenGeaendert() const;
 
@@ -251,6 +252,7 @@ class TBibeltext : public Nebenfenster {
   // Zeigt Editor, Auswahlliste und Textfeld der Art, verbirgt das andere Textfeld.
   void ArtZeigen(Anmerkungsart art);
   void KeineAuswahl(QComboBox* cb);
+  // true: weitermachen (nichts Ungesichertes, "Nein" oder alles gesichert).
   bool AnmerkungenSpeichernAbfrage(const char* anlass);
 
   Dialoge& dialoge_;

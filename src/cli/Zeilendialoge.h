@@ -28,6 +28,10 @@ class Zeilendialoge : public Dialoge {
     Meldung(MeldungsArt::Bestaetigung, text);
     return false;
   }
+  Antwort FrageMitAbbruch(const std::string& text) override {
+    Meldung(MeldungsArt::Bestaetigung, text);
+    return Antwort::Nein;
+  }
   std::optional<DateiAuswahl> DateiOeffnen(const DateiDialog&) override { return std::nullopt; }
   std::optional<DateiAuswahl> DateiSpeichern(const DateiDialog&) override { return std::nullopt; }
   std::optional<std::string> OrdnerWaehlen(const std::string&, const std::string&) override { return std::nullopt; }

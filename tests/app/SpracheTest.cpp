@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,23 @@ TEST(Sprache, JaNeinUndKontextmenuesSindDeutsch) {
   EXPECT_FALSE(dialoge.Frage("Weiter?"));
   EXPECT_TRUE(knoepfe.contains(QStringLiteral("&Ja"))) << knoepfe.join(',').toStdString();
   EXPECT_TRUE(knoepfe.contains(QStringLiteral("&Nein"))) << knoepfe.join(',').toStdString();
+
+  // Die Frage mit drei Antworten: "Abbrechen" (auch die Escape-Taste) heisst Abbrechen.
+  for (const bool escape : {false, true}) {
+    knoepfe.clear();
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      for (QAbstractButton* b : box->buttons()) knoepfe << b->text();
+      if (escape)
+        QTest::keyClick(box, Qt::Key_Escape);
+      else
+        box->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_EQ(dialoge.FrageMitAbbruch("Speichern?"), Antwort::Abbrechen);
+    EXPECT_TRUE(knoepfe.contains(QStringLiteral("Abbrechen"))) << knoepfe.join(',').toStdString();
+    EXPECT_EQ(knoepfe.size(), 3);
+  }
 
   QLineEdit zeile;
   std::unique_ptr<QMenu> m1(zeile.createStandardContextMenu());

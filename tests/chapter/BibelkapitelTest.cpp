@@ -509,6 +509,64 @@ TEST(Kapitelfenster, HauptueberschriftDateienUndProgrammende) {
   EXPECT_TRUE(Lesen(p + "/ende.kom").find("neu\r\n") != std::string::npos);
 }
 
+// Ungesicherte Anmerkungen gehen nie verloren: "Abbrechen" in der Rueckfrage oder in einem der
+// Speicherdialoge nach "Ja" kehrt ins Programm zurueck (bei "Ende", beim Schliessen des
+// Fensters und vor dem Einlesen anderer Dateien).
+TEST(Kapitelfenster, AbbrechenVorDemEndeVerliertNichts) {
+  auto lauf = std::make_unique<Lauf>();
+  Lauf& l = *lauf;
+  l.Fund(KapitelVers(1, 1, 1));
+  TBibeltext* t = l.T();
+  l.K()->show();
+  l.NeuerKommentar(0, "bleibt");
+  const std::string p = l.Z().Projektordner();
+  std::filesystem::create_directories(p);
+  const std::string frageEnde = "?Die Kommentare und Überschriften wurden seit dem letzten Speichern "
+                                "geändert.\rSollen sie vor dem Beenden gespeichert werden?";
+  struct Fall {
+    const char* name;
+    Antwort antwort;
+    size_t dialoge;  // erwartete Speicherdialoge
+  };
+  for (const Fall& f : {Fall{"Abbrechen", Antwort::Abbrechen, 0}, Fall{"Ja, Dialoge abgebrochen", Antwort::Ja, 3}}) {
+    for (const char* weg : {"EndeBtn", "EndeBtnA", "Schliessfeld"}) {
+      SCOPED_TRACE(std::string(f.name) + " " + weg);
+      l.dialoge.Leeren();
+      l.dialoge.Wahlen = {f.antwort};
+      if (std::string(weg) == "Schliessfeld")
+        EXPECT_FALSE(l.K()->close());
+      else
+        l.Finde<QPushButton>(weg)->click();
+      ASSERT_FALSE(l.dialoge.Meldungen.empty());
+      EXPECT_EQ(l.dialoge.Meldungen[0].Text, frageEnde);
+      EXPECT_EQ(l.dialoge.Aufrufe.size(), f.dialoge);
+      EXPECT_TRUE(l.K()->isVisible());
+      EXPECT_TRUE(t->AnmerkungenGeaendert());
+      EXPECT_EQ(t->Ansicht.Anm.Textzeilen(Anmerkungsart::Kommentar, 0), (L{"bleibt"}));
+      // "Ende" hat weder die Suchwoerter gedreht noch die Einstellungen geschrieben.
+      EXPECT_FALSE(std::filesystem::exists(l.ordner / "Suchwoerter.txt"));
+    }
+  }
+
+  // Vor dem Einlesen: Abbrechen oder ein abgebrochener Speicherdialog oeffnet keine Datei.
+  for (const Antwort a : {Antwort::Abbrechen, Antwort::Ja}) {
+    l.dialoge.Leeren();
+    l.dialoge.Wahlen = {a};
+    t->EinlesKomm->click();
+    for (const Dialogaufruf& d : l.dialoge.Aufrufe) EXPECT_EQ(d.Art, "speichern");
+    EXPECT_EQ(t->Ansicht.Anm.Textzeilen(Anmerkungsart::Kommentar, 0), (L{"bleibt"}));
+  }
+
+  // Nur ein Teil gesichert (Ueberschriften abgebrochen, aber unveraendert): das reicht.
+  l.dialoge.Leeren();
+  l.dialoge.Wahlen = {Antwort::Ja};
+  l.dialoge.Dateien = {DateiAuswahl{p + "/ende", 1}};
+  l.Finde<QPushButton>("EndeBtn")->click();
+  EXPECT_FALSE(l.K()->isVisible());
+  EXPECT_NE(Lesen(p + "/ende.kom").find("bleibt\r\n"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(l.ordner / "Suchwoerter.txt"));
+}
+
 TEST(Kapitelfenster, GeometrieBeiDerErstenAktivierung) {
   Lauf l;
   l.Fund(0);

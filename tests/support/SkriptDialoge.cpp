@@ -14,6 +14,14 @@ bool SkriptDialoge::Frage(const std::string& text) {
   return a;
 }
 
+Antwort SkriptDialoge::FrageMitAbbruch(const std::string& text) {
+  if (Wahlen.empty()) return Frage(text) ? Antwort::Ja : Antwort::Nein;
+  Meldungen.push_back({MeldungsArt::Bestaetigung, "?" + text});
+  const Antwort a = Wahlen.front();
+  Wahlen.pop_front();
+  return a;
+}
+
 std::optional<DateiAuswahl> SkriptDialoge::DateiOeffnen(const DateiDialog& d) {
   if (VorDialog) VorDialog();
   Aufrufe.push_back({"oeffnen", d});

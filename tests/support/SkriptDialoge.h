@@ -24,6 +24,7 @@ class SkriptDialoge : public Dialoge {
  public:
   void Meldung(MeldungsArt art, const std::string& text) override;
   bool Frage(const std::string& text) override;
+  Antwort FrageMitAbbruch(const std::string& text) override;
   std::optional<DateiAuswahl> DateiOeffnen(const DateiDialog& d) override;
   std::optional<DateiAuswahl> DateiSpeichern(const DateiDialog& d) override;
   std::optional<std::string> OrdnerWaehlen(const std::string& titel,
@@ -36,6 +37,8 @@ class SkriptDialoge : public Dialoge {
 
   // Antworten; eine leere Schlange heisst: Nein bzw. Abbruch.
   std::deque<bool> Antworten;
+  // Fuer Fragen mit Abbrechen; ist die Schlange leer, gilt die naechste aus Antworten (Ja/Nein).
+  std::deque<Antwort> Wahlen;
   std::deque<std::optional<DateiAuswahl>> Dateien;
   std::deque<std::optional<std::string>> Ordner;
   std::deque<bool> Drucker;

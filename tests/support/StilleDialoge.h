@@ -8,6 +8,7 @@ class StilleDialoge : public Dialoge {
  public:
   void Meldung(MeldungsArt, const std::string&) override {}
   bool Frage(const std::string&) override { return false; }
+  Antwort FrageMitAbbruch(const std::string&) override { return Antwort::Nein; }
   std::optional<DateiAuswahl> DateiOeffnen(const DateiDialog&) override { return std::nullopt; }
   std::optional<DateiAuswahl> DateiSpeichern(const DateiDialog&) override { return std::nullopt; }
   std::optional<std::string> OrdnerWaehlen(const std::string&, const std::string&) override { return std::nullopt; }
