@@ -8,6 +8,7 @@
 #include "text/Dateien.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,7 +43,11 @@ TProjHilfe::TProjHilfe(Dialoge& dialoge) : Nebenfenster(FensterArt::ProjHilfe), 
   GHilfeSpunter = Knopf(this, "GHilfeSpunter", "Gesamte Hilfe sp. unter", kRand, 288);
   BelDatOe = Knopf(this, "BelDatOe", "Beliebige Datei öffnen", kRand, 328);
   DatSp = Knopf(this, "DatSp", "Diese Datei speichern", kRand, 360);
-  PrHilfeAdmin = Knopf(this, "PrHilfeAdmin", "Hilfe Administrator", kRand, 400);
+  DatSpDatei = Beschriftung(this, "DatSpDatei", "", kRand, 388, 160, 34);
+  DatSpDatei->setTextFormat(Qt::PlainText);
+  DatSpDatei->setWordWrap(true);
+  DatSpDatei->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  PrHilfeAdmin = Knopf(this, "PrHilfeAdmin", "Hilfe Administrator", kRand, 428);
 
   // Obere Leiste: einen neuen Hilfetext anlegen.
   Label1 = Beschriftung(this, "Label1", "Hilfetext erzeugen", kMemoLinks, 8, 120, 24);
@@ -76,8 +81,9 @@ TProjHilfe::TProjHilfe(Dialoge& dialoge) : Nebenfenster(FensterArt::ProjHilfe), 
   Schreibschutz(true);
 
   for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3, Edit1, DatAnl, VorlLes, GHilfSp,
-                                                   GHilfeSpunter, BelDatOe, DatSp, PrHilfeAdmin})
+                                                   GHilfeSpunter, BelDatOe, DatSp, DatSpDatei, PrHilfeAdmin})
     w->hide();
+  BelDateiSetzen("");
 
   connect(HinweiseBtn, &QPushButton::clicked, this, &TProjHilfe::HinweiseBtnClick);
   connect(SchrFreiBtn, &QPushButton::clicked, this, &TProjHilfe::SchrFreiBtnClick);
@@ -109,7 +115,19 @@ std::string TProjHilfe::MemoText() const {
   return S(t);
 }
 
-void TProjHilfe::MemoSetzen(const std::string& text) { Hilfetxt->setPlainText(Q(text)); }
+void TProjHilfe::MemoSetzen(const std::string& text) {
+  Hilfetxt->setPlainText(Q(text));
+  // "Diese Datei speichern" schriebe sonst diesen Text unter dem Namen der frueher geoeffneten Datei.
+  BelDateiSetzen("");
+}
+
+void TProjHilfe::BelDateiSetzen(const std::string& pfad) {
+  belDatei_ = pfad;
+  belDateiGelesen_ = false;
+  const QString name = pfad.empty() ? QStringLiteral("keine") : QFileInfo(Q(pfad)).fileName();
+  DatSpDatei->setText(QStringLiteral("Diese Datei: ") + name);
+  DatSpDatei->setToolTip(Q(pfad));
+}
 
 void TProjHilfe::Schreibschutz(bool nurLesen) {
   Hilfetxt->setReadOnly(nurLesen);
@@ -153,7 +171,7 @@ void TProjHilfe::Anordnen() {
 void TProjHilfe::AdminSteuerungSetzen() {
   const bool an = Z().HilfeAdminModus;
   for (QWidget* w : std::initializer_list<QWidget*>{Edit1, DatAnl, VorlLes, GHilfSp, GHilfeSpunter, BelDatOe,
-                                                   DatSp, PrHilfeAdmin})
+                                                   DatSp, DatSpDatei, PrHilfeAdmin})
     w->setVisible(an);
   Anordnen();
 }
@@ -200,7 +218,7 @@ void TProjHilfe::FormActivate() {
         if (DateiErgebnis e = HilfetextLesen(HilfeTempPfad(Hilfeverzeichnis()), text); !e)
           dialoge_.Fehlerbericht(e.Fehler);
         else if (text != MemoText())
-          MemoSetzen(text);  // gleicher Text: Lage der Schreibmarke und Bildlauf bleiben
+          Hilfetxt->setPlainText(Q(text));  // gleicher Text: Lage der Schreibmarke und Bildlauf bleiben
       }
       break;
     case HilfeLadung::NeuerText:
@@ -209,7 +227,7 @@ void TProjHilfe::FormActivate() {
       Label2->setText(QStringLiteral("Bitte oben eingeben"));
       Label3->setText(Q(Hilfeverzeichnis()));
       Schreibschutz(false);
-      Hilfetxt->clear();
+      MemoSetzen("");
       SchrFreiBtn->setText(QStringLiteral("Nur Lesen"));
       z.HilfeThema = kThemaNeuErledigt;
       Anordnen();
@@ -316,15 +334,14 @@ void TProjHilfe::BelDatOeClick() {
   d.Startordner = PfadVerbinden(Z().Programmverzeichnis, "Bibeltext");
   std::optional<DateiAuswahl> a = dialoge_.DateiOeffnen(d);
   if (!a) return;
-  belDatei_ = a->Pfad;
-  belDateiGelesen_ = false;
-  Hilfetxt->clear();
+  MemoSetzen("");
+  BelDateiSetzen(a->Pfad);
   Label2->setText(Q(belDatei_));
   std::string text;
   if (!HilfetextLesen(belDatei_, text)) {
     dialoge_.Meldung(MeldungsArt::Information, belDatei_ + "\rDatei konnte nicht eingelesen werden.");
   } else {
-    MemoSetzen(text);
+    Hilfetxt->setPlainText(Q(text));
     belDateiGelesen_ = true;
   }
   // Wie bei "Vorlage einlesen": das Memo zeigt die gewaehlte Datei auch nach der Aktivierung.

@@ -62,6 +62,7 @@ class TProjHilfe : public Nebenfenster {
   QPushButton* GHilfeSpunter = nullptr;
   QPushButton* BelDatOe = nullptr;
   QPushButton* DatSp = nullptr;
+  QLabel* DatSpDatei = nullptr;  // welche Datei "Diese Datei" ist
   QPushButton* PrHilfeAdmin = nullptr;
 
  protected:
@@ -75,7 +76,9 @@ class TProjHilfe : public Nebenfenster {
   std::string Hilfeverzeichnis();
   std::string Themenbasis();  // Hilfeverzeichnis + "/" + HilfeThema
   std::string MemoText() const;
+  // Neuer Text im Memo: er gehoert nicht mehr zu BelDatei.
   void MemoSetzen(const std::string& text);
+  void BelDateiSetzen(const std::string& pfad);
   void Schreibschutz(bool nurLesen);
   // Laedt eine Datei ins Memo; bei Fehler Fehlerbericht und das Memo bleibt.
   bool TextLaden(const std::string& pfad);

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -467,6 +468,46 @@ TEST_F(HilfeFenster, DateidialogMitFensterwechselBehaeltDieGewaehlteDatei) {
   Klick("GHilfSp");
   EXPECT_EQ(Memotext("ArbeitHilfe.txt"), vorlage);
   EXPECT_EQ(Lesen(rechte), "Gemeinfrei 2026\r\n");
+}
+
+// "Diese Datei speichern" schreibt nur, was das Memo aus der geoeffneten Datei zeigt: nach einem
+// anderen Hilfetext (anderer Hilfeschalter, Originaltext, Anwendertext, Vorlage) gehoert das Memo
+// keiner Datei mehr, und die Beschriftung unter dem Schalter sagt das.
+TEST_F(HilfeFenster, DieseDateiNurMitIhremText) {
+  const std::string rechte = o / "Rechte.txt";
+  const std::function<void()> wechsel[] = {
+      [this] { HauptKlick("EingabeHilfe"); },
+      [this] { Klick("OriHilfeBtn"); },
+      [this] { Klick("AnwHilfeBtn"); },
+      [this] {
+        dlg.Dateien.push_back(DateiAuswahl{hilfe + "/WortfeldHilfe_Ori.txt", 1});
+        Klick("VorlLes");
+      },
+  };
+  HauptKlick("ArbeitHilfe");
+  AdminUmschalten();
+  dlg.VorDialog = [this] { Verlassen(); };
+  EXPECT_EQ(S(h->DatSpDatei->text()), "Diese Datei: keine");
+  for (size_t i = 0; i < std::size(wechsel); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(DateiSchreiben(rechte, "Gemeinfrei\r\n"));
+    dlg.Dateien.push_back(DateiAuswahl{rechte, 1});
+    Klick("BelDatOe");
+    Aktivieren();
+    EXPECT_FALSE(h->DatSpDatei->isHidden());
+    EXPECT_EQ(S(h->DatSpDatei->text()), "Diese Datei: Rechte.txt");
+    EXPECT_EQ(S(h->DatSpDatei->toolTip()), rechte);
+    wechsel[i]();
+    Aktivieren();
+    ASSERT_NE(Memo(), "Gemeinfrei");
+    dlg.Leeren();
+    Klick("DatSp");
+    EXPECT_EQ(Lesen(rechte), "Gemeinfrei\r\n");
+    ASSERT_EQ(dlg.Meldungen.size(), 1u);
+    EXPECT_EQ(dlg.Meldungen[0].Art, MeldungsArt::Fehler);
+    EXPECT_EQ(S(h->DatSpDatei->text()), "Diese Datei: keine");
+    EXPECT_EQ(h->BelDatei(), "");
+  }
 }
 
 // Eine vorhandene Datei, die sich nicht lesen liess, wird nicht durch das leere Memo ersetzt.
