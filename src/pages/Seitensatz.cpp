@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -32,6 +35,53 @@ constexpr int kVersRechts = kSeitenbreite / 2 + kRandLinks;               // 465
 constexpr int kVersZeilenschritt = kSchriftgroesse + 5;                   // 13
 constexpr int kVersKopfschritt = kVersZeilenschritt + 5;                  // 18
 constexpr int kUntersteKante = kSeitenhoehe - kRandUnten;                 // 1138
+// Platz fuer den Text im Kasten: Einzug links und rechts.
+constexpr int kVersTextbreite = kVersSpaltenbreite - 2 * kEinzug;         // 320
+
+// Teilt zeile hinter dem letzten Leerzeichen, bis zu dem sie in breite passt; ein Wort, das
+// allein zu breit ist, hinter dem letzten Zeichen, das noch passt (mindestens einem).
+std::pair<std::string, std::string> Teilen(const Seite& s, const std::string& zeile, int breite) {
+  if (s.Textbreite(zeile) <= breite) return {zeile, {}};
+  size_t schnitt = 0;
+  for (size_t p = zeile.find(' '); p != std::string::npos; p = zeile.find(' ', p + 1)) {
+    if (p > 0 && s.Textbreite(zeile.substr(0, p)) > breite) break;
+    schnitt = p;
+  }
+  size_t weiter = schnitt;
+  if (schnitt == 0) {
+    // Nach UTF-8-Zeichen: Folgebytes (10xxxxxx) gehoeren zum Zeichen davor.
+    for (size_t p = 1; p <= zeile.size(); ++p) {
+      if (p < zeile.size() && (static_cast<unsigned char>(zeile[p]) & 0xC0) == 0x80) continue;
+      if (schnitt > 0 && s.Textbreite(zeile.substr(0, p)) > breite) break;
+      schnitt = p;
+    }
+    weiter = schnitt;
+  }
+  while (weiter < zeile.size() && zeile[weiter] == ' ') ++weiter;
+  std::string vorn = zeile.substr(0, schnitt);
+  while (!vorn.empty() && vorn.back() == ' ') vorn.pop_back();
+  return {vorn, zeile.substr(weiter)};
+}
+
+// Die Anzeigezeilen eines Verses, gebrochen nach der wirklichen Breite der Seitenschrift: die
+// Zeilen der Bibel waren fuer eine schmalere Schrift gemacht. Was nicht passt, rueckt an den
+// Anfang der naechsten Zeile; passt jede Zeile, bleibt alles wie in der Bibel.
+std::vector<std::string> Verszeilen(const Seite& s, const Bibeldaten& b, int32_t von, int32_t bis) {
+  std::vector<std::string> zeilen;
+  std::string rest;
+  for (int32_t j = von; j <= bis; ++j) {
+    const std::string_view text = b.AdrText[static_cast<size_t>(j)];
+    std::string zeile = rest.empty() ? std::string(text) : text.empty() ? rest : rest + " " + std::string(text);
+    std::tie(zeile, rest) = Teilen(s, zeile, kVersTextbreite);
+    zeilen.push_back(std::move(zeile));
+  }
+  while (!rest.empty()) {
+    std::string zeile;
+    std::tie(zeile, rest) = Teilen(s, rest, kVersTextbreite);
+    zeilen.push_back(std::move(zeile));
+  }
+  return zeilen;
+}
 
 }  // namespace
 
@@ -191,8 +241,9 @@ void Seitensatz::BibelstellenAnzeigen(const Bibeldaten& b, const std::vector<std
     int32_t von = 0, bis = -1;
     // Ein Eintrag ohne Vers oder ohne Anzeigezeilen hat nichts zu zeigen.
     if (!Anzeigezeilen(b, Zahl(fundliste[r], -1), von, bis) || bis < von) continue;
+    const std::vector<std::string> zeilen = Verszeilen(S(Seitenslot), b, von, bis);
     int oben = y;
-    if (oben + (bis - von + 1) * kVersKopfschritt > kUntersteKante) {
+    if (oben + static_cast<int>(zeilen.size()) * kVersKopfschritt > kUntersteKante) {
       if (links) {
         links = false;
         x = kVersRechts;
@@ -209,9 +260,9 @@ void Seitensatz::BibelstellenAnzeigen(const Bibeldaten& b, const std::vector<std
     s.Text(x + kEinzug, y + kEinzug,
            std::string(b.AdrBuch[a]) + " " + std::string(b.AdrKapitel[a]) + "," + std::string(b.AdrVers[a]) + " (" +
                std::to_string(r + 1) + ") " + fundliste[r]);
-    for (int32_t j = von; j <= bis; ++j) {
-      y += j == von ? kVersKopfschritt : kVersZeilenschritt;
-      s.Text(x + kEinzug, y + kEinzug, std::string(b.AdrText[static_cast<size_t>(j)]));
+    for (size_t j = 0; j < zeilen.size(); ++j) {
+      y += j == 0 ? kVersKopfschritt : kVersZeilenschritt;
+      s.Text(x + kEinzug, y + kEinzug, zeilen[j]);
     }
     y += kVersKopfschritt + kEinzug;
     Kasten(Seitenslot, x, oben, x + kVersSpaltenbreite, y);

@@ -231,6 +231,52 @@ TEST_F(Satz, VerseMitVierZeilenBei1080WandernNachRechtsUndAufNeueSeite) {
   EXPECT_TRUE(HatText(S.Seiten[1], 50, 105, "Mt 5,25 (50) 00000024"));
 }
 
+// Lange Woerter: jede Zeile bleibt in ihrem Kasten von 330 Pixeln, in der linken wie in der
+// rechten Spalte; kein Wort geht verloren, und die Kaesten werden so hoch wie ihre Zeilen.
+TEST_F(Satz, VerseBleibenInIhremKasten) {
+  const std::string lang = "Gerechtigkeitsoffenbarungen Unvergänglichkeitserwartungen Heilsgeschichtsbetrachtungen";
+  const std::string riesig(120, 'W');  // ein Wort, breiter als der Kasten
+  Bibeldaten b;
+  const std::vector<L> verse = {{lang, lang + " " + riesig}, {"kurz"}};
+  for (size_t v = 0; v < verse.size(); ++v) {
+    b.AdrZeileVon.push_back(std::to_string(b.AdrText.size()));
+    for (const std::string& zeile : verse[v]) {
+      b.AdrBuch.push_back("Mt");
+      b.AdrKapitel.push_back("5");
+      b.AdrVers.push_back(std::to_string(v + 1));
+      b.AdrText.push_back(zeile);
+    }
+    b.AdrZeileBis.push_back(std::to_string(b.AdrText.size() - 1));
+  }
+  // Der erste Vers fuellt fast die linke Spalte, damit der letzte rechts steht.
+  L fund = Fundliste(2);
+  for (int i = 0; i < 22; ++i) fund.insert(fund.begin() + 1, "00000001");
+  S.BibelstellenAnzeigen(b, fund);
+  ASSERT_EQ(S.Beschriftungen, L{"Verse (1)"});
+  const Seite& s = S.Seiten[0];
+  std::string woerter;
+  int rechts = 0;
+  for (const auto& t : s.Texte()) {
+    if (t.y < 100) continue;
+    EXPECT_LE(s.Textbreite(t.text), 320) << t.text;
+    if (t.x == 470) ++rechts;
+    if (t.y == 123 && t.x == 50) woerter = t.text;
+  }
+  EXPECT_GT(rechts, 0);
+  EXPECT_EQ(woerter, "Gerechtigkeitsoffenbarungen Unvergänglichkeitserwartungen");
+  // Zwischen und neben den Spalten bleibt alles weiss, auch unter dem gedruckten Text.
+  const QImage bild = s.Bild();
+  for (int y = 101; y < 1180; ++y) {
+    for (int x = 376; x < 465; ++x) ASSERT_FALSE(Dunkel(bild, x, y)) << x << "," << y;
+    for (int x = 796; x < 840; ++x) ASSERT_FALSE(Dunkel(bild, x, y)) << x << "," << y;
+    // Innen am Rahmen nur Rahmenlinien, kein Text.
+    for (int x0 : {45, 465}) {
+      if (Dunkel(bild, x0 + 1, y) && Dunkel(bild, x0 + 2, y)) continue;  // waagrechte Linie
+      for (int x : {x0 + 1, x0 + 2, x0 + 328, x0 + 329}) ASSERT_FALSE(Dunkel(bild, x, y)) << x << "," << y;
+    }
+  }
+}
+
 TEST(Seitenwahl, AngegebeneSeiten) {
   struct Fall {
     const char* text;
