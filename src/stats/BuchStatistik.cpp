@@ -19,6 +19,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -29,6 +30,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -224,7 +226,9 @@ TBuStatForm::TBuStatForm(Dialoge& dialoge) : Nebenfenster(FensterArt::BuStatForm
   connect(BuecherD, &QRadioButton::clicked, this, &TBuStatForm::BuecherDClick);
   connect(BuKD, &QRadioButton::clicked, this, &TBuStatForm::BuKDClick);
   connect(BUe, &QTableView::clicked, this, [this] { BUeClick(); });
-  connect(BUe, &QTableView::doubleClicked, this, [this] { BUeDblClick(); });
+  // Den Doppelklick nimmt das Fenster selbst (eventFilter): nach einem Klick, der die Haelfte
+  // wechselt, erkennt die Tabelle ihn nicht mehr als Doppelklick.
+  BUe->viewport()->installEventFilter(this);
   connect(BUeBib, &QTableView::doubleClicked, this, [this] { BUeBibDblClick(); });
   connect(StatSpHTML, &QPushButton::clicked, this, &TBuStatForm::StatSpHTMLClick);
   connect(StatSpANSI, &QPushButton::clicked, this, &TBuStatForm::StatSpANSIClick);
@@ -412,6 +416,22 @@ void TBuStatForm::BUeDblClick() {
   }
   gewaehlteZeile_ = AuswahlZeile();
   ZeigKapitel(ZeileBegrenzen(gewaehlteZeile_, static_cast<int32_t>(bueTexte_.size())));
+}
+
+bool TBuStatForm::eventFilter(QObject* o, QEvent* e) {
+  if (o == BUe->viewport()) {
+    const bool links = e->type() >= QEvent::MouseButtonPress && e->type() <= QEvent::MouseButtonDblClick &&
+                       static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+    if (links && e->type() == QEvent::MouseButtonDblClick) {
+      doppelklick_ = true;
+      BUeDblClick();
+      return true;
+    }
+    // Das Loslassen gehoert zum Doppelklick: es darf nicht noch als Klick die Haelfte wechseln.
+    if (links && e->type() == QEvent::MouseButtonRelease && std::exchange(doppelklick_, false)) return true;
+    if (e->type() == QEvent::MouseButtonPress) doppelklick_ = false;
+  }
+  return Nebenfenster::eventFilter(o, e);
 }
 
 void TBuStatForm::DruckBtnClick() { Fenster().DrBild->Zeigen(); }

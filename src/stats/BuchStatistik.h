@@ -101,6 +101,7 @@ class TBuStatForm : public Nebenfenster {
 
  protected:
   void FormActivate() override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   Zustand& Z();
@@ -119,6 +120,7 @@ class TBuStatForm : public Nebenfenster {
   bool erstaktivierung_ = true;
   StatAnsicht ansicht_;
   int32_t gewaehlteZeile_ = 1;
+  bool doppelklick_ = false;  // das Loslassen nach einem Doppelklick in BUe steht noch aus
   Raster bibTexte_;
   Raster bueTexte_;
   RasterModell* bibModell_ = nullptr;

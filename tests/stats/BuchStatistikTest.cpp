@@ -220,6 +220,36 @@ TEST(StatistikFenster, EchterDoppelklickMitDerMaus) {
   l.s->hide();
 }
 
+// Ein Doppelklick der Maus in die Kapiteltabelle fuehrt zur Buecherliste zurueck, bei jedem
+// Buch; der erste Klick des Doppelklicks wechselt bei den Psalmen schon die Haelfte.
+TEST(StatistikFenster, DoppelklickInDerKapiteltabelleZurueckZurBuecherliste) {
+  Lauf l;
+  l.Aktivieren();
+  l.s->show();
+  QTableView* t = l.s->BUe;
+  auto mitte = [t](int zeile) { return t->visualRect(t->model()->index(zeile, 1)).center(); };
+  auto doppelklick = [&](int zeile) {
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, mitte(zeile));
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, mitte(zeile));
+    QTest::mouseRelease(t->viewport(), Qt::LeftButton, {}, mitte(zeile));
+  };
+  for (const int buch : {19, 1}) {
+    SCOPED_TRACE(buch);
+    doppelklick(buch);
+    ASSERT_FALSE(l.s->Ansicht().BuecherAngezeigt);
+    if (buch == 19) {
+      EXPECT_EQ(l.Zelle(2, 2), "1");
+      QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, mitte(10));
+      EXPECT_EQ(l.Zelle(2, 2), "76");  // der einfache Klick wechselt weiter die Haelfte
+    }
+    doppelklick(10);
+    EXPECT_TRUE(l.s->Ansicht().BuecherAngezeigt);
+    EXPECT_FALSE(l.s->Ansicht().TeilungsModus);
+    EXPECT_EQ(l.s->BUeTexte().size(), 67u);
+  }
+  l.s->hide();
+}
+
 TEST(StatistikFenster, AktuellesBuchUndBuecherKnoepfe) {
   Lauf l;
   l.Aktivieren();
