@@ -311,6 +311,9 @@ void TBibeltext::EditorAufbauen(QWidget* g) {
     UeCBoxChange();
   });
   connect(HUe, &QLineEdit::textEdited, this, [this] { hueGeaendert_ = true; });
+  connect(KommMemo, &QPlainTextEdit::textChanged, this, [this] {
+    kommOhneVers_ = !BestehendBearbeiten && KommCBox->currentIndex() < 0 && !KommMemo->document()->isEmpty();
+  });
   connect(KUeUebernehmen, &QPushButton::clicked, this, &TBibeltext::KUeUebernehmenClick);
   connect(BearbeitKomm, &QPushButton::clicked, this, &TBibeltext::BearbeitKommClick);
   connect(BearbeitUe, &QPushButton::clicked, this, &TBibeltext::BearbeitUeClick);
@@ -436,7 +439,8 @@ void TBibeltext::FormActivate() {
   Image1->hide();
   KommGBox->show();
   UeText->hide();
-  KommMemo->clear();
+  // Text, der noch auf seinen Vers wartet, bleibt.
+  if (!kommOhneVers_) KommMemo->clear();
   // Das leere Feld zeigt keine bestehende Anmerkung mehr: sein Verlassen darf keine ersetzen.
   BestehendBearbeiten = false;
 }
@@ -647,8 +651,11 @@ void TBibeltext::ArtZeigen(Anmerkungsart art) {
 void TBibeltext::HUeExit() { BibKapMemoErz(Z().BibKapVers); }
 
 void TBibeltext::KommCBoxSelect() {
+  // Vor der Wahl des Verses Getipptes gehoert zu dem Vers, der jetzt gewaehlt wird.
+  const bool behalten = kommOhneVers_ && !KommMemo->isHidden();
+  kommOhneVers_ = false;
   KommMemo->show();
-  KommMemo->clear();
+  if (!behalten) KommMemo->clear();
   UeText->hide();
   KeineAuswahl(UeCBox);
   BestehendBearbeiten = false;

@@ -268,4 +268,6 @@ class TBibeltext : public Nebenfenster {
   QPointer<QWidget> fokusZurueck_;
   int zurueckLauf_ = 0;
   bool hueGeaendert_ = false;
+  // Im Kommentarfeld steht Text, getippt bevor ein Vers gewaehlt war: er wartet auf seinen Vers.
+  bool kommOhneVers_ = false;
 };

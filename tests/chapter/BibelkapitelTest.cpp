@@ -567,6 +567,31 @@ TEST(Kapitelfenster, AbbrechenVorDemEndeVerliertNichts) {
   EXPECT_TRUE(std::filesystem::exists(l.ordner / "Suchwoerter.txt"));
 }
 
+// Vor der Wahl des Verses getippt: der Text bleibt (auch ueber eine Aktivierung hinweg) und
+// gehoert zu dem Vers, der danach gewaehlt wird.
+TEST(Kapitelfenster, KommentarVorDerVerswahlGehtNichtVerloren) {
+  Lauf l;
+  l.Fund(KapitelVers(1, 5, 1));
+  TBibeltext* t = l.T();
+  t->BearbeitKomm->click();  // keine Kommentare: das leere Feld ohne Vers
+  ASSERT_FALSE(t->KommMemo->isHidden());
+  ASSERT_EQ(t->KommCBox->currentIndex(), -1);
+  t->KommMemo->setPlainText(QStringLiteral("Erst getippt\nzweite Zeile"));
+  t->KommMemoExit();
+  EXPECT_EQ(t->Ansicht.Anm.NBibKomm, 0);
+  t->Aktivieren();
+  EXPECT_EQ(S(t->KommMemo->toPlainText()), "Erst getippt\nzweite Zeile");
+  l.Waehle(t->KommCBox, 2);
+  EXPECT_EQ(S(t->KommMemo->toPlainText()), "Erst getippt\nzweite Zeile");
+  t->KommMemoExit();
+  ASSERT_EQ(t->Ansicht.Anm.NBibKomm, 1);
+  EXPECT_EQ(t->Ansicht.Anm.Textzeilen(Anmerkungsart::Kommentar, 0), (L{"Erst getippt", "zweite Zeile"}));
+  EXPECT_EQ(t->Ansicht.Anm.KommVers[0], t->Ansicht.ErsterVers + 2);
+  // Der naechste Vers beginnt wieder mit leerem Feld.
+  l.Waehle(t->KommCBox, 3);
+  EXPECT_EQ(S(t->KommMemo->toPlainText()), "");
+}
+
 TEST(Kapitelfenster, GeometrieBeiDerErstenAktivierung) {
   Lauf l;
   l.Fund(0);
