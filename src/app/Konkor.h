@@ -113,7 +113,10 @@ class TKonkordanz : public QWidget {
 
   // --- Korpus (corpus/KonkorKorpus.cpp)
   void KorpusAufbauen();
-  void KorpusLaden();
+  void KorpusLaden(bool rechtetext = true);
+  // Nach "Neuen Bibeltext einlesen": die ganze neue Bibel laden; Wortliste, Bereich,
+  // Ergebnisliste und die anderen Fenster gehen von ihr aus.
+  void NeueBibelUebernehmen();
   void BuchVonSelect();
   void BuchBisSelect();
   void KapVonSelect();  // auch fuer KapDE

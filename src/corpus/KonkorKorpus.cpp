@@ -5,10 +5,13 @@
 
 #include "app/Steuerelemente.h"
 #include "app/Dialoge.h"
+#include "app/Fenster.h"
 #include "app/Listenfeld.h"
+#include "chapter/Bibelkapitel.h"
 #include "corpus/Bereich.h"
 #include "corpus/Laden.h"
 #include "corpus/NeuerBibeltext.h"
+#include "pages/Druckbild.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -131,9 +134,9 @@ void TKonkordanz::KorpusAufbauen() {
   connect(NeuBibTxt, &QPushButton::clicked, this, &TKonkordanz::NeuBibTxtClick);
 }
 
-void TKonkordanz::KorpusLaden() {
+void TKonkordanz::KorpusLaden(bool rechtetext) {
   Bereich->OrdnungHalten = false;
-  Ladeergebnis erg = BibelLaden(Z(), Dlg(), Bereich.get());
+  Ladeergebnis erg = BibelLaden(Z(), Dlg(), Bereich.get(), rechtetext);
   if (erg.WortlisteGelesen) {
     WortListBox->Fuellen(std::move(erg.WortlisteSortiert));
     Label14->setText(Q(std::to_string(Z().Bibel.AnzWoerter) + " Wörter"));
@@ -162,6 +165,21 @@ void TKonkordanz::SchnellwahlSelect() {
 }
 
 void TKonkordanz::NeuBibTxtClick() {
-  NeuenBibeltextEinlesen(Z(), Dlg());
+  const bool neu = NeuenBibeltextEinlesen(Z(), Dlg());
   VerzeichnisLabelsSetzen();
+  if (neu) NeueBibelUebernehmen();
+}
+
+void TKonkordanz::NeueBibelUebernehmen() {
+  // Nichts von der alten Bibel darf bleiben: Verse, Buecher und Zaehlungen passten nicht zum
+  // neuen Originaltext.
+  Z().Bibel = Bibeldaten{};
+  Z().BibKapVers = 0;
+  WortListBox->Leeren();
+  Label14->clear();
+  KorpusLaden(false);
+  // Fundstellen und Historie meinen Verse der alten Bibel.
+  ErgebLLoeClick();
+  Fenster().Bibeltext->hide();
+  Fenster().DrBild->NeueBibel();
 }

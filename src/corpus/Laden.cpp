@@ -535,7 +535,7 @@ void TextMitAdressenLaden(Zustand& z, Vorleser& vorleser) {
 
 }  // namespace
 
-Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich) {
+Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich, bool rechtetext) {
   Ladeergebnis erg;
   Bibeldaten& b = z.Bibel;
   auto& log = z.Ladeprotokoll;
@@ -557,7 +557,7 @@ Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich) {
     return erg;
   }
   erg.OriginaltextGelesen = true;
-  RechtetextZeigen(z, d);
+  if (rechtetext) RechtetextZeigen(z, d);
   log.push_back("Bibeltext eingelesen aus " + z.Bibelverzeichnis);
   log.push_back("Erste Zeile: " + Zeile(b.Originaltext, 0));
   b.LetzterVersIndex = static_cast<int32_t>(b.Originaltext.size()) - 1;

@@ -22,8 +22,9 @@ struct Ladeergebnis {
 
 // Laedt das Bibelverzeichnis z.Bibelverzeichnis in z.Bibel. Alle Meldungen gehen an d.
 // Mit bereich werden auch die Buchlisten gefuellt und der Bereich auf die ganze Bibel gesetzt
-// (wie im Hauptfenster); ohne bereich (Kommandozeile) entfallen diese Schritte.
-Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich = nullptr);
+// (wie im Hauptfenster); ohne bereich (Kommandozeile) entfallen diese Schritte. Ohne rechtetext
+// zeigt es den Rechtetext nicht (ihn hat "Neuen Bibeltext einlesen" eben gezeigt).
+Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich = nullptr, bool rechtetext = true);
 
 // Beginnt beim Programmstart, das Bibelverzeichnis aus der Einstellungsdatei des
 // Programmverzeichnisses in einem zweiten Faden zu lesen, waehrend die Fenster entstehen. Das

@@ -17,8 +17,9 @@ void TKonkordanz::BibVorbereitenClick() {
   d->setAttribute(Qt::WA_DeleteOnClose);
   d->setWindowFlag(Qt::Window);
   d->Uebernehmen = [this](const std::string& neu) {
-    NeuenBibeltextEinlesen(Z(), Dlg(), neu);
+    const bool gelesen = NeuenBibeltextEinlesen(Z(), Dlg(), neu);
     VerzeichnisLabelsSetzen();
+    if (gelesen) NeueBibelUebernehmen();
   };
   d->open();
 }

@@ -350,6 +350,13 @@ void TDrBild::DrSpBtnClick() {
 
 void TDrBild::SchlieBtnClick() { close(); }
 
+void TDrBild::NeueBibel() {
+  // Nur die Buchnamen vorn gehen; die festen Bereiche dahinter bleiben.
+  for (int32_t i = 0; i < buchnamen_ && DrBStatCB->count() > 0; ++i) DrBStatCB->removeItem(0);
+  buchnamen_ = 0;
+  erstaktivierung_ = true;
+}
+
 void TDrBild::FormActivate() {
   if (erstaktivierung_) {
     satz_.Beschriftungen[0] = "Leer";

@@ -53,6 +53,9 @@ class TDrBild : public Nebenfenster {
   const Seitensatz& Satz() const { return satz_; }
   const std::string& Seitenliste() const { return seitenliste_; }
   bool Erstaktivierung() const { return erstaktivierung_; }
+  // Eine andere Bibel wurde geladen: Seiten und Buchliste entstehen bei der naechsten
+  // Aktivierung neu, wie beim ersten Mal.
+  void NeueBibel();
 
   QScrollArea* Rollbereich = nullptr;
   QWidget* Inhalt = nullptr;

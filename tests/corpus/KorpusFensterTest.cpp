@@ -4,6 +4,10 @@
 #include "app/Listenfeld.h"
 #include "fixtures/Testbibel.h"
 #include "app/Steuerelemente.h"
+#include "stats/BuchStatistik.h"
+#include "pages/Druckbild.h"
+#include "pages/Seitensatz.h"
+#include "chapter/Bibelkapitel.h"
 #include "support/Fensterlauf.h"
 #include "support/SkriptDialoge.h"
 #include "support/TempOrdner.h"
@@ -150,6 +154,18 @@ TEST(KorpusFenster, NeuerBibeltext) {
   Lauf l;
   const std::string neu = l.ordner / "Neu";
   TestbibelSchreiben(neu, TestbibelDateien(KanonBuecher(1)));
+  // Ein Ergebnis, ein offenes Kapitel und die Fenster, die schon einmal zu sehen waren.
+  l.Z().Fundliste = {"00000001", "00000005"};
+  l.K()->BibelstellenSchreiben();
+  l.Z().Direkteinstieg = false;
+  l.K()->BibelKapitelZeige(1);
+  auto aktivieren = [](QWidget* w) {
+    QEvent e(QEvent::WindowActivate);
+    QApplication::sendEvent(w, &e);
+  };
+  aktivieren(Fenster().BuStatForm);
+  aktivieren(Fenster().DrBild);
+  ASSERT_EQ(Fenster().BuStatForm->BUeTexte().size(), 4u);
   l.dialoge.Leeren();
   l.dialoge.Ordner.push_back(neu);
   QTest::mouseClick(l.Finde<QPushButton>("NeuBibTxt"), Qt::LeftButton);
@@ -159,8 +175,25 @@ TEST(KorpusFenster, NeuerBibeltext) {
                                       "\rDer neue Bibeltext wurde eingelesen.",
                                   "Testbibel\rFrei für Tests."}));
   EXPECT_EQ(S(l.K()->Label38->text()), "Bibelverzeichnis   " + neu);
-  // Die Auswahllisten bleiben beim alten Verzeichnis bis zum naechsten Start.
-  EXPECT_EQ(l.Eintraege("BuchVon").size(), 3u);
+  // Die ganze neue Bibel ist geladen: Auswahllisten, Wortliste, Ergebnisliste und die anderen
+  // Fenster gehen von ihr aus, nicht erst nach dem naechsten Start.
+  EXPECT_EQ(l.Eintraege("BuchVon").size(), 66u);
+  EXPECT_EQ(l.Eintraege("BuchBis").size(), 66u);
+  EXPECT_EQ(l.Index("BuchBis"), 65);
+  EXPECT_EQ(l.Z().Bibel.AnzBuecher, 66);
+  EXPECT_EQ(l.Z().Bibel.VerslisteS[VsBuch].size(), l.Z().Bibel.Originaltext.size());
+  EXPECT_EQ(l.K()->WortListBox->Eintraege().size(), l.Z().Bibel.Wortliste.size());
+  EXPECT_TRUE(l.Z().Fundliste.empty());
+  EXPECT_TRUE(l.K()->SuchErgeb->Eintraege().empty());
+  EXPECT_TRUE(Fenster().Bibeltext->isHidden());
+  aktivieren(Fenster().BuStatForm);
+  EXPECT_EQ(Fenster().BuStatForm->BUeTexte().size(), 67u);
+  aktivieren(Fenster().DrBild);
+  QComboBox* gruppen = Fenster().DrBild->findChild<QComboBox*>("DrBStatCB");
+  ASSERT_NE(gruppen, nullptr);
+  EXPECT_EQ(S(gruppen->itemText(0)), l.Z().Bibel.Buchnamen[BnLang][0]);
+  EXPECT_EQ(S(gruppen->itemText(65)), l.Z().Bibel.Buchnamen[BnLang][65]);
+  EXPECT_EQ(S(gruppen->itemText(66)), Buchgruppen()[0]);
 
   l.dialoge.Leeren();
   QTest::mouseClick(l.Finde<QPushButton>("NeuBibTxt"), Qt::LeftButton);
