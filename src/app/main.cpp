@@ -16,7 +16,9 @@
 
 int main(int argc, char** argv) {
   const std::string programmverzeichnis = QDir::currentPath().toUtf8().toStdString();
+  const std::string cGebietsschema = DeutscheUmgebung();
   QApplication app(argc, argv);
+  GebietsschemaDerCBibliothek(cGebietsschema);
   // Die Bibel wird schon gelesen, waehrend die Fenster entstehen. Erst nach dem Start von Qt:
   // gleichzeitig damit behinderten sich beide auf einem belasteten Rechner.
   BibelVorlesen(programmverzeichnis);
