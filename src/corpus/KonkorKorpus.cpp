@@ -180,6 +180,6 @@ void TKonkordanz::NeueBibelUebernehmen() {
   KorpusLaden(false);
   // Fundstellen und Historie meinen Verse der alten Bibel.
   ErgebLLoeClick();
-  Fenster().Bibeltext->hide();
-  Fenster().DrBild->NeueBibel();
+  if (Fenster().Bibeltext) Fenster().Bibeltext->hide();
+  if (Fenster().DrBild) Fenster().DrBild->NeueBibel();
 }
