@@ -14,7 +14,12 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <csignal>
+
 int main(int argc, char** argv) {
+  // Eine Dateigroessengrenze (ulimit -f) beendete das Programm beim Speichern still; so scheitert
+  // nur das Schreiben und wird gemeldet.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::string programmverzeichnis = QDir::currentPath().toUtf8().toStdString();
   QApplication app(argc, argv);
   // Die Bibel wird schon gelesen, waehrend die Fenster entstehen. Erst nach dem Start von Qt:
@@ -39,6 +44,7 @@ int main(int argc, char** argv) {
     k->FormActivate();
   });
   int rc = app.exec();
+  if (k->SpeicherFehlt) rc = 1;
   FensterFreigeben();
   return rc;
 }
