@@ -446,17 +446,21 @@ TEST(Nebenfenster, GeometrieprotokollMitEinstellungsdatei) {
 
 // Reicht der Speicher nicht fuer den Bibeltext, meldet das Fenster es und das Programm endet mit
 // Status 1, statt an std::bad_alloc zu sterben. Die Grenze des Adressraums liegt knapp ueber dem,
-// was der Prozess schon belegt: der Bibeltext (4 Millionen Verse) laesst sich noch lesen, seine
-// Verslisten nicht mehr.
+// was der Prozess schon belegt: der Bibeltext (10 Millionen Verse, 30 MB) laesst sich noch lesen,
+// seine Verslisten nicht mehr.
 TEST(Konkordanz, KeinSpeicherFuerDenBibeltext) {
 #ifdef TESSARIL_SANITIZER
   GTEST_SKIP() << "Grenzen des Adressraums vertragen sich nicht mit AddressSanitizer";
 #endif
   Fensterlauf lauf;
-  Bibeldateien d = TestbibelDateien();
-  d["Originaltext.txt"].assign(4000000, "a");
   const std::string bibel = lauf.ordner / "Bibel";
-  TestbibelSchreiben(bibel, d);
+  TestbibelSchreiben(bibel, TestbibelDateien());
+  {
+    std::string text;
+    text.reserve(30000000);
+    for (int v = 0; v < 10000000; ++v) text += "a\r\n";
+    ASSERT_TRUE(DateiSchreiben(bibel + "/Originaltext.txt", text));
+  }
   ASSERT_TRUE(DateiSchreiben(lauf.ordner / "Tessaril.ini", "[Verzeichnisse]\r\nBibel-Verzeichnis=" + bibel + "\r\n"));
   lauf.Starten(false);
   long belegt = 0;  // KB
@@ -467,7 +471,7 @@ TEST(Konkordanz, KeinSpeicherFuerDenBibeltext) {
   rlimit vorher{};
   ASSERT_EQ(::getrlimit(RLIMIT_AS, &vorher), 0);
   rlimit knapp = vorher;
-  knapp.rlim_cur = static_cast<rlim_t>(belegt + 100 * 1024) * 1024;
+  knapp.rlim_cur = static_cast<rlim_t>(belegt + 200 * 1024) * 1024;
   ASSERT_EQ(::setrlimit(RLIMIT_AS, &knapp), 0);
   lauf.K()->FormActivate();
   ASSERT_EQ(::setrlimit(RLIMIT_AS, &vorher), 0);

@@ -64,10 +64,12 @@ while read -r rechte name; do
     *) [ "$rechte" = -rw-r--r-- ] || falsch "$name hat die Rechte $rechte" ;;
   esac
 done < <(dpkg-deb -c "$deb" | awk '$1 !~ /^[dl]/ {print $1, $6}')
+# (Erst in eine Variable: grep -q endete sonst vor readelf, und pipefail werte das als Fehler.)
 for p in tessaril tessaril-cli tessaril-vorbereiten tessaril-zeichnen; do
-  LC_ALL=C objdump -h "$wurzel/usr/bin/$p" | grep -qw '\.comment' && falsch "$p hat einen Abschnitt .comment"
-  LC_ALL=C objdump -p "$wurzel/usr/bin/$p" | grep -q 'BIND_NOW\|FLAGS.*NOW' || falsch "$p ohne -z now"
-  LC_ALL=C objdump -p "$wurzel/usr/bin/$p" | grep -q 'RELRO' || falsch "$p ohne RELRO"
+  kopf="$(LC_ALL=C readelf -SlWd "$wurzel/usr/bin/$p")"
+  grep -q ' \.comment ' <<<"$kopf" && falsch "$p hat einen Abschnitt .comment"
+  grep -q 'BIND_NOW' <<<"$kopf" || falsch "$p ohne -z now"
+  grep -q 'GNU_RELRO' <<<"$kopf" || falsch "$p ohne RELRO"
 done
 for seite in "$wurzel"/usr/share/man/man1/*.gz; do
   zcat "$seite" | grep -q '^\.SH BESCHREIBUNG' || falsch "Handbuchseite ohne BESCHREIBUNG: $seite"
