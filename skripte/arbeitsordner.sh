@@ -1,4 +1,4 @@
-#!/usr/bin/env bash
+# Wird eingebunden (source), nicht ausgefuehrt.
 # Richtet einen Arbeitsordner (Programmverzeichnis) ein; gemeinsam fuer ./starten und den
 # Programmstart aus dem Menue (tessaril-start).
 #   arbeitsordner_einrichten ARBEITSORDNER HILFETEXTE TESSARIL_CLI
@@ -11,7 +11,7 @@ arbeitsordner_einrichten() {
     local f
     for f in "$hilfe"/*.txt; do
       [ -e "$f" ] || continue
-      [ -e "$arbeit/Hilfe/$(basename "$f")" ] || cp "$f" "$arbeit/Hilfe/" || return 1
+      [ -e "$arbeit/Hilfe/${f##*/}" ] || cp "$f" "$arbeit/Hilfe/" || return 1
     done
   fi
 

@@ -12,9 +12,7 @@ bauen() {
     command -v ccache >/dev/null 2>&1 && starter=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
     cmake -S "$wurzel" -B "$ziel" -G Ninja -DCMAKE_BUILD_TYPE=Release "${starter[@]}" || return 1
   fi
-  if [ $# -gt 0 ]; then
-    cmake --build "$ziel" --target "$@" || return 1
-  else
-    cmake --build "$ziel" || return 1
-  fi
+  # Gleich Ninja statt cmake --build: ist nichts zu tun, antwortet es in Millisekunden (es
+  # konfiguriert auch selbst neu, wenn sich eine CMakeLists.txt geaendert hat).
+  ninja -C "$ziel" "$@" || return 1
 }

@@ -1,22 +1,28 @@
 #!/usr/bin/env bash
 # Installiert fehlende Debian-Pakete; wird von ./starten und ./pruefen eingebunden.
-PAKETE=(cmake ninja-build g++ pkg-config
+PAKETE=(cmake ninja-build g++ pkg-config ccache
         qt6-base-dev qt6-qpa-plugins libgl-dev
         libgtest-dev libgmock-dev libbenchmark-dev
         libsword-dev libsword-utils sword-text-web
         fonts-liberation2 qt6-translations-l10n
-        # Debian-Paket: dpkg-shlibdeps ermittelt die Abhaengigkeiten (cpack), der Test prueft
-        # den Menueeintrag mit desktop-file-validate.
-        dpkg-dev desktop-file-utils)
+        # Debian-Paket: dpkg-shlibdeps und file ermitteln die Abhaengigkeiten (cpack), der Test
+        # prueft den Menueeintrag mit desktop-file-validate.
+        dpkg-dev file desktop-file-utils)
 # Nur fuer ./pruefen --gruendlich: clang mit den Laufzeiten von ASan, UBSan und libFuzzer
 # (libclang-rt-14-dev).
 PAKETE_GRUENDLICH=(clang libclang-rt-14-dev)
 
 # Weitere Paketnamen als Argumente werden mit eingerichtet.
 pakete_einrichten() {
-  local fehlend=()
-  for p in "${PAKETE[@]}" "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
+  local gewuenscht=("${PAKETE[@]}" "$@")
+  # Eine Abfrage fuer alle Pakete: je Paket ein Aufruf kostete Sekunden bei jedem Start.
+  local installiert=" " name status
+  while read -r name status; do
+    if [ "$status" = ii ]; then installiert+="$name "; fi
+  done < <(dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' "${gewuenscht[@]}" 2>/dev/null)
+  local fehlend=() p
+  for p in "${gewuenscht[@]}"; do
+    [[ "$installiert" == *" $p "* ]] || fehlend+=("$p")
   done
   [ ${#fehlend[@]} -eq 0 ] && return 0
   echo "Installiere fehlende Pakete: ${fehlend[*]}"
@@ -33,5 +39,7 @@ pakete_einrichten() {
     sudo=(sudo env DEBIAN_FRONTEND=noninteractive)
   fi
   "${sudo[@]}" apt-get update -qq || return 1
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${fehlend[@]}" || return 1
+  # Ohne Empfehlungen: libsword empfiehlt ein Bibelprogramm, das apt sonst samt Hunderten Paketen
+  # mitbraechte; gebraucht wird nur, was oben steht.
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}" || return 1
 }

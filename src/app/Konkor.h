@@ -56,6 +56,8 @@ class TKonkordanz : public QWidget {
 
   bool Erstaktivierung = true;
   bool MehrInfoGeaendert = false;
+  // Der Speicher reichte nicht fuer den Bibeltext: das Programm endet mit Status 1.
+  bool SpeicherFehlt = false;
 
   // Steuerelemente des Rahmens
   QTabWidget* Steuerung = nullptr;

@@ -14,7 +14,12 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <csignal>
+
 int main(int argc, char** argv) {
+  // Eine Dateigroessengrenze (ulimit -f) beendete das Programm beim Speichern still; so scheitert
+  // nur das Schreiben und wird gemeldet.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::string programmverzeichnis = QDir::currentPath().toUtf8().toStdString();
   const std::string cGebietsschema = DeutscheUmgebung();
   QApplication app(argc, argv);
@@ -41,6 +46,7 @@ int main(int argc, char** argv) {
     k->FormActivate();
   });
   int rc = app.exec();
+  if (k->SpeicherFehlt) rc = 1;
   FensterFreigeben();
   return rc;
 }

@@ -7,6 +7,7 @@
 #include "chapter/Anmerkungen.h"
 #include "chapter/Kapiteltext.h"
 #include "cli/Befehle.h"
+#include "cli/Bibelladen.h"
 #include "cli/KapitelAusgabe.h"
 #include "cli/Zeilendialoge.h"
 #include "corpus/Laden.h"
@@ -100,6 +101,10 @@ bool Angeboten(const Zahlenliste& l, int zahl, const char* was, const char* list
 }  // namespace
 
 int BefehlKapitel(int argc, char** argv) {
+  if (HilfeGewuenscht(argc, argv)) {
+    std::cout << kAufruf;
+    return 0;
+  }
   Auftrag auftrag;
   if (!ArgumenteLesen(argc, argv, auftrag)) {
     std::cerr << kAufruf;
@@ -113,11 +118,7 @@ int BefehlKapitel(int argc, char** argv) {
   Zeilendialoge laden(ladung, "");
   const Ladeergebnis geladen = BibelLaden(z, laden);
   const Bibeldaten& b = z.Bibel;
-  if (!geladen.OriginaltextGelesen || !b.VerslistenOK || b.AnzBuecher == 0) {
-    std::cerr << ladung.str() << "Das Bibelverzeichnis " << auftrag.Bibel
-              << " lässt sich nicht als Kapiteltext zeigen.\n";
-    return 1;
-  }
+  if (!BibelBrauchbar(z, geladen, ladung.str())) return 1;
   Zeilendialoge d(std::cerr, "");
   const int32_t letzter = LetzterListenIndex(b);
   if (auftrag.Versnummer - 1 > letzter) {

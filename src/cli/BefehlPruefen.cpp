@@ -13,11 +13,17 @@
 
 namespace {
 
+const char kAufruf[] = "Aufruf: tessaril-cli pruefen BIBELVERZEICHNIS [--laufzeit]\n";
+
 const char* JaNein(bool b) { return b ? "ja" : "nein"; }
 
 }  // namespace
 
 int BefehlPruefen(int argc, char** argv) {
+  if (HilfeGewuenscht(argc, argv)) {
+    std::cout << kAufruf;
+    return 0;
+  }
   std::string verzeichnis;
   bool laufzeit = false;
   for (int i = 1; i < argc; ++i) {
@@ -32,7 +38,7 @@ int BefehlPruefen(int argc, char** argv) {
     }
   }
   if (verzeichnis.empty()) {
-    std::cerr << "Aufruf: tessaril-cli pruefen BIBELVERZEICHNIS [--laufzeit]\n";
+    std::cerr << kAufruf;
     return 2;
   }
 
@@ -68,7 +74,7 @@ int BefehlPruefen(int argc, char** argv) {
   }
   std::cout.flush();
 
-  if (!erg.OriginaltextGelesen) return 2;
+  if (!erg.OriginaltextGelesen) return 1;
   const bool gut = b.BuchnamenOK && b.VerslistenOK && b.TextMitAdressenOK && b.AnzBuecher == b.AnzBuchnamen;
   return gut ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // Buchstatistikseiten, und schreibt alle als eine PDF-Datei oder als BMP-Dateien wie "Speichern".
 #include "app/Zustand.h"
 #include "cli/Befehle.h"
+#include "cli/Bibelladen.h"
 #include "cli/Suchaufruf.h"
 #include "cli/Zeilendialoge.h"
 #include "corpus/Buchstruktur.h"
@@ -59,6 +60,10 @@ DateiErgebnis PdfSchreiben(const std::string& ziel, const std::vector<Seite>& se
 }  // namespace
 
 int BefehlSeiten(int argc, char** argv) {
+  if (HilfeGewuenscht(argc, argv)) {
+    std::cout << kAufruf;
+    return 0;
+  }
   std::vector<std::string> frei;
   Suchaufruf suche;
   std::vector<int32_t> auftraege;  // -1: Statistik, sonst Eintrag von DrBStatCB
@@ -95,7 +100,7 @@ int BefehlSeiten(int argc, char** argv) {
     std::cerr << kAufruf;
     return 2;
   }
-  if (!WortfelderLesen(frei[1], suche)) return 2;
+  if (const int status = WortfelderLesen(frei[1], suche); status != 0) return status;
 
   // Schriften brauchen eine QGuiApplication; ohne Bildschirm auf der Offscreen-Plattform.
   std::unique_ptr<QGuiApplication> app;
@@ -116,9 +121,9 @@ int BefehlSeiten(int argc, char** argv) {
   // Die Meldungen des Ladens (etwa der Rechtetext) nur, wenn etwas nicht stimmt.
   std::ostringstream ladeMeldungen;
   Zeilendialoge laden(ladeMeldungen, "");
-  const bool gelesen = BibelLaden(z, laden).OriginaltextGelesen;
-  if (!gelesen || !z.Bibel.VerslistenOK || !z.Bibel.TextMitAdressenOK) std::cerr << ladeMeldungen.str();
-  if (!gelesen) return 2;
+  const Ladeergebnis geladen = BibelLaden(z, laden);
+  if (!BibelBrauchbar(z, geladen, ladeMeldungen.str())) return 1;
+  if (!z.Bibel.TextMitAdressenOK) std::cerr << ladeMeldungen.str();
   Zeilendialoge d(std::cerr, "");
   std::string infozeile;
   const bool gelaufen = SucheLaufen(z, d, suche, infozeile);

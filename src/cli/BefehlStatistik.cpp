@@ -4,6 +4,7 @@
 // ("Detailansicht").
 #include "app/Zustand.h"
 #include "cli/Befehle.h"
+#include "cli/Bibelladen.h"
 #include "cli/Suchaufruf.h"
 #include "cli/Zeilendialoge.h"
 #include "corpus/Buchstruktur.h"
@@ -39,6 +40,10 @@ class Ladedialoge : public Zeilendialoge {
 }  // namespace
 
 int BefehlStatistik(int argc, char** argv) {
+  if (HilfeGewuenscht(argc, argv)) {
+    std::cout << kAufruf;
+    return 0;
+  }
   std::vector<std::string> frei;
   Suchaufruf suche;
   Ausgabeoptionen aus;
@@ -78,12 +83,12 @@ int BefehlStatistik(int argc, char** argv) {
     std::cerr << "--buch gehört zu --ansicht kapitel und umgekehrt; --zweite-haelfte nur mit beiden.\n" << kAufruf;
     return 2;
   }
-  if (!WortfelderLesen(frei[1], suche)) return 2;
+  if (const int status = WortfelderLesen(frei[1], suche); status != 0) return status;
 
   Zustand z;
   z.Bibelverzeichnis = frei[0];
   Ladedialoge laden(std::cerr, "");
-  if (!BibelLaden(z, laden).OriginaltextGelesen) return 2;
+  if (!BibelBrauchbar(z, BibelLaden(z, laden), "")) return 1;
   Zeilendialoge d(std::cerr, "");
   const int32_t buch = kapitel ? std::stoi(buchText) : 0;
   if (buch > z.Bibel.AnzBuecher) {

@@ -49,6 +49,10 @@ void HeapInGrossenSeiten() {
 }  // namespace
 
 int BefehlSuche(int argc, char** argv) {
+  if (HilfeGewuenscht(argc, argv)) {
+    std::cout << kAufruf;
+    return 0;
+  }
   HeapInGrossenSeiten();
   std::vector<std::string> frei;
   Suchaufruf suche;
@@ -64,7 +68,7 @@ int BefehlSuche(int argc, char** argv) {
     std::cerr << kAufruf;
     return 2;
   }
-  if (!WortfelderLesen(frei[1], suche)) return 2;
+  if (const int status = WortfelderLesen(frei[1], suche); status != 0) return status;
 
   Zustand z;
   z.Bibelverzeichnis = frei[0];
@@ -74,7 +78,7 @@ int BefehlSuche(int argc, char** argv) {
   strom.Modus = suche.Modus;
   if (std::string f; !SuchdatenLaden(z, !suche.Schritte.empty(), f, &strom)) {
     std::cerr << f << "\n";
-    return 2;
+    return 1;
   }
   Zeilendialoge d(std::cerr, "");
   std::string infozeile;

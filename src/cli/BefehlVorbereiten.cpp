@@ -8,9 +8,8 @@
 
 namespace {
 
-void VorbereitenAufruf() {
-  std::cerr
-      << "Aufruf: tessaril-cli vorbereiten --sword MODUL [--sword-pfad ORDNER] ZIELORDNER\n"
+void VorbereitenAufruf(std::ostream& aus = std::cerr) {
+  aus << "Aufruf: tessaril-cli vorbereiten --sword MODUL [--sword-pfad ORDNER] ZIELORDNER\n"
          "        tessaril-cli vorbereiten --zefania DATEI.xml ZIELORDNER\n"
          "        tessaril-cli vorbereiten --text ORDNER ZIELORDNER\n"
          "Optionen: --mit-apokryphen  auch die deuterokanonischen Bücher (nach den 66)\n"
@@ -54,7 +53,7 @@ int BefehlVorbereiten(int argc, char** argv) {
         std::cout << "#fortschritt " << prozent << std::endl;
       };
     } else if (a == "--hilfe" || a == "-h" || a == "--help") {
-      VorbereitenAufruf();
+      VorbereitenAufruf(std::cout);
       return 0;
     } else if (a.size() > 1 && a[0] == '-' && a != "--") {
       std::cerr << "Fehler: Unbekannte Option " << a << "\n";

@@ -2,6 +2,7 @@
 // berechnet die Wortliste wie "Wortliste erzeugen" und gibt sie in der Ordnung der Listbox aus;
 // die Schlusszeile der Informationszeile geht nach stderr.
 #include "cli/Befehle.h"
+#include "cli/Zeilenausgabe.h"
 #include "text/Dateien.h"
 #include "wordfield/Wortliste.h"
 #include "wordfield/Wortlistenbefehle.h"
@@ -22,15 +23,21 @@ int Fehler(const std::string& text, int status) {
   return status;
 }
 
+const char kAufruf[] =
+    "Aufruf: tessaril-cli wortliste BIBELVERZEICHNIS [--von VERSNUMMER] [--bis VERSNUMMER] [--hauptwoerter]\n";
+
 int Aufruf() {
-  std::cerr << "Aufruf: tessaril-cli wortliste BIBELVERZEICHNIS [--von VERSNUMMER] [--bis VERSNUMMER] "
-               "[--hauptwoerter]\n";
+  std::cerr << kAufruf;
   return 2;
 }
 
 }  // namespace
 
 int BefehlWortliste(int argc, char** argv) {
+  if (HilfeGewuenscht(argc, argv)) {
+    std::cout << kAufruf;
+    return 0;
+  }
   std::string verzeichnis;
   std::string von, bis;
   bool vonGesetzt = false, bisGesetzt = false, hauptwoerter = false;
@@ -67,7 +74,7 @@ int BefehlWortliste(int argc, char** argv) {
   std::string block;
   block.reserve(kBlock + 256);
   auto schreiben = [&] {
-    std::fwrite(block.data(), 1, block.size(), stdout);
+    AusgabeSchreiben(block.data(), block.size());
     block.clear();
   };
   WortlistenErgebnis e;
@@ -82,7 +89,7 @@ int BefehlWortliste(int argc, char** argv) {
   if (!gelesen) return Fehler(gelesen.Fehler, 1);
   if (e.Abschluss.empty()) return Fehler(kKeinText, 1);
   schreiben();
-  std::fflush(stdout);
+  std::cout.flush();
   std::cerr << e.Abschluss << "\n";
   return 0;
 }

@@ -13,21 +13,22 @@ bool EndetMit(const std::string& s, const std::string& ende) {
   return s.size() >= ende.size() && s.compare(s.size() - ende.size(), ende.size(), ende) == 0;
 }
 
-// Wortfelddatei wie "Einlesen" der Wortfeldgruppe; false mit Meldung auf der Fehlerausgabe.
-bool WortfeldLesen(const std::string& datei, std::vector<std::string>& wortfeld) {
+// Wortfelddatei wie "Einlesen" der Wortfeldgruppe; sonst Meldung auf der Fehlerausgabe und der
+// Exit-Status: 2 fuer eine falsche Endung (Aufruf), 1 fuer eine unlesbare Datei (Daten).
+int WortfeldLesen(const std::string& datei, std::vector<std::string>& wortfeld) {
   const bool ansi = EndetMit(datei, ".txt");
   if (!ansi && !EndetMit(datei, ".ut8")) {
     std::cerr << datei << " kann nicht sinnvoll einlesen werden. / Es sind nur Endungen .txt (ANSI) und .ut8 (UTF8) "
                           "zulässig.\n";
-    return false;
+    return 2;
   }
   std::vector<std::string> zeilen;
   if (DateiErgebnis e = ZeilenLesen(datei, zeilen); !e) {
     std::cerr << e.Fehler << "\n";
-    return false;
+    return 1;
   }
   wortfeld = WortfeldZeilenLesen(zeilen, ansi);
-  return true;
+  return 0;
 }
 
 }  // namespace
@@ -70,14 +71,14 @@ bool SuchoptionLesen(int argc, char** argv, int& i, Suchaufruf& a, bool& fehler)
   return true;
 }
 
-bool WortfelderLesen(const std::string& datei, Suchaufruf& a) {
-  if (!WortfeldLesen(datei, a.Wortfeld)) return false;
+int WortfelderLesen(const std::string& datei, Suchaufruf& a) {
+  if (const int status = WortfeldLesen(datei, a.Wortfeld); status != 0) return status;
   a.Felder.clear();
   for (const auto& [schritt, d] : a.Schritte) {
     a.Felder.emplace_back();
-    if (!WortfeldLesen(d, a.Felder.back())) return false;
+    if (const int status = WortfeldLesen(d, a.Felder.back()); status != 0) return status;
   }
-  return true;
+  return 0;
 }
 
 bool SucheLaufen(Zustand& z, Dialoge& d, const Suchaufruf& a, std::string& infozeile, const Vorabsuche* vorab) {

@@ -26,9 +26,9 @@ struct Suchaufruf {
 // falschem Wert.
 bool SuchoptionLesen(int argc, char** argv, int& i, Suchaufruf& a, bool& fehler);
 
-// Liest das Wortfeld und die Felder der Schritte wie "Einlesen" der Wortfeldgruppe; false mit
-// Meldung auf der Fehlerausgabe.
-bool WortfelderLesen(const std::string& datei, Suchaufruf& a);
+// Liest das Wortfeld und die Felder der Schritte wie "Einlesen" der Wortfeldgruppe. 0, sonst
+// Meldung auf der Fehlerausgabe und der Exit-Status (2 falsche Endung, 1 unlesbare Datei).
+int WortfelderLesen(const std::string& datei, Suchaufruf& a);
 
 // Leert das Ergebnis und sucht wie "Neu ->", dann jeden Schritt. false nach einem gemeldeten
 // Abbruch (Bereich verkehrt, Text mit Adressen fehlt). infozeile: die letzte Informationszeile.

@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv) {
   // argv[0] gilt als Befehlsname wie bei tessaril-cli.
-  return AusgabeAbschliessen(BefehlVorbereiten(argc, argv));
+  return AusgabeAbschliessen(BefehlRahmen([&] { return BefehlVorbereiten(argc, argv); }));
 }

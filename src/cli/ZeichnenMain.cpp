@@ -7,8 +7,10 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-  if (argc >= 1 && std::strcmp(argv[0], "seiten") == 0) return AusgabeAbschliessen(BefehlSeiten(argc, argv));
-  if (argc >= 1 && std::strcmp(argv[0], "kapitel") == 0) return AusgabeAbschliessen(BefehlKapitel(argc, argv));
+  if (argc >= 1 && std::strcmp(argv[0], "seiten") == 0)
+    return AusgabeAbschliessen(BefehlRahmen([&] { return BefehlSeiten(argc, argv); }));
+  if (argc >= 1 && std::strcmp(argv[0], "kapitel") == 0)
+    return AusgabeAbschliessen(BefehlRahmen([&] { return BefehlKapitel(argc, argv); }));
   std::cerr << "tessaril-zeichnen wird von tessaril-cli gestartet: tessaril-cli seiten ... oder "
                "tessaril-cli kapitel ... --format bmp|pdf\n";
   return 2;

@@ -58,10 +58,12 @@ const Befehl kBefehle[] = {
     {"seiten", SeitenStarten},
 };
 
-void Aufruf() {
-  std::cerr << "Aufruf: tessaril-cli --version\n"
-               "        tessaril-cli BEFEHL ...   (BEFEHL: pruefen, vorbereiten, wortliste, suche, statistik, seiten,\n"
-               "                                   kapitel)\n";
+void Aufruf(std::ostream& aus) {
+  aus << "Aufruf: tessaril-cli --version\n"
+         "        tessaril-cli --help\n"
+         "        tessaril-cli BEFEHL ...   (BEFEHL: pruefen, vorbereiten, wortliste, suche, statistik, seiten,\n"
+         "                                   kapitel)\n"
+         "        tessaril-cli BEFEHL --help\n";
 }
 }  // namespace
 
@@ -75,18 +77,25 @@ int KapitelZeichnen(Kapitelformat, const std::vector<std::string>&, const std::v
 int main(int argc, char** argv) {
   // Ein Befehl lebt nur kurz: Bibeldateien abbilden statt kopieren.
   DateiabbildungErlauben(true);
+  // Auch --version und --help melden einen Schreibfehler mit seiner Ursache.
+  std::cout.rdbuf(&Standardausgabe());
   if (argc < 2) {
-    Aufruf();
+    Aufruf(std::cerr);
     return 2;
+  }
+  if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
+    Aufruf(std::cout);
+    return AusgabeAbschliessen(0);
   }
   if (std::strcmp(argv[1], "--version") == 0) {
     std::cout << "tessaril-cli 1.2\n";
     return AusgabeAbschliessen(0);
   }
   for (const Befehl& b : kBefehle) {
-    if (std::strcmp(argv[1], b.name) == 0 && b.ausfuehren) return AusgabeAbschliessen(b.ausfuehren(argc - 1, argv + 1));
+    if (std::strcmp(argv[1], b.name) == 0 && b.ausfuehren)
+      return AusgabeAbschliessen(BefehlRahmen([&] { return b.ausfuehren(argc - 1, argv + 1); }));
   }
   std::cerr << "Unbekannter Befehl: " << argv[1] << "\n";
-  Aufruf();
+  Aufruf(std::cerr);
   return 2;
 }

@@ -13,12 +13,15 @@
 #include "corpus/NeuerBibeltext.h"
 #include "pages/Druckbild.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+#include <new>
 
 namespace {
 
@@ -136,7 +139,19 @@ void TKonkordanz::KorpusAufbauen() {
 
 void TKonkordanz::KorpusLaden(bool rechtetext) {
   Bereich->OrdnungHalten = false;
-  Ladeergebnis erg = BibelLaden(Z(), Dlg(), Bereich.get(), rechtetext);
+  Ladeergebnis erg;
+  try {
+    erg = BibelLaden(Z(), Dlg(), Bereich.get(), rechtetext);
+  } catch (const std::bad_alloc&) {
+    // Ohne den ganzen Bibeltext laesst sich nicht arbeiten: Meldung, dann Ende mit Status 1, ohne
+    // Einstellungen oder Suchwoerter zu schreiben (kein Schliessen des Fensters, das sie schriebe).
+    Z().Bibel = Bibeldaten{};
+    SpeicherFehlt = true;
+    Dlg().Fehlerbericht("Nicht genügend Speicher: Der Bibeltext aus " + Z().Bibelverzeichnis +
+                        " lässt sich nicht laden. Tessaril wird beendet.");
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    return;
+  }
   if (erg.WortlisteGelesen) {
     WortListBox->Fuellen(std::move(erg.WortlisteSortiert));
     Label14->setText(Q(std::to_string(Z().Bibel.AnzWoerter) + " Wörter"));

@@ -256,11 +256,11 @@ struct Vorbereitungslauf::Daten {
                " ist während des Vorbereitens belegt worden; er bleibt unverändert.";
       }
       if (f)
-        return "Der Zielordner " + Anfuehrung(Ziel.string()) + " kann nicht ersetzt werden: " + f.message();
+        return "Der Zielordner " + Anfuehrung(Ziel.string()) + " kann nicht ersetzt werden: " + SystemFehlertext(f.value()) + ".";
     }
     fs::rename(Neu(), Ziel, f);
     if (f) {
-      const std::string meldung = f.message();
+      const std::string meldung = SystemFehlertext(f.value()) + ".";
       std::error_code g;
       if (fs::exists(alt, g)) fs::rename(alt, Ziel, g);
       return "Der Zielordner " + Anfuehrung(Ziel.string()) + " kann nicht angelegt werden: " + meldung;
@@ -341,14 +341,14 @@ bool Vorbereitungslauf::Starten(const VorbereitenOptionen& o, std::string& fehle
   fs::create_directories(eltern, f);
   if (f || !fs::is_directory(eltern, f)) {
     fehler = "Der Ordner " + Anfuehrung(eltern.string()) + " kann nicht angelegt werden" +
-             (f ? ": " + f.message() : std::string("."));
+             (f ? ": " + SystemFehlertext(f.value()) + "." : std::string("."));
     for (const fs::path& p : angelegt) fs::remove(p, f);
     return false;
   }
   std::string vorlage = (eltern / ("." + ziel.filename().string() + ".vorbereiten-XXXXXX")).string();
   if (!::mkdtemp(vorlage.data())) {
     fehler = "In den Ordner " + Anfuehrung(eltern.string()) +
-             " kann nicht geschrieben werden: " + std::strerror(errno);
+             " kann nicht geschrieben werden: " + SystemFehlertext(errno) + ".";
     for (const fs::path& p : angelegt) fs::remove(p, f);
     return false;
   }

@@ -9,8 +9,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <new>
+#include <csignal>
+#include <ctime>
 #include <dirent.h>
+#include <pthread.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -638,25 +642,122 @@ DateiErgebnis ZeilenLesen(const std::string& pfad, std::vector<std::string>& zei
   return e;
 }
 
+namespace {
+
+// Das Ziel eines Schreibens: eine symbolische Verknuepfung fuehrt zu ihrem Ziel (das ersetzt wird,
+// die Verknuepfung bleibt); st beschreibt es, wenn vorhanden.
+struct Schreibziel {
+  std::string Pfad;
+  bool Vorhanden = false;
+  struct stat St{};
+};
+
+// Ordner eines Pfades, fuer relative Verknuepfungen.
+std::string OrdnerVon(const std::string& pfad) {
+  const size_t schnitt = pfad.rfind('/');
+  if (schnitt == std::string::npos) return ".";
+  return schnitt == 0 ? "/" : pfad.substr(0, schnitt);
+}
+
+// false mit fehlernummer, wenn sich das Ziel nicht bestimmen laesst (Schleife von Verknuepfungen).
+bool SchreibzielFinden(const std::string& pfad, Schreibziel& ziel, int& fehlernummer) {
+  ziel = {};
+  ziel.Pfad = pfad;
+  if (::stat(pfad.c_str(), &ziel.St) == 0) {
+    ziel.Vorhanden = true;
+    struct stat l{};
+    if (S_ISREG(ziel.St.st_mode) && ::lstat(pfad.c_str(), &l) == 0 && S_ISLNK(l.st_mode)) {
+      // Ersetzt wird die Datei, auf die die Verknuepfung zeigt, in ihrem eigenen Ordner.
+      if (char* echt = ::realpath(pfad.c_str(), nullptr)) {
+        ziel.Pfad = echt;
+        std::free(echt);
+      }
+    }
+    return true;
+  }
+  if (errno == ELOOP) {
+    fehlernummer = ELOOP;
+    return false;
+  }
+  // Eine Verknuepfung ins Leere: die Datei entsteht dort, wohin sie zeigt.
+  for (int tiefe = 0; tiefe < 40; ++tiefe) {
+    struct stat l{};
+    if (::lstat(ziel.Pfad.c_str(), &l) != 0 || !S_ISLNK(l.st_mode)) return true;
+    std::vector<char> puffer(static_cast<size_t>(l.st_size > 0 ? l.st_size : 255) + 1);
+    const ssize_t n = ::readlink(ziel.Pfad.c_str(), puffer.data(), puffer.size());
+    if (n <= 0 || static_cast<size_t>(n) >= puffer.size()) return true;
+    const std::string verweis(puffer.data(), static_cast<size_t>(n));
+    ziel.Pfad = verweis[0] == '/' ? verweis : PfadVerbinden(OrdnerVon(ziel.Pfad), verweis);
+  }
+  fehlernummer = ELOOP;
+  return false;
+}
+
+// Schreibt in eine FIFO oder ein Geraet (etwa /dev/stdout, /dev/null): dort gibt es nichts zu
+// ersetzen. Eine FIFO ohne Leser haelt das Programm nicht auf, sondern wird gemeldet; liest der
+// Leser nicht zu Ende, gibt es eine Meldung statt des Programmendes durch SIGPIPE.
+DateiErgebnis DirektSchreiben(const std::string& pfad, const std::string& inhalt) {
+  const int fd = ::open(pfad.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno != ENXIO) return Fehlschlag("Das Schreiben der Datei", pfad, errno);
+    DateiErgebnis e;
+    e.Ok = false;
+    e.Fehler = "Das Schreiben der Datei \"" + pfad + "\" ist nicht möglich: Die FIFO hat keinen Leser.";
+    return e;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  sigset_t pipe, vorher;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  ::pthread_sigmask(SIG_BLOCK, &pipe, &vorher);
+  bool ok = AllesSchreiben(fd, inhalt.data(), inhalt.size());
+  int fehler = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    fehler = errno;
+  }
+  // Ein SIGPIPE dieses Schreibens verwerfen, bevor er wieder zugestellt wuerde.
+  if (!ok && fehler == EPIPE && !sigismember(&vorher, SIGPIPE)) {
+    const timespec sofort{};
+    ::sigtimedwait(&pipe, nullptr, &sofort);
+  }
+  ::pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
+  if (!ok) return Fehlschlag("Das Schreiben der Datei", pfad, fehler);
+  return {};
+}
+
+}  // namespace
+
 DateiErgebnis DateiSchreiben(const std::string& pfad, const std::string& inhalt) {
+  Schreibziel z;
+  if (int fehler = 0; !SchreibzielFinden(pfad, z, fehler)) return Fehlschlag("Das Schreiben der Datei", pfad, fehler);
+  if (z.Vorhanden && !S_ISREG(z.St.st_mode)) {
+    // FIFOs und Geraete nehmen die Daten selbst; alles andere (Ordner, Socket, Blockgeraet) wird
+    // nicht ersetzt.
+    if (S_ISFIFO(z.St.st_mode) || S_ISCHR(z.St.st_mode)) return DirektSchreiben(pfad, inhalt);
+    if (S_ISDIR(z.St.st_mode)) return Fehlschlag("Das Schreiben der Datei", pfad, EISDIR);
+    DateiErgebnis e;
+    e.Ok = false;
+    e.Fehler = "Das Schreiben der Datei \"" + pfad + "\" ist nicht möglich: Keine gewöhnliche Datei.";
+    return e;
+  }
   // Eine Datei ohne Schreibrecht hat der Benutzer geschuetzt; das Umbenennen ersetzte sie trotzdem.
-  struct stat ziel{};
-  if (::stat(pfad.c_str(), &ziel) == 0 && S_ISREG(ziel.st_mode) && (ziel.st_mode & 0222) == 0) {
+  if (z.Vorhanden && (z.St.st_mode & 0222) == 0) {
     DateiErgebnis e;
     e.Ok = false;
     e.Fehler = "Das Schreiben der Datei \"" + pfad + "\" ist nicht möglich: Die Datei ist schreibgeschützt.";
     return e;
   }
   // Zuerst eine Nachbardatei schreiben, dann umbenennen: nie eine halbe Datei.
-  std::string vorlage = pfad + ".tmp-XXXXXX";
+  std::string vorlage = z.Pfad + ".tmp-XXXXXX";
   std::vector<char> name(vorlage.begin(), vorlage.end());
   name.push_back('\0');
   int fd = ::mkstemp(name.data());
   if (fd < 0) return Fehlschlag("Das Schreiben der Datei", pfad, errno);
   // mkstemp legt 0600 an; eine neue Datei bekommt die ueblichen Rechte, eine alte behaelt ihre.
-  struct stat alt{};
-  if (::stat(pfad.c_str(), &alt) == 0) {
-    ::fchmod(fd, alt.st_mode & 07777);
+  if (z.Vorhanden) {
+    ::fchmod(fd, z.St.st_mode & 07777);
   } else {
     mode_t maske = ::umask(0);
     ::umask(maske);
@@ -668,7 +769,7 @@ DateiErgebnis DateiSchreiben(const std::string& pfad, const std::string& inhalt)
     ok = false;
     fehler = errno;
   }
-  if (ok && ::rename(name.data(), pfad.c_str()) != 0) {
+  if (ok && ::rename(name.data(), z.Pfad.c_str()) != 0) {
     ok = false;
     fehler = errno;
   }
@@ -676,7 +777,7 @@ DateiErgebnis DateiSchreiben(const std::string& pfad, const std::string& inhalt)
     ::unlink(name.data());
     return Fehlschlag("Das Schreiben der Datei", pfad, fehler);
   }
-  ResteEntfernen(pfad);
+  ResteEntfernen(z.Pfad);
   return {};
 }
 

@@ -30,6 +30,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
 
 namespace {
 
@@ -440,4 +442,40 @@ TEST(Nebenfenster, GeometrieprotokollMitEinstellungsdatei) {
   ini.Oeffnen(o / "Tessaril.ini");
   EXPECT_EQ(ini.LeseZahl("Dimension", "DrBild.Width", 0), 420);
   EXPECT_EQ(ini.LeseZahl("Dimension", "DrBild.Height", 0), 310);
+}
+
+// Reicht der Speicher nicht fuer den Bibeltext, meldet das Fenster es und das Programm endet mit
+// Status 1, statt an std::bad_alloc zu sterben. Die Grenze des Adressraums liegt knapp ueber dem,
+// was der Prozess schon belegt: der Bibeltext (10 Millionen Verse, 30 MB) laesst sich noch lesen,
+// seine Verslisten nicht mehr.
+TEST(Konkordanz, KeinSpeicherFuerDenBibeltext) {
+#ifdef TESSARIL_SANITIZER
+  GTEST_SKIP() << "Grenzen des Adressraums vertragen sich nicht mit AddressSanitizer";
+#endif
+  Fensterlauf lauf;
+  const std::string bibel = lauf.ordner / "Bibel";
+  TestbibelSchreiben(bibel, TestbibelDateien());
+  {
+    std::string text;
+    text.reserve(30000000);
+    for (int v = 0; v < 10000000; ++v) text += "a\r\n";
+    ASSERT_TRUE(DateiSchreiben(bibel + "/Originaltext.txt", text));
+  }
+  ASSERT_TRUE(DateiSchreiben(lauf.ordner / "Tessaril.ini", "[Verzeichnisse]\r\nBibel-Verzeichnis=" + bibel + "\r\n"));
+  lauf.Starten(false);
+  long belegt = 0;  // KB
+  std::ifstream status("/proc/self/status");
+  for (std::string zeile; std::getline(status, zeile);)
+    if (zeile.rfind("VmSize:", 0) == 0) belegt = std::stol(zeile.substr(7));
+  ASSERT_GT(belegt, 0);
+  rlimit vorher{};
+  ASSERT_EQ(::getrlimit(RLIMIT_AS, &vorher), 0);
+  rlimit knapp = vorher;
+  knapp.rlim_cur = static_cast<rlim_t>(belegt + 200 * 1024) * 1024;
+  ASSERT_EQ(::setrlimit(RLIMIT_AS, &knapp), 0);
+  lauf.K()->FormActivate();
+  ASSERT_EQ(::setrlimit(RLIMIT_AS, &vorher), 0);
+  EXPECT_TRUE(lauf.K()->SpeicherFehlt);
+  EXPECT_EQ(lauf.dialoge.LetzterText(),
+            "Nicht genügend Speicher: Der Bibeltext aus " + bibel + " lässt sich nicht laden. Tessaril wird beendet.");
 }

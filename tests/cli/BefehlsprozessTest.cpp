@@ -1,6 +1,8 @@
-// Schreibfehler: jeder Befehl meldet eine Ausgabe, die nicht ganz geschrieben wurde, auf Deutsch
-// mit Status 2. Die Standardausgabe geht dafuer nach /dev/full, Dateien stossen an eine kleine
-// Dateigroessengrenze (ulimit -f, SIGXFSZ ignoriert, damit write mit EFBIG scheitert).
+// Die Programme der Kommandozeile als eigene Prozesse. Schreibfehler: jeder Befehl meldet eine
+// Ausgabe, die nicht ganz geschrieben wurde, auf Deutsch mit Status 2; die Standardausgabe geht
+// dafuer nach /dev/full, Dateien stossen an eine kleine Dateigroessengrenze (ulimit -f). Dazu
+// besondere Ziele von -o, Speichermangel (ulimit -v), ein unbrauchbares Bibelverzeichnis und
+// --help.
 #include "fixtures/Testbibel.h"
 #include "support/TempOrdner.h"
 #include "text/Dateien.h"
@@ -8,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,11 +26,15 @@ struct Lauf {
 };
 
 // Startet tessaril-cli im Ordner mit den Argumenten; aus ist das Ziel der Standardausgabe,
-// grenze (wenn > 0) die Dateigroessengrenze in Bloecken der Shell.
-Lauf Starten(const TempOrdner& o, const std::string& args, const std::string& aus, int grenze = 0) {
+// grenze (wenn > 0) die Dateigroessengrenze in Bloecken der Shell, speicher (wenn > 0) die Grenze
+// des Adressraums in KB. Das Programm selbst muss SIGXFSZ ignorieren, damit es die
+// Groessengrenze meldet, statt still beendet zu werden.
+Lauf Starten(const TempOrdner& o, const std::string& args, const std::string& aus, int grenze = 0,
+             long speicher = 0) {
   const std::string fehler = o / "fehler.txt";
-  std::string befehl = "cd '" + o.Pfad() + "' && trap '' XFSZ && ";
+  std::string befehl = "cd '" + o.Pfad() + "' && ";
   if (grenze > 0) befehl += "ulimit -f " + std::to_string(grenze) + " && ";
+  if (speicher > 0) befehl += "ulimit -v " + std::to_string(speicher) + " && ";
   // Ein haengender Lauf (FIFO) endet nach einer Minute mit Status 124.
   befehl += "exec timeout 60 '" TESSARIL_CLI "' " + args + " > " + aus + " 2> '" + fehler + "'";
   Lauf l;
@@ -49,7 +57,8 @@ class Befehlsprozess : public ::testing::Test {
   TempOrdner o;
 };
 
-const char* const kAusgabe = "Fehler: Die Ausgabe konnte nicht vollständig geschrieben werden.";
+const char* const kAusgabe = "Fehler: Die Ausgabe konnte nicht vollständig geschrieben werden";
+const char* const kVoll = "Fehler: Die Ausgabe konnte nicht vollständig geschrieben werden: Kein Speicherplatz mehr auf dem Gerät.\n";
 
 TEST_F(Befehlsprozess, VolleStandardausgabe) {
   const struct {
@@ -73,7 +82,7 @@ TEST_F(Befehlsprozess, VolleStandardausgabe) {
     std::filesystem::remove_all(o / "ziel");
     const Lauf voll = Starten(o, f.args, "/dev/full");
     EXPECT_EQ(voll.Status, 2) << f.args;
-    EXPECT_NE(voll.Fehler.find(kAusgabe), std::string::npos) << f.args << ": " << voll.Fehler;
+    EXPECT_NE(voll.Fehler.find(kVoll), std::string::npos) << f.args << ": " << voll.Fehler;
   }
 }
 
@@ -91,6 +100,8 @@ TEST_F(Befehlsprozess, DateiAnDerGroessengrenze) {
       {"seiten Bibel feld.ut8 -o s.pdf", "s.pdf", "Das Schreiben der Datei"},
       {"vorbereiten --text quelle ziel", "ziel", "kann nicht geschrieben werden"},
   };
+  // Eine vorhandene Datei bleibt, wie sie war.
+  ASSERT_TRUE(DateiSchreiben(o / "alt.pdf", "alt"));
   for (const auto& f : faelle) {
     std::filesystem::remove_all(o / "ziel");
     const Lauf l = Starten(o, f.args, "/dev/null", 2);
@@ -100,6 +111,13 @@ TEST_F(Befehlsprozess, DateiAnDerGroessengrenze) {
     // Nichts Halbes bleibt liegen.
     EXPECT_FALSE(std::filesystem::exists(o / f.datei)) << f.args;
   }
+  const Lauf l = Starten(o, "kapitel Bibel 1 --format pdf -o alt.pdf", "/dev/null", 2);
+  EXPECT_EQ(l.Status, 2) << l.Fehler;
+  std::string alt;
+  DateiLesen(o / "alt.pdf", alt);
+  EXPECT_EQ(alt, "alt");
+  for (const auto& e : std::filesystem::directory_iterator(o.Pfad()))
+    EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
 }
 
 // Eine FIFO oder ein Geraet an Stelle einer Bibeldatei: pruefen endet (statt zu warten) und nennt
@@ -129,6 +147,105 @@ TEST_F(Befehlsprozess, BesondereDateienImBibelverzeichnis) {
     std::string aus;
     DateiLesen(o / "aus.txt", aus);
     EXPECT_NE(aus.find(f.zeile), std::string::npos) << f.datei << ": " << aus;
+  }
+}
+
+// -o auf etwas anderes als eine gewoehnliche Datei: eine Verknuepfung bleibt und ihr Ziel wird
+// ersetzt, FIFO und Geraet bekommen die Daten, statt ersetzt zu werden (als root ersetzte sonst
+// "-o /dev/null" den Geraeteeintrag des Systems), ein Ordner wird abgelehnt.
+TEST_F(Befehlsprozess, BesondereAusgabeziele) {
+  ASSERT_TRUE(DateiSchreiben(o / "echt.ut8", "alt"));
+  std::filesystem::create_symlink("echt.ut8", o / "verweis.ut8");
+  const Lauf verweis = Starten(o, "suche Bibel feld.ut8 -o verweis.ut8", "/dev/null");
+  EXPECT_EQ(verweis.Status, 0) << verweis.Fehler;
+  EXPECT_TRUE(std::filesystem::is_symlink(o / "verweis.ut8"));
+  std::string echt;
+  DateiLesen(o / "echt.ut8", echt);
+  EXPECT_NE(echt.find("Vers"), std::string::npos) << echt;
+
+  ASSERT_EQ(::mkfifo((o / "fifo").c_str(), 0600), 0);
+  const Lauf fifo = Starten(o, "kapitel Bibel 1 -o fifo", "/dev/null");
+  EXPECT_EQ(fifo.Status, 2);
+  EXPECT_EQ(fifo.Fehler, "Das Schreiben der Datei \"fifo\" ist nicht möglich: Die FIFO hat keinen Leser.\n");
+  EXPECT_TRUE(std::filesystem::is_fifo(o / "fifo"));
+
+  std::filesystem::create_directories(o / "ordner");
+  const Lauf ordner = Starten(o, "statistik Bibel feld.ut8 -o ordner", "/dev/null");
+  EXPECT_EQ(ordner.Status, 2);
+  EXPECT_NE(ordner.Fehler.find("Das Schreiben der Datei \"ordner\" ist nicht möglich: Ist ein Verzeichnis.\n"),
+            std::string::npos)
+      << ordner.Fehler;
+
+  // Die Standardausgabe als Datei: /proc/self/fd/1 ist eine Verknuepfung auf die Leitung.
+  const std::string leitung = "cd '" + o.Pfad() + "' && '" TESSARIL_CLI "' suche Bibel feld.ut8 -o /proc/self/fd/1 | cat > '" +
+                              (o / "geleitet.ut8") + "'";
+  EXPECT_EQ(std::system(leitung.c_str()), 0);
+  std::string geleitet;
+  DateiLesen(o / "geleitet.ut8", geleitet);
+  EXPECT_EQ(geleitet, echt);
+
+  // Ein Geraet anlegen darf nur root.
+  if (::mknod((o / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) GTEST_SKIP() << "mknod braucht Root-Rechte";
+  for (const char* args : {"suche Bibel feld.ut8 -o null", "kapitel Bibel 1 --format pdf -o null"}) {
+    const Lauf geraet = Starten(o, args, "/dev/null");
+    EXPECT_EQ(geraet.Status, 0) << args << ": " << geraet.Fehler;
+    EXPECT_TRUE(std::filesystem::is_character_file(o / "null")) << args;
+  }
+}
+
+// Kein Speicher mehr beim Laden (ulimit -v): eine deutsche Meldung und Status 1 statt eines
+// Abbruchs durch std::bad_alloc, und keine Ausgabedatei. Die Testbibel ist so lang, dass ihre
+// Verslisten nicht mehr in die Grenze passen, das Programm und der gelesene Text aber schon.
+TEST_F(Befehlsprozess, KeinSpeicherBeimLaden) {
+#ifdef TESSARIL_SANITIZER
+  GTEST_SKIP() << "ulimit -v und AddressSanitizer vertragen sich nicht";
+#endif
+  // Zehn Millionen Verse: der Text hat 30 MB, die Verslisten braeuchten ein Vielfaches.
+  std::string text;
+  text.reserve(30000000);
+  for (int v = 0; v < 10000000; ++v) text += "a\r\n";
+  ASSERT_TRUE(DateiSchreiben(o / "Bibel/Originaltext.txt", text));
+  // Grenze des Adressraums in KB, auch fuer tessaril-zeichnen mit Qt gross genug.
+  constexpr long kSpeicher = 300000;
+  for (const char* args : {"pruefen Bibel", "statistik Bibel feld.ut8 -o aus.txt", "kapitel Bibel 1 -o aus.txt",
+                           "kapitel Bibel 1 --format pdf -o aus.pdf", "seiten Bibel feld.ut8 -o aus.pdf"}) {
+    const Lauf l = Starten(o, args, "/dev/null", 0, kSpeicher);
+    EXPECT_EQ(l.Status, 1) << args << ": " << l.Fehler;
+    EXPECT_NE(l.Fehler.find("Fehler: Nicht genügend Speicher; der Befehl wurde abgebrochen."), std::string::npos)
+        << args << ": " << l.Fehler;
+    EXPECT_FALSE(std::filesystem::exists(o / "aus.txt")) << args;
+    EXPECT_FALSE(std::filesystem::exists(o / "aus.pdf")) << args;
+  }
+}
+
+// Ein Bibelverzeichnis, das sich nicht richtig laden laesst (hier eine leere Datei der
+// Buchnamen): jeder Befehl endet mit Status 1 und der Meldung des Ladens, statt ein leeres
+// Ergebnis als Erfolg zu schreiben; auch --buch 1 ist dann ein Fehler in den Daten.
+TEST_F(Befehlsprozess, UnbrauchbaresBibelverzeichnis) {
+  ASSERT_TRUE(DateiSchreiben(o / "Bibel/Buchnamen_lang.txt", ""));
+  for (const char* args : {"pruefen Bibel", "statistik Bibel feld.ut8 -o aus.txt",
+                           "statistik Bibel feld.ut8 --ansicht kapitel --buch 1 -o aus.txt", "seiten Bibel feld.ut8 -o aus.pdf",
+                           "kapitel Bibel 1 -o aus.txt", "kapitel Bibel 1 --format pdf -o aus.pdf"}) {
+    const Lauf l = Starten(o, args, "/dev/null");
+    EXPECT_EQ(l.Status, 1) << args << ": " << l.Fehler;
+    if (std::string(args).rfind("pruefen", 0) != 0) {
+      EXPECT_NE(l.Fehler.find("Fehler: Ungleiche Dateilänge."), std::string::npos) << args << ": " << l.Fehler;
+    }
+    EXPECT_FALSE(std::filesystem::exists(o / "aus.txt")) << args;
+    EXPECT_FALSE(std::filesystem::exists(o / "aus.pdf")) << args;
+  }
+}
+
+// --help: der Aufruf auf die Standardausgabe, Status 0, nichts auf der Fehlerausgabe.
+TEST_F(Befehlsprozess, HilfeAufDerStandardausgabe) {
+  for (const char* args : {"--help", "help", "pruefen --help", "wortliste --help", "suche --help", "statistik --help",
+                           "kapitel --help", "kapitel --format pdf --help", "seiten --help", "vorbereiten --help"}) {
+    const Lauf l = Starten(o, args, "aus.txt");
+    EXPECT_EQ(l.Status, 0) << args;
+    EXPECT_EQ(l.Fehler, "") << args;
+    std::string aus;
+    DateiLesen(o / "aus.txt", aus);
+    EXPECT_EQ(aus.rfind("Aufruf: tessaril-cli", 0), 0u) << args << ": " << aus;
   }
 }
 

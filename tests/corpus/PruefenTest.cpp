@@ -98,7 +98,7 @@ TEST(Pruefen, BuchzahlAllein) {
 TEST(Pruefen, OhneOriginaltextUndFalscherAufruf) {
   TempOrdner o;
   const Lauf ohne = Pruefen(o.Pfad(), "'" + (o / "fehlt") + "'");
-  EXPECT_EQ(ohne.Status, 2);
+  EXPECT_EQ(ohne.Status, 1);
   ASSERT_FALSE(ohne.Zeilen.empty());
   EXPECT_EQ(ohne.Zeilen[0].rfind("MELDUNG: ", 0), 0u);
   EXPECT_EQ(ohne.Zusammenfassung()[1], "Verse: 0");

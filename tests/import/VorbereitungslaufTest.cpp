@@ -186,6 +186,29 @@ TEST(Vorbereitungslauf, FehlerUndAbbruchHinterlassenNichts) {
   EXPECT_THAT(Eintraege(tmp.Pfad()), ElementsAre("kaputt.xml", "quelle"));
 }
 
+// Die Fehlertexte des Systems kommen deutsch an, nicht als "Operation not permitted" o. Ae.:
+// in /sys laesst sich kein Ordner anlegen (auch nicht als root), unter einer Datei keiner.
+TEST(Vorbereitungslauf, SystemfehlerDeutsch) {
+  TempOrdner tmp;
+  TextordnerAnlegen(tmp / "quelle");
+  QuelldateiSchreiben(tmp / "datei", "x");
+  const struct {
+    std::string ziel;
+    const char* meldung;
+  } faelle[] = {
+      {"/sys/tessaril-ziel", "In den Ordner „/sys“ kann nicht geschrieben werden: "},
+      {tmp / "datei/unter/ziel", "kann nicht angelegt werden: Kein Verzeichnis."},
+  };
+  for (const auto& f : faelle) {
+    Lauf l;
+    std::string fehler;
+    EXPECT_FALSE(l.lauf.Starten(Text(tmp / "quelle", f.ziel), fehler)) << f.ziel;
+    EXPECT_THAT(fehler, HasSubstr(f.meldung));
+    const std::string grund = fehler.substr(fehler.rfind(": ") + 2);
+    EXPECT_THAT(grund, ::testing::AnyOf("Vorgang nicht erlaubt.", "Zugriff verweigert.", "Kein Verzeichnis.")) << fehler;
+  }
+}
+
 TEST(Vorbereitungslauf, NurEinBibelverzeichnisWirdErsetzt) {
   TempOrdner tmp;
   TextordnerAnlegen(tmp / "quelle");

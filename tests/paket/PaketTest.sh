@@ -17,10 +17,13 @@ liste="$(dpkg-deb -c "$deb" | awk '{print $6}')"
 erwartet=(./usr/bin/tessaril ./usr/bin/tessaril-cli ./usr/bin/tessaril-vorbereiten ./usr/bin/tessaril-zeichnen ./usr/bin/tessaril-start
           ./usr/share/tessaril/arbeitsordner.sh ./usr/share/applications/tessaril.desktop
           ./usr/share/icons/hicolor/scalable/apps/tessaril.svg ./usr/share/doc/tessaril/README.md)
-for seite in tessaril-cli tessaril-cli-pruefen tessaril-cli-wortliste tessaril-cli-suche tessaril-cli-statistik \
-             tessaril-cli-kapitel tessaril-cli-seiten tessaril-cli-vorbereiten; do
+# Jedes Programm in /usr/bin hat eine Handbuchseite; dazu copyright und changelog.
+for seite in tessaril tessaril-start tessaril-vorbereiten tessaril-zeichnen tessaril-cli tessaril-cli-pruefen \
+             tessaril-cli-wortliste tessaril-cli-suche tessaril-cli-statistik tessaril-cli-kapitel tessaril-cli-seiten \
+             tessaril-cli-vorbereiten; do
   erwartet+=("./usr/share/man/man1/$seite.1.gz")
 done
+erwartet+=(./usr/share/doc/tessaril/copyright ./usr/share/doc/tessaril/changelog.gz)
 for groesse in 16 22 24 32 48 64 128 256; do
   erwartet+=("./usr/share/icons/hicolor/${groesse}x${groesse}/apps/tessaril.png")
 done
@@ -36,6 +39,9 @@ for p in libqt6widgets6 libqt6printsupport6 libsword qt6-qpa-plugins qt6-transla
   grep -q "$p" <<<"$abh" || falsch "Abhängigkeit fehlt: $p ($abh)"
 done
 grep -q sword-text-web <<<"$(dpkg-deb -f "$deb" Recommends)" || falsch "Empfehlung sword-text-web fehlt"
+# libsword empfiehlt ein Bibelprogramm: das ist Tessaril selbst, sonst kaeme ein zweites mit.
+[ "$(dpkg-deb -f "$deb" Provides)" = sword-frontend ] || falsch "Provides: sword-frontend fehlt"
+grep -q '<.*@.*>' <<<"$(dpkg-deb -f "$deb" Maintainer)" || falsch "Maintainer ohne Adresse"
 
 wurzel="$tmp/wurzel"
 dpkg-deb -x "$deb" "$wurzel"
@@ -49,6 +55,21 @@ for groesse in 16 22 24 32 48 64 128 256; do
   png="$wurzel/usr/share/icons/hicolor/${groesse}x${groesse}/apps/tessaril.png"
   breite=$(( $(od -An -tu1 -j16 -N4 "$png" | awk '{print ($1*16777216)+($2*65536)+($3*256)+$4}') ))
   [ "$breite" -eq "$groesse" ] || falsch "Symbol ${groesse}x${groesse} ist $breite Pixel breit"
+done
+# Programme ausfuehrbar, alles andere nicht; die Programme ohne .comment (wie dh_strip).
+while read -r rechte name; do
+  case "$name" in
+    ./usr/bin/*) [ "$rechte" = -rwxr-xr-x ] || falsch "$name hat die Rechte $rechte" ;;
+    */) ;;
+    *) [ "$rechte" = -rw-r--r-- ] || falsch "$name hat die Rechte $rechte" ;;
+  esac
+done < <(dpkg-deb -c "$deb" | awk '$1 !~ /^[dl]/ {print $1, $6}')
+# (Erst in eine Variable: grep -q endete sonst vor readelf, und pipefail werte das als Fehler.)
+for p in tessaril tessaril-cli tessaril-vorbereiten tessaril-zeichnen; do
+  kopf="$(LC_ALL=C readelf -SlWd "$wurzel/usr/bin/$p")"
+  grep -q ' \.comment ' <<<"$kopf" && falsch "$p hat einen Abschnitt .comment"
+  grep -q 'BIND_NOW' <<<"$kopf" || falsch "$p ohne -z now"
+  grep -q 'GNU_RELRO' <<<"$kopf" || falsch "$p ohne RELRO"
 done
 for seite in "$wurzel"/usr/share/man/man1/*.gz; do
   zcat "$seite" | grep -q '^\.SH BESCHREIBUNG' || falsch "Handbuchseite ohne BESCHREIBUNG: $seite"
@@ -76,6 +97,8 @@ echo "Meine Fassung" > "$arbeit/Hilfe/ArbeitHilfe.txt"
 HOME="$tmp/home" "$wurzel/usr/bin/tessaril-start" --nur-einrichten > "$tmp/start2.log" 2>&1 || falsch "zweiter Start scheitert"
 [ "$(cat "$arbeit/Hilfe/ArbeitHilfe.txt")" = "Meine Fassung" ] || falsch "zweiter Start überschreibt einen Hilfetext"
 HOME="$tmp/home" "$wurzel/usr/bin/tessaril-start" --falsch > /dev/null 2>&1 && falsch "unbekannte Option angenommen"
+hilfe="$(HOME="$tmp/home" "$wurzel/usr/bin/tessaril-start" --help 2> "$tmp/hilfe.err")" || falsch "tessaril-start --help endet nicht mit 0"
+[[ "$hilfe" == "Aufruf: tessaril-start"* && ! -s "$tmp/hilfe.err" ]] || falsch "tessaril-start --help schreibt den Aufruf nicht auf die Standardausgabe"
 
 [ "$fehler" -eq 0 ] && echo "Paket in Ordnung: $(basename "$deb")"
 exit "$fehler"

@@ -103,8 +103,9 @@ TEST(SucheCli, AufrufFehler) {
   EXPECT_EQ(a.Status, 2);
   EXPECT_EQ(a.Fehlerausgabe, k.o / "wort.htm" + " kann nicht sinnvoll einlesen werden. / Es sind nur Endungen .txt (ANSI) "
                                                   "und .ut8 (UTF8) zulässig.\n");
-  EXPECT_EQ(Suche({k.bibel, k.o / "fehlt.ut8"}).Status, 2);
-  EXPECT_EQ(Suche({k.o / "keineBibel", k.o / "wort.ut8"}).Status, 2);
+  // Fehlende Dateien sind Fehler in den Daten, kein falscher Aufruf.
+  EXPECT_EQ(Suche({k.bibel, k.o / "fehlt.ut8"}).Status, 1);
+  EXPECT_EQ(Suche({k.o / "keineBibel", k.o / "wort.ut8"}).Status, 1);
 }
 
 TEST(SucheCli, SchritteBereichUndAusgabe) {
@@ -281,7 +282,7 @@ TEST(SucheCli, GrosseBibelNurDieZeilenDerFunde) {
   EXPECT_EQ(Suche({bibel, o / "selten.ut8"}).Fehlerausgabe, "Text mit Adressen wurde nicht korrekt eingelesen.\n");
   ASSERT_TRUE(DateiLoeschen(bibel + "/Originaltext.txt"));
   a = Suche({bibel, o / "selten.ut8"});
-  EXPECT_EQ(a.Status, 2);
+  EXPECT_EQ(a.Status, 1);
   EXPECT_EQ(a.Fehlerausgabe, "Das Lesen der Datei \"" + bibel +
                                  "/Originaltext.txt\" ist nicht möglich: Datei oder Verzeichnis nicht gefunden.\n");
 }

@@ -62,7 +62,8 @@ TEST(StatistikCli, AufrufFehler) {
   EXPECT_EQ(a.Fehlerausgabe,
             "Buch 1 hat höchstens 75 Kapitel und wird nicht geteilt; --zweite-haelfte passt nicht.\n");
   EXPECT_EQ(Statistik({k.bibel, k.o / "wort.htm"}).Status, 2);
-  EXPECT_EQ(Statistik({k.o / "keineBibel", w}).Status, 2);
+  // Ein Bibelverzeichnis, das sich nicht laden laesst, ist ein Fehler in den Daten.
+  EXPECT_EQ(Statistik({k.o / "keineBibel", w}).Status, 1);
 }
 
 TEST(StatistikCli, AnsichtenUndFormate) {

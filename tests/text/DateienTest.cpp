@@ -9,7 +9,12 @@
 #include <fstream>
 #include <unistd.h>
 #include <random>
+#include <fcntl.h>
+#include <iostream>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 
 namespace fs = std::filesystem;
 
@@ -377,6 +382,82 @@ TEST(Dateien, SchreibschutzUndResteAbgebrochenerLaeufe) {
   EXPECT_TRUE(fs::exists(o / "b.txt.tmp-zu-lang"));
   EXPECT_TRUE(fs::exists(o / "bb.txt.tmp-Ab12Cd"));
   EXPECT_TRUE(fs::exists(o / "a.txt.tmp-Ab12Cd"));
+}
+
+
+// Ein Ziel, das keine gewoehnliche Datei ist: eine Verknuepfung fuehrt zu ihrem Ziel, das atomar
+// ersetzt wird (die Verknuepfung bleibt, auch eine ins Leere); FIFO und Geraet bekommen die Daten
+// direkt, statt ersetzt zu werden; Ordner und Socket werden abgelehnt. Nie bleibt ein Rest.
+TEST(Dateien, SchreibenAufBesondereZiele) {
+  Ordner o;
+  auto inhalt = [](const std::string& pfad) {
+    std::string i;
+    DateiLesen(pfad, i);
+    return i;
+  };
+  fs::create_directories(o / "unter");
+  ASSERT_TRUE(DateiSchreiben(o / "unter/ziel.txt", "alt"));
+  ::chmod((o / "unter/ziel.txt").c_str(), 0640);
+  fs::create_symlink("unter/ziel.txt", o / "relativ");
+  fs::create_symlink(o / "relativ", o / "zweistufig");
+  fs::create_symlink("fehlt.txt", o / "unter/insleere");  // relativ zum Ordner der Verknuepfung
+  for (const char* name : {"relativ", "zweistufig"}) {
+    ASSERT_TRUE(DateiSchreiben(o / name, name)) << name;
+    EXPECT_TRUE(fs::is_symlink(o / name)) << name;
+    EXPECT_EQ(inhalt(o / "unter/ziel.txt"), name);
+    EXPECT_EQ(fs::status(o / "unter/ziel.txt").permissions(), fs::perms(0640));
+  }
+  ASSERT_TRUE(DateiSchreiben(o / "unter/insleere", "neu"));
+  EXPECT_TRUE(fs::is_symlink(o / "unter/insleere"));
+  EXPECT_EQ(inhalt(o / "unter/fehlt.txt"), "neu");
+
+  const auto fehler = [&](const std::string& pfad) { return DateiSchreiben(pfad, "x").Fehler; };
+  fs::create_symlink("kreis2", o / "kreis1");
+  fs::create_symlink("kreis1", o / "kreis2");
+  EXPECT_EQ(fehler(o / "kreis1"),
+            "Das Schreiben der Datei \"" + (o / "kreis1") + "\" ist nicht möglich: Zu viele Ebenen symbolischer Verknüpfungen.");
+  EXPECT_TRUE(fs::is_symlink(o / "kreis1"));
+
+  // FIFO mit Leser: der Inhalt kommt an, die FIFO bleibt; ohne Leser eine Meldung statt Warten.
+  ASSERT_EQ(::mkfifo((o / "fifo").c_str(), 0600), 0);
+  EXPECT_EQ(fehler(o / "fifo"), "Das Schreiben der Datei \"" + (o / "fifo") + "\" ist nicht möglich: Die FIFO hat keinen Leser.");
+  const int leser = ::open((o / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(leser, 0);
+  ASSERT_TRUE(ZeilenSchreiben(o / "fifo", {"eins", "zwei"}));
+  char puffer[64] = {};
+  EXPECT_EQ(std::string(puffer, static_cast<size_t>(std::max<ssize_t>(0, ::read(leser, puffer, sizeof puffer)))),
+            "eins\r\nzwei\r\n");
+  ::close(leser);
+  EXPECT_TRUE(fs::is_fifo(o / "fifo"));
+
+  // Ordner und Socket nicht.
+  EXPECT_EQ(fehler(o / "unter"), "Das Schreiben der Datei \"" + (o / "unter") + "\" ist nicht möglich: Ist ein Verzeichnis.");
+  const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un adresse{};
+  adresse.sun_family = AF_UNIX;
+  const std::string sockel = o / "sockel";
+  std::snprintf(adresse.sun_path, sizeof adresse.sun_path, "%s", sockel.c_str());
+  ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+  EXPECT_EQ(fehler(sockel), "Das Schreiben der Datei \"" + sockel + "\" ist nicht möglich: Keine gewöhnliche Datei.");
+  EXPECT_TRUE(fs::is_socket(sockel));
+  ::close(s);
+
+  // Geraete (wie /dev/null und /dev/full, hier eigene): anlegen darf sie nur root.
+  if (::mknod((o / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 &&
+      ::mknod((o / "voll").c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0) {
+    fs::create_symlink("null", o / "zumnull");
+    EXPECT_TRUE(DateiSchreiben(o / "null", "x"));
+    EXPECT_TRUE(DateiSchreiben(o / "zumnull", "x"));
+    EXPECT_EQ(fehler(o / "voll"), "Das Schreiben der Datei \"" + (o / "voll") +
+                                      "\" ist nicht möglich: Kein Speicherplatz mehr auf dem Gerät.");
+    for (const char* n : {"null", "voll"}) EXPECT_TRUE(fs::is_character_file(o / n)) << n;
+    EXPECT_TRUE(fs::is_symlink(o / "zumnull"));
+  } else {
+    std::cout << "Geräte übersprungen: mknod braucht Root-Rechte.\n";
+  }
+  for (const auto& ordner : {o.pfad, o.pfad / "unter"})
+    for (const auto& e : fs::directory_iterator(ordner))
+      EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
 }
 
 
