@@ -9,3 +9,4 @@ int BefehlSuche(int argc, char** argv);
 int BefehlStatistik(int argc, char** argv);
 int BefehlKapitel(int argc, char** argv);
 int BefehlSeiten(int argc, char** argv);
+int BefehlAnalyse(int argc, char** argv);

@@ -13,6 +13,8 @@ bool EndetMit(const std::string& s, const std::string& ende) {
   return s.size() >= ende.size() && s.compare(s.size() - ende.size(), ende.size(), ende) == 0;
 }
 
+}  // namespace
+
 // Wortfelddatei wie "Einlesen" der Wortfeldgruppe; false mit Meldung auf der Fehlerausgabe.
 bool WortfeldLesen(const std::string& datei, std::vector<std::string>& wortfeld) {
   const bool ansi = EndetMit(datei, ".txt");
@@ -29,8 +31,6 @@ bool WortfeldLesen(const std::string& datei, std::vector<std::string>& wortfeld)
   wortfeld = WortfeldZeilenLesen(zeilen, ansi);
   return true;
 }
-
-}  // namespace
 
 bool IstZahl(const std::string& s) {
   if (s.empty() || s.size() > 9) return false;

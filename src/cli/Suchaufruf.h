@@ -26,6 +26,9 @@ struct Suchaufruf {
 // falschem Wert.
 bool SuchoptionLesen(int argc, char** argv, int& i, Suchaufruf& a, bool& fehler);
 
+// Eine Wortfelddatei wie "Einlesen" der Wortfeldgruppe; false mit Meldung auf der Fehlerausgabe.
+bool WortfeldLesen(const std::string& datei, std::vector<std::string>& wortfeld);
+
 // Liest das Wortfeld und die Felder der Schritte wie "Einlesen" der Wortfeldgruppe; false mit
 // Meldung auf der Fehlerausgabe.
 bool WortfelderLesen(const std::string& datei, Suchaufruf& a);

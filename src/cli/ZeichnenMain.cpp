@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv) {
   if (argc >= 1 && std::strcmp(argv[0], "seiten") == 0) return AusgabeAbschliessen(BefehlSeiten(argc, argv));
+  if (argc >= 1 && std::strcmp(argv[0], "analyse") == 0) return AusgabeAbschliessen(BefehlAnalyse(argc, argv));
   if (argc >= 1 && std::strcmp(argv[0], "kapitel") == 0) return AusgabeAbschliessen(BefehlKapitel(argc, argv));
   std::cerr << "tessaril-zeichnen wird von tessaril-cli gestartet: tessaril-cli seiten ... oder "
                "tessaril-cli kapitel ... --format bmp|pdf\n";
