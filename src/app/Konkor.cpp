@@ -52,6 +52,7 @@ TKonkordanz::TKonkordanz(Dialoge& dialoge, const std::string& programmverzeichni
   KorpusAufbauen();
   WortfeldAufbauen();
   SucheAufbauen();
+  AnalyseAufbauen();
   FormCreate();
 }
 

@@ -1,0 +1,20 @@
+// Die Fundanalyse im Hauptfenster: der Knopf "Analyse" bei der Ergebnisliste und sein Kuerzel.
+#include "analysis/Fundanalysefenster.h"
+#include "app/Fenster.h"
+#include "app/Konkor.h"
+#include "app/Steuerelemente.h"
+
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
+
+void TKonkordanz::AnalyseAufbauen() {
+  AnalyseBtn = Neu<QPushButton>(HauptPanel, "AnalyseBtn", "Analyse", 1090, 44, 79, 24);
+  AnalyseBtn->setToolTip(QStringLiteral("Fundanalyse: Wortanteile, Konkordanz und Verteilung des Ergebnisses (Strg+Umschalt+A)"));
+  connect(AnalyseBtn, &QPushButton::clicked, this, &TKonkordanz::AnalyseBtnClick);
+  auto* kuerzel = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), this);
+  kuerzel->setObjectName(QStringLiteral("AnalyseKuerzel"));
+  connect(kuerzel, &QShortcut::activated, this, &TKonkordanz::AnalyseBtnClick);
+}
+
+void TKonkordanz::AnalyseBtnClick() { Fenster().Fundanalyse->Zeigen(); }
