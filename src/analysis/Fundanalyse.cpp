@@ -13,17 +13,6 @@ namespace {
 
 char Falten(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Byteweiser Vergleich mit Faltung von A-Z (wie die Suche ohne "gross").
-int FaltVergleich(std::string_view a, std::string_view b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto x = static_cast<unsigned char>(Falten(a[i]));
-    const auto y = static_cast<unsigned char>(Falten(b[i]));
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
-
 struct TextHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -38,9 +27,17 @@ class Eintragspruefer {
     listen_.assign(1, {});  // Liste 0: kein Eintrag
     for (std::uint32_t i = 0; i < eintraege.size(); ++i)
       muster_.push_back(modus.Fragmente && !modus.GrossBeachten ? KleinSchreiben(eintraege[i]) : eintraege[i]);
+    // Ganze Woerter: erstes Byte und Laenge (bis 63) eines Eintrags; die meisten Woerter des
+    // Textes scheiden so ohne Streuwert aus.
+    for (const std::string& m : muster_)
+      if (!m.empty()) vorfilter_[static_cast<unsigned char>(m[0])] |= std::uint64_t{1} << std::min<std::size_t>(m.size(), 63);
   }
 
   std::uint32_t Liste(std::string_view wort) {
+    if (wort.empty()) return 0;
+    if (!modus_.Fragmente &&
+        !(vorfilter_[static_cast<unsigned char>(wort[0])] >> std::min<std::size_t>(wort.size(), 63) & 1))
+      return 0;
     if (auto it = gemerkt_.find(wort); it != gemerkt_.end()) return it->second;
     std::vector<std::uint32_t> treffer;
     if (!modus_.Fragmente) {
@@ -64,6 +61,7 @@ class Eintragspruefer {
   Suchmodus modus_;
   std::vector<std::vector<std::uint32_t>>& listen_;
   std::vector<std::string> muster_;
+  std::uint64_t vorfilter_[256] = {};
   std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> gemerkt_;
 };
 
@@ -229,19 +227,27 @@ std::vector<std::uint32_t> KonkordanzOrdnen(const Bibeldaten& b, const Fundanaly
     case KonkordanzSortierung::Rechts2: schluessel = {3, 2, 4}; break;
     case KonkordanzSortierung::Stelle: break;
   }
-  // Die Verstexte einmal nachschlagen statt in jedem Vergleich.
-  std::vector<std::string_view> texte(a.Woerter.size());
-  for (const std::uint32_t i : ordnung) texte[i] = AnalyseVerstext(b, a.Woerter[i].Vers);
-  auto teil = [&](std::uint32_t i, int k) -> std::string_view {
+  // Je Zeile ein Schluessel in einem Puffer: die gefalteten Woerter, getrennt durch ein Nullbyte
+  // (kleiner als jedes Byte eines Wortes, so bleibt die Reihenfolge der Tupel erhalten).
+  std::string puffer;
+  std::vector<std::uint32_t> anfang(a.Woerter.size() + 1, 0), laenge(a.Woerter.size(), 0);
+  puffer.reserve(ordnung.size() * 24);
+  for (const std::uint32_t i : ordnung) {
     const Fundwort& w = a.Woerter[i];
-    const std::uint32_t von = k == 4 ? w.Anfang : w.Nachbar[k][0];
-    const std::uint32_t bis = k == 4 ? w.Ende : w.Nachbar[k][1];
-    return texte[i].substr(von, bis - von);
-  };
+    const std::string_view text = AnalyseVerstext(b, w.Vers);
+    anfang[i] = static_cast<std::uint32_t>(puffer.size());
+    for (const int k : schluessel) {
+      const std::uint32_t von = k == 4 ? w.Anfang : w.Nachbar[k][0];
+      const std::uint32_t bis = k == 4 ? w.Ende : w.Nachbar[k][1];
+      for (std::uint32_t p = von; p < bis; ++p) puffer += Falten(text[p]);
+      puffer += '\0';
+    }
+    laenge[i] = static_cast<std::uint32_t>(puffer.size()) - anfang[i];
+  }
+  const std::string_view alle(puffer);
   std::sort(ordnung.begin(), ordnung.end(), [&](std::uint32_t x, std::uint32_t y) {
-    for (const int k : schluessel)
-      if (const int c = FaltVergleich(teil(x, k), teil(y, k)); c != 0) return c < 0;
-    return x < y;
+    const int c = alle.substr(anfang[x], laenge[x]).compare(alle.substr(anfang[y], laenge[y]));
+    return c != 0 ? c < 0 : x < y;
   });
   return ordnung;
 }
