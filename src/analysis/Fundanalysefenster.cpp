@@ -305,7 +305,7 @@ TFundanalyse::TFundanalyse(Dialoge& dialoge) : Nebenfenster(FensterArt::Fundanal
   Kontext->setValue(40);
   kopf->addWidget(Kontext);
   kopf->addSpacing(16);
-  FilterLabel = new QLabel(QStringLiteral("Alle Wörter"), k);
+  FilterLabel = new QLabel(k);
   FilterLabel->setObjectName(QStringLiteral("FilterLabel"));
   kopf->addWidget(FilterLabel);
   AlleWoerter = new QPushButton(QStringLiteral("Alle Wörter"), k);
@@ -325,6 +325,8 @@ TFundanalyse::TFundanalyse(Dialoge& dialoge) : Nebenfenster(FensterArt::Fundanal
   KonkordanzTabelle->verticalHeader()->setDefaultSectionSize(20);
   KonkordanzTabelle->verticalHeader()->hide();
   KonkordanzTabelle->setWordWrap(false);
+  // Zu schmale Spalten verlieren ihren Anfang, nicht die Zeichen am Wort.
+  KonkordanzTabelle->setTextElideMode(Qt::ElideLeft);
   KonkordanzTabelle->horizontalHeader()->setStretchLastSection(true);
   kl->addWidget(KonkordanzTabelle, 1);
   auto* kr = new QHBoxLayout;
@@ -414,7 +416,7 @@ void TFundanalyse::Aufbauen() {
   filter_ = -1;
   woerterModell_->Setzen(&anteile_);
   WoerterTabelle->horizontalHeader()->setSortIndicator(-1, Qt::DescendingOrder);
-  WoerterTabelle->resizeColumnToContents(0);
+  WoerterTabelle->resizeColumnsToContents();
   KonkordanzOrdnenNeu();
   StreifenNeu();
   Info->setText(QStringLiteral("%1 Fundverse, %2 Treffer von %3 Wörtern des Wortfelds")
@@ -432,12 +434,14 @@ void TFundanalyse::KonkordanzOrdnenNeu() {
   KonkordanzTabelle->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("2. Kor. 12,10")) + 16);
   const int kontext = fm.horizontalAdvance(QString(Kontext->value(), QLatin1Char('n'))) + 12;
   KonkordanzTabelle->setColumnWidth(1, kontext);
-  KonkordanzTabelle->setColumnWidth(2, fm.horizontalAdvance(QStringLiteral("Barmherzigkeit")) + 16);
+  QFont fett = KonkordanzTabelle->font();
+  fett.setBold(true);
+  KonkordanzTabelle->setColumnWidth(2, QFontMetrics(fett).horizontalAdvance(QStringLiteral("Barmherzigkeit")) + 24);
   if (filter_ >= 0 && static_cast<std::size_t>(filter_) < analyse_.Eintraege.size()) {
     FilterLabel->setText(QStringLiteral("Nur: ") + Q(analyse_.Eintraege[static_cast<std::size_t>(filter_)]));
     AlleWoerter->setEnabled(true);
   } else {
-    FilterLabel->setText(QStringLiteral("Alle Wörter"));
+    FilterLabel->clear();
     AlleWoerter->setEnabled(false);
   }
 }

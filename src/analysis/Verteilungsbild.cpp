@@ -61,7 +61,7 @@ void VerteilungMalen(QPainter& p, const Verteilungsbild& d, int breite) {
   p.fillRect(QRect(0, 0, breite, hoehe), Qt::white);
   p.setFont(Schrift());
   const QFontMetrics fm(p.font());
-  const int unten = hoehe - kStreifenRand;
+  const int unten = ZeilenOben(static_cast<int>(std::max<std::size_t>(d.Zeilen.size(), 1))) - kStreifenAbstand;
 
   // Buecher: wechselnde Toenung in den Zeilen, Grenzlinien, Namen oben, wo Platz ist.
   int frei = 0;  // erste Spalte, ab der ein Name stehen darf

@@ -18,6 +18,8 @@
 #include <QTableView>
 #include <QTabWidget>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -236,6 +238,43 @@ TEST(FundanalyseFenster, Hilfe) {
   Lauf l;
   QTest::mouseClick(l.Teil<QPushButton>("FundHilfe"), Qt::LeftButton);
   EXPECT_EQ(l.Z().HilfeThema, "FundanalyseHilfe");
+}
+
+}  // namespace
+
+namespace {
+
+// Bilder der drei Reiter nach einer echten Suche, zum Ansehen: nur mit TESSARIL_BIBEL (ein
+// Bibelverzeichnis) und TESSARIL_BILDER (Zielordner), sonst uebersprungen.
+TEST(FundanalyseFenster, BilderDerReiter) {
+  const char* bibel = std::getenv("TESSARIL_BIBEL");
+  const char* ziel = std::getenv("TESSARIL_BILDER");
+  if (!bibel || !*bibel || !ziel || !*ziel) GTEST_SKIP() << "TESSARIL_BIBEL und TESSARIL_BILDER nicht gesetzt";
+  Fensterlauf l;
+  DateiSchreiben(l.ordner / "Tessaril.ini", std::string("[Verzeichnisse]\r\nBibel-Verzeichnis=") + bibel + "\r\n");
+  l.Starten();
+  l.dialoge.Leeren();
+  l.K()->WortfeldSetzen({"Liebe", "lieben", "liebt", "Gnade", "Barmherzigkeit", "Erbarmen", "Treue", "Hass"});
+  l.Klick("NeuBibelstellenSuch");
+  l.Klick("AnalyseBtn");
+  TFundanalyse* f = Fenster().Fundanalyse;
+  QEvent e(QEvent::WindowActivate);
+  QApplication::sendEvent(f, &e);
+  DateiSchreiben(l.ordner / "glaube.ut8", "Glaube;glauben;glaubt\r\n");
+  DateiSchreiben(l.ordner / "hoffnung.ut8", "Hoffnung;hoffen;hofft\r\n");
+  for (const char* d : {"glaube.ut8", "hoffnung.ut8"}) {
+    l.dialoge.Dateien.push_back(DateiAuswahl{l.ordner / d, 1});
+    f->ZeileHinzuClick();
+  }
+  for (const auto& [b, h] : {std::pair{1600, 1200}, std::pair{1366, 768}}) {
+    f->resize(b - 20, h - 60);  // Rahmen und Leiste der Fensterverwaltung
+    for (int r = 0; r < 3; ++r) {
+      f->Reiter->setCurrentIndex(r);
+      QApplication::processEvents();
+      f->grab().save(QString::fromStdString(std::string(ziel) + "/fundanalyse-" + std::to_string(b) + "-" +
+                                            std::to_string(r) + ".png"));
+    }
+  }
 }
 
 }  // namespace
