@@ -1,7 +1,10 @@
-// Die Fundanalyse im Hauptfenster: der Knopf "Analyse" bei der Ergebnisliste und sein Kuerzel.
+// Die Fundanalyse im Hauptfenster: der Knopf "Analyse" bei der Ergebnisliste, sein Kuerzel und die
+// Hervorhebung der Treffer in der Ergebnisliste.
+#include "analysis/Ergebnismarkierung.h"
 #include "analysis/Fundanalysefenster.h"
 #include "app/Fenster.h"
 #include "app/Konkor.h"
+#include "app/Listenfeld.h"
 #include "app/Steuerelemente.h"
 
 #include <QKeySequence>
@@ -15,6 +18,11 @@ void TKonkordanz::AnalyseAufbauen() {
   auto* kuerzel = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), this);
   kuerzel->setObjectName(QStringLiteral("AnalyseKuerzel"));
   connect(kuerzel, &QShortcut::activated, this, &TKonkordanz::AnalyseBtnClick);
+
+  // Die Ergebnisliste hebt die Treffer hervor; Wortfeld und Suchart gelten ab dem Fuellen.
+  auto* markierung = new Ergebnismarkierung(this);
+  SuchErgeb->setItemDelegate(markierung);
+  connect(SuchErgeb->model(), &QAbstractItemModel::modelReset, markierung, &Ergebnismarkierung::Uebernehmen);
 }
 
 void TKonkordanz::AnalyseBtnClick() { Fenster().Fundanalyse->Zeigen(); }

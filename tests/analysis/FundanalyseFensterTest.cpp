@@ -1,5 +1,6 @@
 // Fenstertests der Fundanalyse: Knopf im Hauptfenster, Aufbau bei Aktivierung, Wortfilter,
 // Sortierung, Sprung ins Kapitel, Zeilen des Streifens und alle Exporte.
+#include "analysis/Ergebnismarkierung.h"
 #include "analysis/Fundanalysefenster.h"
 #include "app/Fenster.h"
 #include "app/Konkor.h"
@@ -40,6 +41,10 @@ class Lauf : public Fensterlauf {
       auto& o = d["Originaltext.txt"][v];
       o = o.substr(0, o.find(' ', o.find(' ') + 1) + 1) + t;
       d["VersListe_Text.txt"][v] = t;
+      // Anzeige: der Text auf der ersten Zeile des Verses, weitere Zeilen leer.
+      const auto von = std::stoul(d["TextMitAdressen_ZeileVon.txt"][v]);
+      const auto bis = std::stoul(d["TextMitAdressen_ZeileBis.txt"][v]);
+      for (auto z = von; z <= bis; ++z) d["TextMitAdressen_Text.txt"][z] = z == von ? t : "";
     }
     MitTestbibelStarten(d);
     dialoge.Leeren();
@@ -234,6 +239,32 @@ TEST(FundanalyseFenster, ExporteAllerReiter) {
   EXPECT_EQ(l.dialoge.Meldungen[0].Art, MeldungsArt::Fehler);
 }
 
+TEST(FundanalyseFenster, ErgebnislisteHebtTrefferHervor) {
+  EXPECT_TRUE(IstErgebnisKopfzeile("1Mo 1,1 (1) 00000000"));
+  EXPECT_FALSE(IstErgebnisKopfzeile("Gott sprach (1) 0000000x"));
+  EXPECT_FALSE(IstErgebnisKopfzeile("Gott"));
+  Lauf l;
+  auto* m = dynamic_cast<Ergebnismarkierung*>(l.K()->SuchErgeb->itemDelegate());
+  ASSERT_NE(m, nullptr);
+  l.Suchen({"Herrn"});
+  EXPECT_EQ(m->Marker().Stellen("Und Mose sprach zum Herrn: Gott!"), (std::vector<Textstelle>{{20, 5}}));
+  // Die Eintraege selbst bleiben, wie sie sind.
+  EXPECT_EQ(l.K()->SuchErgeb->Eintrag(1), "Gott sprach zu Gott und zum Herrn.");
+  // Gezeichnet: die Trefferfarbe steht in der Liste.
+  l.K()->SuchErgeb->resize(400, 300);
+  l.K()->SuchErgeb->doItemsLayout();
+  const QImage bild = l.K()->SuchErgeb->viewport()->grab().toImage();
+  bool gelb = false;
+  for (int y = 0; y < bild.height() && !gelb; ++y)
+    for (int x = 0; x < bild.width() && !gelb; ++x) gelb = bild.pixelColor(x, y) == QColor(255, 236, 64);
+  EXPECT_TRUE(gelb);
+  // Ein anderes Wortfeld gilt erst nach der naechsten Suche.
+  l.K()->WortfeldSetzen({"Mose"});
+  EXPECT_TRUE(m->Marker().Stellen("Mose").empty());
+  l.Klick("NeuBibelstellenSuch");
+  EXPECT_FALSE(m->Marker().Stellen("Mose").empty());
+}
+
 TEST(FundanalyseFenster, Hilfe) {
   Lauf l;
   QTest::mouseClick(l.Teil<QPushButton>("FundHilfe"), Qt::LeftButton);
@@ -256,6 +287,8 @@ TEST(FundanalyseFenster, BilderDerReiter) {
   l.dialoge.Leeren();
   l.K()->WortfeldSetzen({"Liebe", "lieben", "liebt", "Gnade", "Barmherzigkeit", "Erbarmen", "Treue", "Hass"});
   l.Klick("NeuBibelstellenSuch");
+  l.K()->SuchErgeb->doItemsLayout();
+  l.K()->SuchErgeb->grab().save(QString::fromStdString(std::string(ziel) + "/ergebnisliste.png"));
   l.Klick("AnalyseBtn");
   TFundanalyse* f = Fenster().Fundanalyse;
   QEvent e(QEvent::WindowActivate);
