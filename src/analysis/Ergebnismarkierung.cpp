@@ -15,13 +15,17 @@ bool IstErgebnisKopfzeile(std::string_view z) {
   return true;
 }
 
+Suchmodus Hauptsuchart(const TKonkordanz& k) {
+  Suchmodus modus;
+  modus.Fragmente = k.WFragChB && k.WFragChB->isChecked();
+  modus.GrossBeachten = k.GrKl && k.GrKl->isChecked();
+  return modus;
+}
+
 Ergebnismarkierung::Ergebnismarkierung(TKonkordanz* k) : QStyledItemDelegate(k), k_(k) {}
 
 void Ergebnismarkierung::Uebernehmen() {
-  Suchmodus modus;
-  modus.Fragmente = k_->WFragChB && k_->WFragChB->isChecked();
-  modus.GrossBeachten = k_->GrKl && k_->GrKl->isChecked();
-  marker_ = k_->Wortfeldliste ? Wortfeldmarker(k_->Wortfeldliste->Eintraege(), modus) : Wortfeldmarker();
+  marker_ = k_->Wortfeldliste ? Wortfeldmarker(k_->Wortfeldliste->Eintraege(), Hauptsuchart(*k_)) : Wortfeldmarker();
 }
 
 void Ergebnismarkierung::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -22,5 +22,8 @@ class Ergebnismarkierung : public QStyledItemDelegate {
   Wortfeldmarker marker_;
 };
 
+// Suchart nach den Haekchen "Wortfragmente suchen" und "Großbuchstaben beachten" des Hauptfensters.
+Suchmodus Hauptsuchart(const TKonkordanz& k);
+
 // Kopfzeile eines Fundes ("... (3) 00000005")? Sie wird nicht markiert.
 bool IstErgebnisKopfzeile(std::string_view zeile);

@@ -290,6 +290,12 @@ std::vector<Buchgrenze> Buchgrenzen(const Bibeldaten& b, std::int32_t von, std::
   return r;
 }
 
+std::string ZeilennameAusDatei(const std::string& pfad) {
+  std::string n = pfad.substr(pfad.find_last_of('/') + 1);
+  if (const auto p = n.rfind('.'); p != std::string::npos && p > 0) n.erase(p);
+  return n;
+}
+
 std::vector<std::int32_t> VerteilungSuchen(const Bibeldaten& b, const std::vector<std::string>& wortfeld,
                                            Suchmodus modus, std::int32_t von, std::int32_t bis) {
   Suchauftrag auftrag;

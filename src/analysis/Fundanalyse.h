@@ -102,6 +102,9 @@ struct Buchgrenze {
 };
 std::vector<Buchgrenze> Buchgrenzen(const Bibeldaten& b, std::int32_t von, std::int32_t bis);
 
+// Name einer Zeile aus einer Datei: der Dateiname ohne Ordner und Endung.
+std::string ZeilennameAusDatei(const std::string& pfad);
+
 // Verse einer ODER-Suche mit wortfeld ueber [von, bis] auf dem Verstext (fuer weitere Zeilen).
 std::vector<std::int32_t> VerteilungSuchen(const Bibeldaten& b, const std::vector<std::string>& wortfeld,
                                            Suchmodus modus, std::int32_t von, std::int32_t bis);

@@ -1,5 +1,6 @@
 #include "analysis/Fundanalysefenster.h"
 
+#include "analysis/Ergebnismarkierung.h"
 #include "app/Dialoge.h"
 #include "app/Fenster.h"
 #include "app/Konkor.h"
@@ -46,12 +47,6 @@ std::int32_t Bereichsvers(const QLineEdit* feld, std::int32_t vorgabe) {
   bool ok = false;
   const int n = feld ? feld->text().trimmed().toInt(&ok) : 0;
   return ok ? n - 1 : vorgabe;
-}
-
-std::string Zeilenname(const std::string& pfad) {
-  std::string n = pfad.substr(pfad.find_last_of('/') + 1);
-  if (const auto p = n.rfind('.'); p != std::string::npos && p > 0) n.erase(p);
-  return n;
 }
 
 }  // namespace
@@ -391,8 +386,9 @@ void TFundanalyse::FundanalyseAktivieren() {
   if (!k) return;
   // Der Stand, von dem die Analyse abhaengt; ErgebnisGeaendert gehoert der Statistik.
   std::vector<std::string> stand = k->Z().Fundliste;
-  stand.push_back(k->WFragChB && k->WFragChB->isChecked() ? "F" : "G");
-  stand.push_back(k->GrKl && k->GrKl->isChecked() ? "g" : "k");
+  const Suchmodus modus = Hauptsuchart(*k);
+  stand.push_back(modus.Fragmente ? "F" : "G");
+  stand.push_back(modus.GrossBeachten ? "g" : "k");
   stand.push_back(k->VersNummer ? S(k->VersNummer->text()) : "");
   stand.push_back(k->VersNummerbis ? S(k->VersNummerbis->text()) : "");
   const auto& feld = k->Wortfeldliste->Eintraege();
@@ -407,11 +403,8 @@ void TFundanalyse::FundanalyseAktivieren() {
 void TFundanalyse::Aufbauen() {
   TKonkordanz* k = Fenster().Konkordanz;
   const Bibeldaten& b = k->Z().Bibel;
-  Suchmodus modus;
-  modus.Fragmente = k->WFragChB && k->WFragChB->isChecked();
-  modus.GrossBeachten = k->GrKl && k->GrKl->isChecked();
   ++aufbauten_;
-  analyse_ = FundeAnalysieren(b, k->Z().Fundliste, k->Wortfeldliste->Eintraege(), modus);
+  analyse_ = FundeAnalysieren(b, k->Z().Fundliste, k->Wortfeldliste->Eintraege(), Hauptsuchart(*k));
   anteile_ = WortanteileBerechnen(analyse_);
   filter_ = -1;
   woerterModell_->Setzen(&anteile_);
@@ -515,17 +508,14 @@ void TFundanalyse::ZeileHinzuClick() {
   // Eine Ergebnisdatei hat Kopfzeilen mit Versnummer; sonst ist es ein Wortfeld.
   const ErgebnisImport ergebnis = ErgebnisZeilenLesen(zeilen, ansi, b.LetzterVersIndex);
   Verteilungszeile z;
-  z.Name = Zeilenname(pfad);
+  z.Name = ZeilennameAusDatei(pfad);
   if (!ergebnis.Fundliste.empty()) {
     for (const std::string& f : ergebnis.Fundliste) z.Verse.push_back(FundlistenNummer(f));
     std::sort(z.Verse.begin(), z.Verse.end());
     z.Verse.erase(std::unique(z.Verse.begin(), z.Verse.end()), z.Verse.end());
   } else {
-    TKonkordanz* k = Fenster().Konkordanz;
-    Suchmodus modus;
-    modus.Fragmente = k->WFragChB && k->WFragChB->isChecked();
-    modus.GrossBeachten = k->GrKl && k->GrKl->isChecked();
-    z.Verse = VerteilungSuchen(b, WortfeldZeilenLesen(zeilen, ansi), modus, streifen_.Von, streifen_.Bis);
+    z.Verse = VerteilungSuchen(b, WortfeldZeilenLesen(zeilen, ansi), Hauptsuchart(*Fenster().Konkordanz),
+                               streifen_.Von, streifen_.Bis);
   }
   weitere_.push_back(std::move(z));
   StreifenNeu();

@@ -31,13 +31,6 @@ int Falsch(const std::string& meldung) {
   return 2;
 }
 
-// Name einer Zeile des Streifens: der Dateiname ohne Ordner und Endung.
-std::string Zeilenname(const std::string& datei) {
-  std::string n = datei.substr(datei.find_last_of('/') + 1);
-  if (const auto p = n.rfind('.'); p != std::string::npos && p > 0) n.erase(p);
-  return n;
-}
-
 bool ZahlLesen(const std::string& text, int min, int max, int& wert) {
   if (!IstZahl(text)) return false;
   wert = std::stoi(text);
@@ -109,9 +102,9 @@ int BefehlAnalyse(int argc, char** argv) {
     v.Von = std::max(suche.Von.empty() ? 0 : std::stoi(suche.Von) - 1, 0);
     v.Bis = std::min(suche.Bis.empty() ? b.LetzterVersIndex : std::stoi(suche.Bis) - 1, b.LetzterVersIndex);
     v.Buecher = Buchgrenzen(b, v.Von, v.Bis);
-    v.Zeilen.push_back({Zeilenname(frei[1]), a.Verse});
+    v.Zeilen.push_back({ZeilennameAusDatei(frei[1]), a.Verse});
     for (std::size_t i = 0; i < zeilen.size(); ++i)
-      v.Zeilen.push_back({Zeilenname(zeilen[i]), VerteilungSuchen(b, felder[i], suche.Modus, v.Von, v.Bis)});
+      v.Zeilen.push_back({ZeilennameAusDatei(zeilen[i]), VerteilungSuchen(b, felder[i], suche.Modus, v.Von, v.Bis)});
     return AnalyseZeichnen(v, format == "pdf", pixel, ausgabe);
   }
   Analysetabelle t;
