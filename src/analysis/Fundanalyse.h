@@ -105,6 +105,14 @@ std::vector<Buchgrenze> Buchgrenzen(const Bibeldaten& b, std::int32_t von, std::
 // Name einer Zeile aus einer Datei: der Dateiname ohne Ordner und Endung.
 std::string ZeilennameAusDatei(const std::string& pfad);
 
+// Alles, was der Streifen zeigt (gezeichnet in Verteilungsbild.h, mit Qt).
+struct Verteilungsbild {
+  std::int32_t Von = 0;  // Versindizes des Bereichs, beide eingeschlossen
+  std::int32_t Bis = -1;
+  std::vector<Buchgrenze> Buecher;
+  std::vector<Verteilungszeile> Zeilen;
+};
+
 // Verse einer ODER-Suche mit wortfeld ueber [von, bis] auf dem Verstext (fuer weitere Zeilen).
 std::vector<std::int32_t> VerteilungSuchen(const Bibeldaten& b, const std::vector<std::string>& wortfeld,
                                            Suchmodus modus, std::int32_t von, std::int32_t bis);

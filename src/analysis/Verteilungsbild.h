@@ -9,16 +9,8 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class QPainter;
-
-struct Verteilungsbild {
-  std::int32_t Von = 0;  // Versindizes des Bereichs, beide eingeschlossen
-  std::int32_t Bis = -1;
-  std::vector<Buchgrenze> Buecher;
-  std::vector<Verteilungszeile> Zeilen;
-};
 
 // Masse in Pixeln.
 inline constexpr int kStreifenNamen = 150;  // Spalte der Zeilennamen

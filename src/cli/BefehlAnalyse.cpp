@@ -1,7 +1,6 @@
 // tessaril-cli analyse: sucht wie "suche" (ODER ueber den Bereich, dann jedes --und/--nicht) und
 // schreibt eine Ansicht der Fundanalyse: Wortanteile, Konkordanzzeilen oder die Verteilung.
 #include "analysis/Fundanalyse.h"
-#include "analysis/Verteilungsbild.h"
 #include "app/Zustand.h"
 #include "cli/AnalyseAusgabe.h"
 #include "cli/Befehle.h"
