@@ -1,5 +1,6 @@
 #include "app/Fenster.h"
 
+#include "analysis/Fundanalysefenster.h"
 #include "app/Konkor.h"
 #include "app/Listenfeld.h"
 #include "app/starthinweis.h"
@@ -32,6 +33,7 @@ void NebenfensterErzeugen() {
   f.BuStatForm = new TBuStatForm(dialoge);
   f.DrBild = new TDrBild(dialoge);
   f.Bibeltext = new TBibeltext(dialoge);
+  f.Fundanalyse = new TFundanalyse(dialoge);
 }
 
 // Die Nebenfenster sind beim Start unsichtbar: sie entstehen erst, wenn die Wortliste nach dem
@@ -90,6 +92,7 @@ void FensterFreigeben() {
   ausstehend = nullptr;  // nicht erst jetzt noch erzeugen
   Fensterliste& f = Liste();
   // Umgekehrte Reihenfolge: das Hauptfenster, dem der Zustand gehoert, zuletzt.
+  delete f.Fundanalyse;
   delete f.Bibeltext;
   delete f.DrBild;
   delete f.BuStatForm;

@@ -10,6 +10,7 @@ class TEingangsbild;
 class TBuStatForm;
 class TDrBild;
 class TBibeltext;
+class TFundanalyse;
 
 struct Fensterliste {
   TKonkordanz* Konkordanz = nullptr;
@@ -18,6 +19,7 @@ struct Fensterliste {
   TBuStatForm* BuStatForm = nullptr;
   TDrBild* DrBild = nullptr;
   TBibeltext* Bibeltext = nullptr;
+  TFundanalyse* Fundanalyse = nullptr;
 };
 
 // Die Fenster; stehen die Nebenfenster noch aus (FensterErzeugen mit nebenfensterSpaeter),

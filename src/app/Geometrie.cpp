@@ -15,6 +15,7 @@ const char* FensterName(FensterArt art) {
     case FensterArt::BuStatForm: return "BuStatForm";
     case FensterArt::DrBild: return "DrBild";
     case FensterArt::ProjHilfe: return "ProjHilfe";
+    case FensterArt::Fundanalyse: return "Fundanalyse";
   }
   return "";
 }
@@ -26,12 +27,13 @@ Geometrie GeometrieVorgabe(FensterArt art) {
     case FensterArt::BuStatForm: return {50, 50, 578, 1028};
     case FensterArt::DrBild: return {50, 50, 578, 810};
     case FensterArt::ProjHilfe: return {50, 50, 578, 833};
+    case FensterArt::Fundanalyse: return {60, 60, 700, 1100};
   }
   return {};
 }
 
 Fenstergeometrie::Fenstergeometrie() {
-  for (int i = 0; i < 5; ++i) Werte[i] = GeometrieVorgabe(static_cast<FensterArt>(i));
+  for (int i = 0; i < kFensterArten; ++i) Werte[i] = GeometrieVorgabe(static_cast<FensterArt>(i));
 }
 
 Geometrie GeometrieLesen(const Einstellungen& ini, FensterArt art) {
@@ -55,7 +57,7 @@ void GeometrieSchreiben(Einstellungen& ini, FensterArt art, const Geometrie& g) 
 
 void AlleGeometrienLesen(const Einstellungen& ini, Fenstergeometrie& geo) {
   for (FensterArt a : {FensterArt::Bibeltext, FensterArt::BuStatForm, FensterArt::DrBild,
-                       FensterArt::ProjHilfe, FensterArt::Konkordanz})
+                       FensterArt::ProjHilfe, FensterArt::Konkordanz, FensterArt::Fundanalyse})
     geo[a] = GeometrieLesen(ini, a);
 }
 

@@ -8,7 +8,8 @@
 
 class Einstellungen;
 
-enum class FensterArt { Konkordanz = 0, Bibeltext, BuStatForm, DrBild, ProjHilfe };
+enum class FensterArt { Konkordanz = 0, Bibeltext, BuStatForm, DrBild, ProjHilfe, Fundanalyse };
+inline constexpr int kFensterArten = 6;
 
 struct Geometrie {
   int32_t Top = 50;
@@ -29,7 +30,7 @@ const char* FensterName(FensterArt art);
 Geometrie GeometrieVorgabe(FensterArt art);
 
 struct Fenstergeometrie {
-  std::array<Geometrie, 5> Werte{};
+  std::array<Geometrie, kFensterArten> Werte{};
   Fenstergeometrie();
   Geometrie& operator[](FensterArt art) { return Werte[static_cast<int>(art)]; }
   const Geometrie& operator[](FensterArt art) const { return Werte[static_cast<int>(art)]; }
@@ -39,7 +40,8 @@ struct Fenstergeometrie {
 Geometrie GeometrieLesen(const Einstellungen& ini, FensterArt art);
 // Schreibt die vier Dimension-Schluessel eines Fensters (ohne die Datei zurueckzuschreiben).
 void GeometrieSchreiben(Einstellungen& ini, FensterArt art, const Geometrie& g);
-// Liest die zwanzig Schluessel in der Reihenfolge Bibeltext, BuStatForm, DrBild, ProjHilfe, Konkordanz.
+// Liest die Schluessel in der Reihenfolge Bibeltext, BuStatForm, DrBild, ProjHilfe, Konkordanz,
+// Fundanalyse.
 void AlleGeometrienLesen(const Einstellungen& ini, Fenstergeometrie& geo);
 
 // Einpassregel: ragt das Fenster ueber den Bildschirm oder liegt es vor dem Rand,

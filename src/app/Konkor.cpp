@@ -53,6 +53,7 @@ TKonkordanz::TKonkordanz(Dialoge& dialoge, const std::string& programmverzeichni
   KorpusAufbauen();
   WortfeldAufbauen();
   SucheAufbauen();
+  AnalyseAufbauen();
   FormCreate();
 }
 

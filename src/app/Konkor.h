@@ -243,6 +243,11 @@ class TKonkordanz : public QWidget {
   QPushButton* SpWF = nullptr;
   QPushButton* EinlesWF = nullptr;
 
+  // --- Fundanalyse (analysis/KonkorAnalyse.cpp)
+  void AnalyseAufbauen();
+  void AnalyseBtnClick();
+  QPushButton* AnalyseBtn = nullptr;
+
  protected:
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;

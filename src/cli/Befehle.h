@@ -19,3 +19,4 @@ inline bool HilfeGewuenscht(int argc, char** argv) {
     if (std::strcmp(argv[i], "--help") == 0) return true;
   return false;
 }
+int BefehlAnalyse(int argc, char** argv);

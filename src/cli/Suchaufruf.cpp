@@ -13,6 +13,8 @@ bool EndetMit(const std::string& s, const std::string& ende) {
   return s.size() >= ende.size() && s.compare(s.size() - ende.size(), ende.size(), ende) == 0;
 }
 
+}  // namespace
+
 // Wortfelddatei wie "Einlesen" der Wortfeldgruppe; sonst Meldung auf der Fehlerausgabe und der
 // Exit-Status: 2 fuer eine falsche Endung (Aufruf), 1 fuer eine unlesbare Datei (Daten).
 int WortfeldLesen(const std::string& datei, std::vector<std::string>& wortfeld) {
@@ -30,8 +32,6 @@ int WortfeldLesen(const std::string& datei, std::vector<std::string>& wortfeld) 
   wortfeld = WortfeldZeilenLesen(zeilen, ansi);
   return 0;
 }
-
-}  // namespace
 
 bool IstZahl(const std::string& s) {
   if (s.empty() || s.size() > 9) return false;

@@ -26,6 +26,10 @@ struct Suchaufruf {
 // falschem Wert.
 bool SuchoptionLesen(int argc, char** argv, int& i, Suchaufruf& a, bool& fehler);
 
+// Eine Wortfelddatei wie "Einlesen" der Wortfeldgruppe. 0, sonst Meldung auf der Fehlerausgabe
+// und der Exit-Status (2 falsche Endung, 1 unlesbare Datei).
+int WortfeldLesen(const std::string& datei, std::vector<std::string>& wortfeld);
+
 // Liest das Wortfeld und die Felder der Schritte wie "Einlesen" der Wortfeldgruppe. 0, sonst
 // Meldung auf der Fehlerausgabe und der Exit-Status (2 falsche Endung, 1 unlesbare Datei).
 int WortfelderLesen(const std::string& datei, Suchaufruf& a);

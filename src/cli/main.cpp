@@ -1,4 +1,5 @@
 // tessaril-cli: Kommandozeile des Kerns, ohne Fenster.
+#include "cli/AnalyseAusgabe.h"
 #include "cli/Befehle.h"
 #include "cli/KapitelAusgabe.h"
 #include "cli/Zeilenausgabe.h"
@@ -43,6 +44,15 @@ int KapitelStarten(int argc, char** argv) {
   return BefehlKapitel(argc, argv);
 }
 
+// "analyse" laeuft hier; nur den Streifen als PNG oder PDF zeichnet tessaril-zeichnen.
+int AnalyseStarten(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--format") == 0 &&
+        (std::strcmp(argv[i + 1], "png") == 0 || std::strcmp(argv[i + 1], "pdf") == 0))
+      return ProgrammStarten("tessaril-zeichnen", argc, argv);
+  return BefehlAnalyse(argc, argv);
+}
+
 struct Befehl {
   const char* name;
   int (*ausfuehren)(int, char**);
@@ -56,13 +66,14 @@ const Befehl kBefehle[] = {
     {"statistik", BefehlStatistik},
     {"kapitel", KapitelStarten},
     {"seiten", SeitenStarten},
+    {"analyse", AnalyseStarten},
 };
 
 void Aufruf(std::ostream& aus) {
   aus << "Aufruf: tessaril-cli --version\n"
          "        tessaril-cli --help\n"
          "        tessaril-cli BEFEHL ...   (BEFEHL: pruefen, vorbereiten, wortliste, suche, statistik, seiten,\n"
-         "                                   kapitel)\n"
+         "                                   kapitel, analyse)\n"
          "        tessaril-cli BEFEHL --help\n";
 }
 }  // namespace
@@ -71,6 +82,12 @@ void Aufruf(std::ostream& aus) {
 int KapitelZeichnen(Kapitelformat, const std::vector<std::string>&, const std::vector<std::string>&,
                     const std::string&) {
   std::cerr << "Fehler: bmp und pdf zeichnet tessaril-zeichnen.\n";
+  return 2;
+}
+
+// AnalyseStarten gibt png und pdf an tessaril-zeichnen weiter; hierher kommt kein solcher Auftrag.
+int AnalyseZeichnen(const Verteilungsbild&, bool, int, const std::string&) {
+  std::cerr << "Fehler: png und pdf zeichnet tessaril-zeichnen.\n";
   return 2;
 }
 

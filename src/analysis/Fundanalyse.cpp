@@ -1,0 +1,380 @@
+#include "analysis/Fundanalyse.h"
+
+#include "corpus/Bibeldaten.h"
+#include "search/Ergebnisliste.h"
+#include "text/Kodierung.h"
+#include "text/Wortscanner.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+char Falten(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// Welche Eintraege ein Wort trifft; gleiche Woerter werden nur einmal geprueft.
+class Eintragspruefer {
+ public:
+  Eintragspruefer(const std::vector<std::string>& eintraege, Suchmodus modus,
+                  std::vector<std::vector<std::uint32_t>>& listen)
+      : modus_(modus), listen_(listen) {
+    listen_.assign(1, {});  // Liste 0: kein Eintrag
+    for (std::uint32_t i = 0; i < eintraege.size(); ++i)
+      muster_.push_back(modus.Fragmente && !modus.GrossBeachten ? KleinSchreiben(eintraege[i]) : eintraege[i]);
+    // Ganze Woerter: erstes Byte und Laenge (bis 63) eines Eintrags; die meisten Woerter des
+    // Textes scheiden so ohne Streuwert aus.
+    for (const std::string& m : muster_)
+      if (!m.empty()) vorfilter_[static_cast<unsigned char>(m[0])] |= std::uint64_t{1} << std::min<std::size_t>(m.size(), 63);
+  }
+
+  std::uint32_t Liste(std::string_view wort) {
+    if (wort.empty()) return 0;
+    if (!modus_.Fragmente &&
+        !(vorfilter_[static_cast<unsigned char>(wort[0])] >> std::min<std::size_t>(wort.size(), 63) & 1))
+      return 0;
+    if (auto it = gemerkt_.find(wort); it != gemerkt_.end()) return it->second;
+    std::vector<std::uint32_t> treffer;
+    if (!modus_.Fragmente) {
+      for (std::uint32_t i = 0; i < muster_.size(); ++i)
+        if (muster_[i] == wort) treffer.push_back(i);
+    } else {
+      const std::string w = modus_.GrossBeachten ? std::string(wort) : KleinSchreiben(wort);
+      for (std::uint32_t i = 0; i < muster_.size(); ++i)
+        if (w.find(muster_[i]) != std::string::npos) treffer.push_back(i);
+    }
+    std::uint32_t nr = 0;
+    if (!treffer.empty()) {
+      nr = static_cast<std::uint32_t>(listen_.size());
+      listen_.push_back(std::move(treffer));
+    }
+    gemerkt_.emplace(std::string(wort), nr);
+    return nr;
+  }
+
+ private:
+  Suchmodus modus_;
+  std::vector<std::vector<std::uint32_t>>& listen_;
+  std::vector<std::string> muster_;
+  std::uint64_t vorfilter_[256] = {};
+  std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> gemerkt_;
+};
+
+}  // namespace
+
+std::string_view VersBuchname(const Bibeldaten& b, std::int32_t versindex) {
+  std::int32_t von = 0, bis = 0;
+  if (Anzeigezeilen(b, versindex, von, bis) && static_cast<std::size_t>(von) < b.AdrBuch.size()) return b.AdrBuch[von];
+  return {};
+}
+
+std::string_view AnalyseVerstext(const Bibeldaten& b, std::int32_t versindex) {
+  if (versindex < 0 || static_cast<std::size_t>(versindex) >= b.VerslisteS[VsText].size()) return {};
+  return b.VerslisteS[VsText][static_cast<std::size_t>(versindex)];
+}
+
+Fundanalyse FundeAnalysieren(const Bibeldaten& b, const std::vector<std::string>& fundliste,
+                             const std::vector<std::string>& wortfeld, Suchmodus modus) {
+  Fundanalyse a;
+  for (const std::string& e : wortfeld)
+    if (!e.empty() && std::find(a.Eintraege.begin(), a.Eintraege.end(), e) == a.Eintraege.end())
+      a.Eintraege.push_back(e);
+  const auto verse = static_cast<std::int32_t>(b.VerslisteS[VsText].size());
+  a.Verse.reserve(fundliste.size());
+  for (const std::string& f : fundliste) {
+    const std::int32_t v = FundlistenNummer(f);
+    if (v >= 0 && v < verse && v <= b.LetzterVersIndex) a.Verse.push_back(v);
+  }
+  std::sort(a.Verse.begin(), a.Verse.end());
+  a.Verse.erase(std::unique(a.Verse.begin(), a.Verse.end()), a.Verse.end());
+
+  Eintragspruefer pruefer(a.Eintraege, modus, a.Eintragslisten);
+  std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> buchNr;
+  struct Spanne {
+    std::uint32_t Anfang, Ende, Liste;
+  };
+  std::vector<Spanne> woerter;
+  a.VersBuch.reserve(a.Verse.size());
+  for (const std::int32_t v : a.Verse) {
+    const std::string_view name = VersBuchname(b, v);
+    auto it = buchNr.find(name);
+    if (it == buchNr.end()) {
+      it = buchNr.emplace(std::string(name), static_cast<std::uint32_t>(a.Buecher.size())).first;
+      a.Buecher.emplace_back(name);
+    }
+    a.VersBuch.push_back(it->second);
+
+    const std::string_view text = AnalyseVerstext(b, v);
+    woerter.clear();
+    Wortscanner scanner(text);
+    bool treffer = false;
+    for (WortFund w; scanner.Naechstes(w);) {
+      const std::uint32_t liste = pruefer.Liste(w.Wort);
+      treffer = treffer || liste != 0;
+      woerter.push_back({static_cast<std::uint32_t>(w.ErstesByte - 1), static_cast<std::uint32_t>(w.LetztesByte), liste});
+    }
+    if (!treffer) continue;
+    for (std::size_t i = 0; i < woerter.size(); ++i) {
+      if (woerter[i].Liste == 0) continue;
+      Fundwort f;
+      f.Vers = v;
+      f.Anfang = woerter[i].Anfang;
+      f.Ende = woerter[i].Ende;
+      f.Eintraege = woerter[i].Liste;
+      auto nachbar = [&](int k, std::ptrdiff_t j) {
+        if (j < 0 || j >= static_cast<std::ptrdiff_t>(woerter.size())) return;
+        f.Nachbar[k][0] = woerter[static_cast<std::size_t>(j)].Anfang;
+        f.Nachbar[k][1] = woerter[static_cast<std::size_t>(j)].Ende;
+      };
+      const auto i2 = static_cast<std::ptrdiff_t>(i);
+      nachbar(0, i2 - 1);
+      nachbar(1, i2 - 2);
+      nachbar(2, i2 + 1);
+      nachbar(3, i2 + 2);
+      a.Woerter.push_back(f);
+    }
+  }
+  return a;
+}
+
+Wortanteile WortanteileBerechnen(const Fundanalyse& a) {
+  const std::size_t nb = a.Buecher.size();
+  std::vector<Wortanteil> je(a.Eintraege.size());
+  for (std::size_t i = 0; i < je.size(); ++i) {
+    je[i].Wort = a.Eintraege[i];
+    je[i].JeBuch.assign(nb, 0);
+  }
+  Wortanteil summe;
+  summe.Wort = "Summe";
+  summe.JeBuch.assign(nb, 0);
+  summe.Verse = static_cast<std::int32_t>(a.Verse.size());
+  // Verse je Eintrag: zuletzt gezaehlter Vers, damit ein Vers je Eintrag einmal zaehlt.
+  std::vector<std::int32_t> letzterVers(a.Eintraege.size(), -1);
+  std::size_t vi = 0;  // Index des Verses in a.Verse
+  for (const Fundwort& w : a.Woerter) {
+    while (a.Verse[vi] != w.Vers) ++vi;
+    const std::uint32_t buch = a.VersBuch[vi];
+    ++summe.Vorkommen;
+    ++summe.JeBuch[buch];
+    for (const std::uint32_t e : a.Eintragslisten[w.Eintraege]) {
+      ++je[e].Vorkommen;
+      ++je[e].JeBuch[buch];
+      if (letzterVers[e] != w.Vers) {
+        letzterVers[e] = w.Vers;
+        ++je[e].Verse;
+      }
+    }
+  }
+  Wortanteile r;
+  std::vector<std::size_t> spalten;
+  for (std::size_t k = 0; k < nb; ++k)
+    if (summe.JeBuch[k] > 0) {
+      spalten.push_back(k);
+      r.Buecher.push_back(a.Buecher[k]);
+    }
+  auto verdichten = [&](Wortanteil& w) {
+    std::vector<std::int32_t> n;
+    n.reserve(spalten.size());
+    for (const std::size_t k : spalten) n.push_back(w.JeBuch[k]);
+    w.JeBuch = std::move(n);
+  };
+  for (Wortanteil& w : je) verdichten(w);
+  verdichten(summe);
+  std::sort(je.begin(), je.end(), [](const Wortanteil& x, const Wortanteil& y) {
+    if (x.Vorkommen != y.Vorkommen) return x.Vorkommen > y.Vorkommen;
+    return x.Wort < y.Wort;
+  });
+  r.Zeilen = std::move(je);
+  r.Summe = std::move(summe);
+  return r;
+}
+
+bool SortierungLesen(const std::string& text, KonkordanzSortierung& s) {
+  if (text == "stelle") s = KonkordanzSortierung::Stelle;
+  else if (text == "wort") s = KonkordanzSortierung::Wort;
+  else if (text == "1L") s = KonkordanzSortierung::Links1;
+  else if (text == "2L") s = KonkordanzSortierung::Links2;
+  else if (text == "1R") s = KonkordanzSortierung::Rechts1;
+  else if (text == "2R") s = KonkordanzSortierung::Rechts2;
+  else return false;
+  return true;
+}
+
+std::vector<std::uint32_t> KonkordanzOrdnen(const Bibeldaten& b, const Fundanalyse& a, KonkordanzSortierung s,
+                                            std::int32_t eintrag) {
+  std::vector<std::uint32_t> ordnung;
+  ordnung.reserve(a.Woerter.size());
+  for (std::uint32_t i = 0; i < a.Woerter.size(); ++i) {
+    if (eintrag >= 0) {
+      const auto& l = a.Eintragslisten[a.Woerter[i].Eintraege];
+      if (std::find(l.begin(), l.end(), static_cast<std::uint32_t>(eintrag)) == l.end()) continue;
+    }
+    ordnung.push_back(i);
+  }
+  if (s == KonkordanzSortierung::Stelle) return ordnung;
+  // Schluessel der Reihe nach (Nachbar-Index, 4 = das Wort selbst); zuletzt die Stelle.
+  std::vector<int> schluessel;
+  switch (s) {
+    case KonkordanzSortierung::Wort: schluessel = {4}; break;
+    case KonkordanzSortierung::Links1: schluessel = {0, 4}; break;
+    case KonkordanzSortierung::Links2: schluessel = {1, 0, 4}; break;
+    case KonkordanzSortierung::Rechts1: schluessel = {2, 4}; break;
+    case KonkordanzSortierung::Rechts2: schluessel = {3, 2, 4}; break;
+    case KonkordanzSortierung::Stelle: break;
+  }
+  // Je Zeile ein Schluessel in einem Puffer: die gefalteten Woerter, getrennt durch ein Nullbyte
+  // (kleiner als jedes Byte eines Wortes, so bleibt die Reihenfolge der Tupel erhalten).
+  std::string puffer;
+  std::vector<std::uint32_t> anfang(a.Woerter.size() + 1, 0), laenge(a.Woerter.size(), 0);
+  puffer.reserve(ordnung.size() * 24);
+  for (const std::uint32_t i : ordnung) {
+    const Fundwort& w = a.Woerter[i];
+    const std::string_view text = AnalyseVerstext(b, w.Vers);
+    anfang[i] = static_cast<std::uint32_t>(puffer.size());
+    for (const int k : schluessel) {
+      const std::uint32_t von = k == 4 ? w.Anfang : w.Nachbar[k][0];
+      const std::uint32_t bis = k == 4 ? w.Ende : w.Nachbar[k][1];
+      for (std::uint32_t p = von; p < bis; ++p) puffer += Falten(text[p]);
+      puffer += '\0';
+    }
+    laenge[i] = static_cast<std::uint32_t>(puffer.size()) - anfang[i];
+  }
+  const std::string_view alle(puffer);
+  std::sort(ordnung.begin(), ordnung.end(), [&](std::uint32_t x, std::uint32_t y) {
+    const int c = alle.substr(anfang[x], laenge[x]).compare(alle.substr(anfang[y], laenge[y]));
+    return c != 0 ? c < 0 : x < y;
+  });
+  return ordnung;
+}
+
+Konkordanzzeile KonkordanzZeile(const Bibeldaten& b, const Fundwort& w, int kontext) {
+  const std::string_view text = AnalyseVerstext(b, w.Vers);
+  auto folgebyte = [&](std::size_t p) { return (static_cast<unsigned char>(text[p]) & 0xC0) == 0x80; };
+  std::size_t links = w.Anfang;
+  for (int n = 0; n < kontext && links > 0; ++n) {
+    --links;
+    while (links > 0 && folgebyte(links)) --links;
+  }
+  std::size_t rechts = w.Ende;
+  for (int n = 0; n < kontext && rechts < text.size(); ++n) {
+    ++rechts;
+    while (rechts < text.size() && folgebyte(rechts)) ++rechts;
+  }
+  auto ohneTab = [](std::string_view s) {
+    std::string r(s);
+    std::replace(r.begin(), r.end(), '\t', ' ');
+    return r;
+  };
+  Konkordanzzeile z;
+  z.Stelle = VersAdresse(b, w.Vers);
+  z.Links = ohneTab(text.substr(links, w.Anfang - links));
+  z.Wort = ohneTab(text.substr(w.Anfang, w.Ende - w.Anfang));
+  z.Rechts = ohneTab(text.substr(w.Ende, rechts - w.Ende));
+  return z;
+}
+
+std::vector<Buchgrenze> Buchgrenzen(const Bibeldaten& b, std::int32_t von, std::int32_t bis) {
+  std::vector<Buchgrenze> r;
+  std::string_view vorher;
+  for (std::int32_t v = std::max(von, 0); v <= bis && v <= b.LetzterVersIndex; ++v) {
+    const std::string_view name = VersBuchname(b, v);
+    if (!r.empty() && name == vorher) continue;
+    r.push_back({v, std::string(name)});
+    vorher = name;
+  }
+  return r;
+}
+
+std::string ZeilennameAusDatei(const std::string& pfad) {
+  std::string n = pfad.substr(pfad.find_last_of('/') + 1);
+  if (const auto p = n.rfind('.'); p != std::string::npos && p > 0) n.erase(p);
+  return n;
+}
+
+std::vector<std::int32_t> VerteilungSuchen(const Bibeldaten& b, const std::vector<std::string>& wortfeld,
+                                           Suchmodus modus, std::int32_t von, std::int32_t bis) {
+  Suchauftrag auftrag;
+  auftrag.Schritt = Suchschritt::Oder;
+  auftrag.Modus = modus;
+  auftrag.Von = von;
+  auftrag.Bis = bis;
+  const Suchergebnis e = Suchen(b, wortfeld, auftrag, {});
+  std::vector<std::int32_t> verse;
+  verse.reserve(e.Fundliste.size());
+  for (const std::string& f : e.Fundliste) verse.push_back(FundlistenNummer(f));
+  return verse;
+}
+
+Analysetabelle WoerterTabelle(const Wortanteile& w) {
+  Analysetabelle t;
+  std::vector<std::string> kopf = {"Wort", "Verse", "Vorkommen"};
+  kopf.insert(kopf.end(), w.Buecher.begin(), w.Buecher.end());
+  t.Zeilen.push_back(std::move(kopf));
+  auto zeile = [&](const Wortanteil& a) {
+    std::vector<std::string> z = {a.Wort, std::to_string(a.Verse), std::to_string(a.Vorkommen)};
+    for (const std::int32_t n : a.JeBuch) z.push_back(std::to_string(n));
+    t.Zeilen.push_back(std::move(z));
+  };
+  for (const Wortanteil& a : w.Zeilen) zeile(a);
+  zeile(w.Summe);
+  return t;
+}
+
+Analysetabelle KwicTabelle(const Bibeldaten& b, const Fundanalyse& a, const std::vector<std::uint32_t>& ordnung,
+                           int kontext) {
+  Analysetabelle t;
+  t.Wortspalte = 2;
+  t.Zeilen.reserve(ordnung.size() + 1);
+  t.Zeilen.push_back({"Stelle", "links", "Wort", "rechts"});
+  for (const std::uint32_t i : ordnung) {
+    Konkordanzzeile z = KonkordanzZeile(b, a.Woerter[i], kontext);
+    t.Zeilen.push_back({std::move(z.Stelle), std::move(z.Links), std::move(z.Wort), std::move(z.Rechts)});
+  }
+  return t;
+}
+
+Analysetabelle VerteilungTabelle(const Bibeldaten& b, const Fundanalyse& a) {
+  Analysetabelle t;
+  t.Zeilen.reserve(a.Verse.size() + 1);
+  t.Zeilen.push_back({"Versnummer", "Stelle"});
+  for (const std::int32_t v : a.Verse) t.Zeilen.push_back({std::to_string(v + 1), VersAdresse(b, v)});
+  return t;
+}
+
+std::vector<std::string> TabellenZeilen(const Analysetabelle& t, Tabellenformat f, const std::string& titel) {
+  std::vector<std::string> r;
+  if (f != Tabellenformat::Html) {
+    r.reserve(t.Zeilen.size());
+    for (const auto& zellen : t.Zeilen) {
+      std::string z;
+      for (std::size_t i = 0; i < zellen.size(); ++i) {
+        if (i > 0) z += '\t';
+        z += zellen[i];
+      }
+      r.push_back(f == Tabellenformat::Ansi ? Utf8NachAnsi(z) : std::move(z));
+    }
+    return r;
+  }
+  r.reserve(t.Zeilen.size() + 8);
+  r.push_back("<!DOCTYPE html>");
+  r.push_back("<html><head><meta charset=\"utf-8\"><title>" + HtmlMaskieren(titel) + "</title></head><body>");
+  r.push_back("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">");
+  for (std::size_t n = 0; n < t.Zeilen.size(); ++n) {
+    const char* zelle = n == 0 ? "th" : "td";
+    std::string z = "<tr>";
+    for (std::size_t i = 0; i < t.Zeilen[n].size(); ++i) {
+      const bool fett = n > 0 && static_cast<std::int32_t>(i) == t.Wortspalte;
+      z += std::string("<") + zelle + ">" + (fett ? "<b>" : "") + HtmlMaskieren(t.Zeilen[n][i]) + (fett ? "</b>" : "") +
+           "</" + zelle + ">";
+    }
+    r.push_back(z + "</tr>");
+  }
+  r.push_back("</table>");
+  r.push_back("</body></html>");
+  return r;
+}

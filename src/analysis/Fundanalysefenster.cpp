@@ -1,0 +1,575 @@
+#include "analysis/Fundanalysefenster.h"
+
+#include "analysis/Ergebnismarkierung.h"
+#include "app/Dialoge.h"
+#include "app/Fenster.h"
+#include "app/Konkor.h"
+#include "app/Listenfeld.h"
+#include "app/Rollflaeche.h"
+#include "search/Ergebnisliste.h"
+#include "search/Export.h"
+#include "search/Suche.h"
+#include "text/Dateien.h"
+#include "text/Kodierung.h"
+
+#include <QAbstractTableModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+constexpr int kMaxStreifenzeilen = 8;
+const char* const kReiterNamen[] = {"Wörter", "Konkordanz", "Verteilung"};
+
+// Versindex aus dem Text eines Bereichsfeldes (Versnummer); vorgabe, wenn er keine Zahl ist.
+std::int32_t Bereichsvers(const QLineEdit* feld, std::int32_t vorgabe) {
+  bool ok = false;
+  const int n = feld ? feld->text().trimmed().toInt(&ok) : 0;
+  return ok ? n - 1 : vorgabe;
+}
+
+}  // namespace
+
+// Die Wortanteile; die Summenzeile bleibt beim Sortieren unten, Woerter ohne Treffer davor.
+class WoerterModell : public QAbstractTableModel {
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+
+  void Setzen(const Wortanteile* w) {
+    beginResetModel();
+    w_ = w;
+    reihe_.clear();
+    for (std::size_t i = 0; w && i < w->Zeilen.size(); ++i) reihe_.push_back(i);
+    endResetModel();
+  }
+  // Zeile der Tabelle -> Eintrag (nullptr fuer die Summe).
+  const Wortanteil* Zeile(int r) const {
+    if (!w_ || r < 0) return nullptr;
+    return static_cast<std::size_t>(r) < reihe_.size() ? &w_->Zeilen[reihe_[static_cast<std::size_t>(r)]] : nullptr;
+  }
+
+  int rowCount(const QModelIndex& p = {}) const override {
+    return p.isValid() || !w_ ? 0 : static_cast<int>(w_->Zeilen.size()) + 1;
+  }
+  int columnCount(const QModelIndex& p = {}) const override {
+    return p.isValid() || !w_ ? 0 : 3 + static_cast<int>(w_->Buecher.size());
+  }
+  QVariant headerData(int s, Qt::Orientation o, int rolle) const override {
+    if (rolle != Qt::DisplayRole || o != Qt::Horizontal || !w_) return {};
+    if (s == 0) return QStringLiteral("Wort");
+    if (s == 1) return QStringLiteral("Verse");
+    if (s == 2) return QStringLiteral("Vorkommen");
+    return Q(w_->Buecher[static_cast<std::size_t>(s - 3)]);
+  }
+  QVariant data(const QModelIndex& i, int rolle) const override {
+    if (!w_ || !i.isValid()) return {};
+    const Wortanteil* z = Zeile(i.row());
+    const bool summe = !z;
+    if (summe) z = &w_->Summe;
+    const int c = i.column();
+    switch (rolle) {
+      case Qt::DisplayRole:
+        if (c == 0) return Q(z->Wort);
+        if (c == 1) return z->Verse;
+        if (c == 2) return z->Vorkommen;
+        return z->JeBuch[static_cast<std::size_t>(c - 3)];
+      case Qt::TextAlignmentRole:
+        return c == 0 ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
+      case Qt::ForegroundRole:
+        if (!summe && z->Vorkommen == 0) return QColor(150, 150, 150);
+        return {};
+      case Qt::FontRole:
+        if (summe) {
+          QFont f;
+          f.setBold(true);
+          return f;
+        }
+        return {};
+      default: return {};
+    }
+  }
+  void sort(int spalte, Qt::SortOrder ordnung) override {
+    if (!w_) return;
+    beginResetModel();
+    auto wert = [&](std::size_t k) -> std::int64_t {
+      const Wortanteil& a = w_->Zeilen[k];
+      if (spalte == 1) return a.Verse;
+      if (spalte == 2) return a.Vorkommen;
+      return a.JeBuch[static_cast<std::size_t>(spalte - 3)];
+    };
+    // Woerter ohne Treffer bleiben am Ende, in ihrer Reihenfolge.
+    auto mitte = std::stable_partition(reihe_.begin(), reihe_.end(), [&](std::size_t k) { return w_->Zeilen[k].Vorkommen > 0; });
+    std::stable_sort(reihe_.begin(), mitte, [&](std::size_t x, std::size_t y) {
+      if (spalte == 0) {
+        const int c = w_->Zeilen[x].Wort.compare(w_->Zeilen[y].Wort);
+        return ordnung == Qt::AscendingOrder ? c < 0 : c > 0;
+      }
+      return ordnung == Qt::AscendingOrder ? wert(x) < wert(y) : wert(x) > wert(y);
+    });
+    endResetModel();
+  }
+
+ private:
+  const Wortanteile* w_ = nullptr;
+  std::vector<std::size_t> reihe_;
+};
+
+// Die Konkordanzzeilen: nur die sichtbaren Zeilen werden als Text gebildet.
+class KonkordanzModell : public QAbstractTableModel {
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+
+  void Setzen(const Bibeldaten* b, const Fundanalyse* a, const std::vector<std::uint32_t>* ordnung, int kontext) {
+    beginResetModel();
+    b_ = b;
+    a_ = a;
+    ordnung_ = ordnung;
+    kontext_ = kontext;
+    endResetModel();
+  }
+  int rowCount(const QModelIndex& p = {}) const override {
+    return p.isValid() || !ordnung_ ? 0 : static_cast<int>(ordnung_->size());
+  }
+  int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : 4; }
+  QVariant headerData(int s, Qt::Orientation o, int rolle) const override {
+    if (rolle != Qt::DisplayRole || o != Qt::Horizontal) return {};
+    static const char* const kKopf[] = {"Stelle", "links", "Wort", "rechts"};
+    return QString::fromUtf8(kKopf[s]);
+  }
+  QVariant data(const QModelIndex& i, int rolle) const override {
+    if (!ordnung_ || !i.isValid()) return {};
+    const int c = i.column();
+    switch (rolle) {
+      case Qt::DisplayRole: {
+        const Konkordanzzeile z = KonkordanzZeile(*b_, a_->Woerter[(*ordnung_)[static_cast<std::size_t>(i.row())]], kontext_);
+        return Q(c == 0 ? z.Stelle : c == 1 ? z.Links : c == 2 ? z.Wort : z.Rechts);
+      }
+      case Qt::TextAlignmentRole:
+        if (c == 1) return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (c == 2) return int(Qt::AlignHCenter | Qt::AlignVCenter);
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+      case Qt::BackgroundRole:
+        if (c == 2) return QColor(255, 243, 170);
+        return {};
+      case Qt::FontRole:
+        if (c == 2) {
+          QFont f;
+          f.setBold(true);
+          return f;
+        }
+        return {};
+      default: return {};
+    }
+  }
+
+ private:
+  const Bibeldaten* b_ = nullptr;
+  const Fundanalyse* a_ = nullptr;
+  const std::vector<std::uint32_t>* ordnung_ = nullptr;
+  int kontext_ = 40;
+};
+
+// Zeichnet den Streifen ueber die ganze Breite; Tooltip und Klick gehen an das Fenster.
+class Streifenflaeche : public QWidget {
+ public:
+  Streifenflaeche(TFundanalyse* f, QWidget* eltern) : QWidget(eltern), f_(f) {
+    setObjectName(QStringLiteral("StreifenBild"));
+    setMouseTracking(true);
+  }
+  QSize sizeHint() const override { return {900, VerteilungHoehe(f_->Streifen())}; }
+  QSize minimumSizeHint() const override { return {400, VerteilungHoehe(f_->Streifen())}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    VerteilungMalen(p, f_->Streifen(), width());
+  }
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::ToolTip) {
+      auto* h = static_cast<QHelpEvent*>(e);
+      const std::string tip = f_->StreifenTip(h->pos().x(), h->pos().y());
+      if (tip.empty()) QToolTip::hideText();
+      else QToolTip::showText(h->globalPos(), Q(tip), this);
+      return true;
+    }
+    return QWidget::event(e);
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) f_->StreifenClick(e->position().toPoint().x(), e->position().toPoint().y());
+  }
+
+ private:
+  TFundanalyse* f_;
+};
+
+TFundanalyse::TFundanalyse(Dialoge& dialoge) : Nebenfenster(FensterArt::Fundanalyse), dialoge_(dialoge) {
+  setObjectName(QStringLiteral("Fundanalyse"));
+  setWindowTitle(QStringLiteral("Fundanalyse"));
+  // Auf kleinen Bildschirmen rollt der Inhalt wie in den anderen Fenstern.
+  QWidget* inhalt = Rollflaeche(this, QSize(860, 520));
+  auto* haupt = new QVBoxLayout(inhalt);
+  Info = new QLabel(inhalt);
+  Info->setObjectName(QStringLiteral("Info"));
+  haupt->addWidget(Info);
+  Reiter = new QTabWidget(inhalt);
+  Reiter->setObjectName(QStringLiteral("Reiter"));
+  haupt->addWidget(Reiter, 1);
+
+  auto exportKnoepfe = [this](QWidget* seite, QHBoxLayout* reihe, int reiter, bool bild) {
+    struct K {
+      const char* name;
+      const char* text;
+      Analyseexport f;
+    };
+    std::vector<K> knoepfe = {{"SpUTF8", "Text UTF-8", Analyseexport::Utf8},
+                              {"SpANSI", "Text ANSI", Analyseexport::Ansi},
+                              {"SpHTML", "HTML", Analyseexport::Html}};
+    if (bild) {
+      knoepfe.push_back({"SpPNG", "PNG", Analyseexport::Png});
+      knoepfe.push_back({"SpPDF", "PDF", Analyseexport::Pdf});
+    }
+    reihe->addStretch(1);
+    reihe->addWidget(new QLabel(QStringLiteral("Speichern:"), seite));
+    for (const K& k : knoepfe) {
+      auto* b = new QPushButton(QString::fromUtf8(k.text), seite);
+      b->setObjectName(QString::fromUtf8(k.name) + QString::number(reiter));
+      const Analyseexport f = k.f;
+      connect(b, &QPushButton::clicked, this, [this, reiter, f] { Exportieren(reiter, f); });
+      reihe->addWidget(b);
+    }
+  };
+
+  // Woerter
+  QWidget* w = new QWidget;
+  auto* wl = new QVBoxLayout(w);
+  WoerterTabelle = new QTableView(w);
+  WoerterTabelle->setObjectName(QStringLiteral("WoerterTabelle"));
+  woerterModell_ = new WoerterModell(this);
+  WoerterTabelle->setModel(woerterModell_);
+  WoerterTabelle->setSortingEnabled(true);
+  WoerterTabelle->horizontalHeader()->setSortIndicatorShown(true);
+  WoerterTabelle->horizontalHeader()->setSortIndicator(-1, Qt::DescendingOrder);
+  WoerterTabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+  WoerterTabelle->setSelectionMode(QAbstractItemView::SingleSelection);
+  WoerterTabelle->verticalHeader()->setDefaultSectionSize(22);
+  WoerterTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  wl->addWidget(new QLabel(QStringLiteral("Ein Klick auf ein Wort zeigt im Reiter „Konkordanz“ nur seine Treffer."), w));
+  wl->addWidget(WoerterTabelle, 1);
+  auto* wr = new QHBoxLayout;
+  exportKnoepfe(w, wr, 0, false);
+  wl->addLayout(wr);
+  Reiter->addTab(w, QString::fromUtf8(kReiterNamen[0]));
+  connect(WoerterTabelle, &QTableView::clicked, this, [this](const QModelIndex& i) { WoerterTabelleClick(i.row()); });
+
+  // Konkordanz
+  QWidget* k = new QWidget;
+  auto* kl = new QVBoxLayout(k);
+  auto* kopf = new QHBoxLayout;
+  kopf->addWidget(new QLabel(QStringLiteral("Sortierung:"), k));
+  Sortierung = new QComboBox(k);
+  Sortierung->setObjectName(QStringLiteral("Sortierung"));
+  Sortierung->addItems({QStringLiteral("Stelle"), QStringLiteral("Wort"), QStringLiteral("1 links"),
+                        QStringLiteral("2 links"), QStringLiteral("1 rechts"), QStringLiteral("2 rechts")});
+  kopf->addWidget(Sortierung);
+  kopf->addSpacing(16);
+  kopf->addWidget(new QLabel(QStringLiteral("Kontext (Zeichen):"), k));
+  Kontext = new QSpinBox(k);
+  Kontext->setObjectName(QStringLiteral("Kontext"));
+  Kontext->setRange(10, 80);
+  Kontext->setValue(40);
+  kopf->addWidget(Kontext);
+  kopf->addSpacing(16);
+  FilterLabel = new QLabel(k);
+  FilterLabel->setObjectName(QStringLiteral("FilterLabel"));
+  kopf->addWidget(FilterLabel);
+  AlleWoerter = new QPushButton(QStringLiteral("Alle Wörter"), k);
+  AlleWoerter->setObjectName(QStringLiteral("AlleWoerter"));
+  AlleWoerter->setEnabled(false);
+  kopf->addWidget(AlleWoerter);
+  kopf->addStretch(1);
+  kl->addLayout(kopf);
+  KonkordanzTabelle = new QTableView(k);
+  KonkordanzTabelle->setObjectName(QStringLiteral("KonkordanzTabelle"));
+  konkordanzModell_ = new KonkordanzModell(this);
+  KonkordanzTabelle->setModel(konkordanzModell_);
+  KonkordanzTabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+  KonkordanzTabelle->setSelectionMode(QAbstractItemView::SingleSelection);
+  KonkordanzTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  KonkordanzTabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  KonkordanzTabelle->verticalHeader()->setDefaultSectionSize(20);
+  KonkordanzTabelle->verticalHeader()->hide();
+  KonkordanzTabelle->setWordWrap(false);
+  // Zu schmale Spalten verlieren ihren Anfang, nicht die Zeichen am Wort.
+  KonkordanzTabelle->setTextElideMode(Qt::ElideLeft);
+  KonkordanzTabelle->horizontalHeader()->setStretchLastSection(true);
+  kl->addWidget(KonkordanzTabelle, 1);
+  auto* kr = new QHBoxLayout;
+  kr->addWidget(new QLabel(QStringLiteral("Doppelklick öffnet das Kapitel."), k));
+  exportKnoepfe(k, kr, 1, false);
+  kl->addLayout(kr);
+  Reiter->addTab(k, QString::fromUtf8(kReiterNamen[1]));
+  connect(Sortierung, &QComboBox::currentIndexChanged, this, [this] { SortierungChange(); });
+  connect(Kontext, &QSpinBox::valueChanged, this, [this] { KontextChange(); });
+  connect(AlleWoerter, &QPushButton::clicked, this, &TFundanalyse::AlleWoerterClick);
+  connect(KonkordanzTabelle, &QTableView::doubleClicked, this,
+          [this](const QModelIndex& i) { KonkordanzTabelleDblClick(i.row()); });
+
+  // Verteilung
+  QWidget* v = new QWidget;
+  auto* vl = new QVBoxLayout(v);
+  vl->addWidget(new QLabel(QStringLiteral("Ein Strich je Fundvers über dem durchsuchten Bereich; ein Klick öffnet das Kapitel."), v));
+  StreifenBild = new Streifenflaeche(this, v);
+  vl->addWidget(StreifenBild);
+  vl->addStretch(1);
+  auto* vr = new QHBoxLayout;
+  ZeileHinzu = new QPushButton(QStringLiteral("Zeile hinzufügen …"), v);
+  ZeileHinzu->setObjectName(QStringLiteral("ZeileHinzu"));
+  ZeileEntfernen = new QPushButton(QStringLiteral("Zeile entfernen"), v);
+  ZeileEntfernen->setObjectName(QStringLiteral("ZeileEntfernen"));
+  vr->addWidget(ZeileHinzu);
+  vr->addWidget(ZeileEntfernen);
+  exportKnoepfe(v, vr, 2, true);
+  vl->addLayout(vr);
+  Reiter->addTab(v, QString::fromUtf8(kReiterNamen[2]));
+  connect(ZeileHinzu, &QPushButton::clicked, this, &TFundanalyse::ZeileHinzuClick);
+  connect(ZeileEntfernen, &QPushButton::clicked, this, &TFundanalyse::ZeileEntfernenClick);
+
+  auto* unten = new QHBoxLayout;
+  unten->addStretch(1);
+  FundHilfe = new QPushButton(QStringLiteral("Hilfe"), inhalt);
+  FundHilfe->setObjectName(QStringLiteral("FundHilfe"));
+  SchliessenBtn = new QPushButton(QStringLiteral("Schließen"), inhalt);
+  SchliessenBtn->setObjectName(QStringLiteral("SchliessenBtn"));
+  unten->addWidget(FundHilfe);
+  unten->addWidget(SchliessenBtn);
+  haupt->addLayout(unten);
+  connect(FundHilfe, &QPushButton::clicked, this, &TFundanalyse::HilfeClick);
+  connect(SchliessenBtn, &QPushButton::clicked, this, &QWidget::close);
+}
+
+TFundanalyse::~TFundanalyse() {
+  // Die Modelle zeigen auf Daten dieses Fensters, die vor QWidgets Abbau verschwinden: vorher
+  // abkoppeln und verbergen (der Abbau fragt sonst noch Kopfzeilen und Groessen ab).
+  woerterModell_->Setzen(nullptr);
+  konkordanzModell_->Setzen(nullptr, nullptr, nullptr, 40);
+  streifen_ = Verteilungsbild{};
+  hide();
+}
+
+Zustand& TFundanalyse::Z() { return Fenster().Konkordanz->Z(); }
+
+void TFundanalyse::FormActivate() { FundanalyseAktivieren(); }
+
+void TFundanalyse::FundanalyseAktivieren() {
+  TKonkordanz* k = Fenster().Konkordanz;
+  if (!k) return;
+  // Der Stand, von dem die Analyse abhaengt; ErgebnisGeaendert gehoert der Statistik.
+  std::vector<std::string> stand = k->Z().Fundliste;
+  const Suchmodus modus = Hauptsuchart(*k);
+  stand.push_back(modus.Fragmente ? "F" : "G");
+  stand.push_back(modus.GrossBeachten ? "g" : "k");
+  stand.push_back(k->VersNummer ? S(k->VersNummer->text()) : "");
+  stand.push_back(k->VersNummerbis ? S(k->VersNummerbis->text()) : "");
+  const auto& feld = k->Wortfeldliste->Eintraege();
+  stand.push_back(std::to_string(feld.size()));
+  stand.insert(stand.end(), feld.begin(), feld.end());
+  if (!erstaktivierung_ && stand == stand_) return;
+  erstaktivierung_ = false;
+  stand_ = std::move(stand);
+  Aufbauen();
+}
+
+void TFundanalyse::Aufbauen() {
+  TKonkordanz* k = Fenster().Konkordanz;
+  const Bibeldaten& b = k->Z().Bibel;
+  ++aufbauten_;
+  analyse_ = FundeAnalysieren(b, k->Z().Fundliste, k->Wortfeldliste->Eintraege(), Hauptsuchart(*k));
+  anteile_ = WortanteileBerechnen(analyse_);
+  filter_ = -1;
+  woerterModell_->Setzen(&anteile_);
+  WoerterTabelle->horizontalHeader()->setSortIndicator(-1, Qt::DescendingOrder);
+  WoerterTabelle->resizeColumnsToContents();
+  KonkordanzOrdnenNeu();
+  StreifenNeu();
+  Info->setText(QStringLiteral("%1 Fundverse, %2 Treffer von %3 Wörtern des Wortfelds")
+                    .arg(analyse_.Verse.size())
+                    .arg(analyse_.Woerter.size())
+                    .arg(analyse_.Eintraege.size()));
+}
+
+void TFundanalyse::KonkordanzOrdnenNeu() {
+  const Bibeldaten& b = Z().Bibel;
+  ordnung_ = KonkordanzOrdnen(b, analyse_, static_cast<KonkordanzSortierung>(std::max(Sortierung->currentIndex(), 0)),
+                              filter_);
+  konkordanzModell_->Setzen(&b, &analyse_, &ordnung_, Kontext->value());
+  const QFontMetrics fm(KonkordanzTabelle->font());
+  KonkordanzTabelle->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("2. Kor. 12,10")) + 16);
+  const int kontext = fm.horizontalAdvance(QString(Kontext->value(), QLatin1Char('n'))) + 12;
+  KonkordanzTabelle->setColumnWidth(1, kontext);
+  QFont fett = KonkordanzTabelle->font();
+  fett.setBold(true);
+  KonkordanzTabelle->setColumnWidth(2, QFontMetrics(fett).horizontalAdvance(QStringLiteral("Barmherzigkeit")) + 24);
+  if (filter_ >= 0 && static_cast<std::size_t>(filter_) < analyse_.Eintraege.size()) {
+    FilterLabel->setText(QStringLiteral("Nur: ") + Q(analyse_.Eintraege[static_cast<std::size_t>(filter_)]));
+    AlleWoerter->setEnabled(true);
+  } else {
+    FilterLabel->clear();
+    AlleWoerter->setEnabled(false);
+  }
+}
+
+void TFundanalyse::StreifenNeu() {
+  TKonkordanz* k = Fenster().Konkordanz;
+  const Bibeldaten& b = k->Z().Bibel;
+  streifen_.Von = std::max(Bereichsvers(k->VersNummer, 0), 0);
+  streifen_.Bis = std::min(Bereichsvers(k->VersNummerbis, b.LetzterVersIndex), b.LetzterVersIndex);
+  if (streifen_.Bis < streifen_.Von) std::swap(streifen_.Von, streifen_.Bis);
+  streifen_.Buecher = Buchgrenzen(b, streifen_.Von, streifen_.Bis);
+  streifen_.Zeilen.clear();
+  const std::string name = k->WFName ? S(k->WFName->text()) : "";
+  streifen_.Zeilen.push_back({name.empty() || name == "WFName" ? "Ergebnis" : name, analyse_.Verse});
+  streifen_.Zeilen.insert(streifen_.Zeilen.end(), weitere_.begin(), weitere_.end());
+  StreifenBild->setFixedHeight(VerteilungHoehe(streifen_));
+  StreifenBild->update();
+}
+
+void TFundanalyse::WoerterTabelleClick(int zeile) {
+  const Wortanteil* w = woerterModell_->Zeile(zeile);
+  if (!w) {
+    AlleWoerterClick();
+    return;
+  }
+  const auto it = std::find(analyse_.Eintraege.begin(), analyse_.Eintraege.end(), w->Wort);
+  filter_ = static_cast<std::int32_t>(it - analyse_.Eintraege.begin());
+  KonkordanzOrdnenNeu();
+}
+
+void TFundanalyse::AlleWoerterClick() {
+  filter_ = -1;
+  KonkordanzOrdnenNeu();
+}
+
+void TFundanalyse::SortierungChange() { KonkordanzOrdnenNeu(); }
+
+void TFundanalyse::KontextChange() { KonkordanzOrdnenNeu(); }
+
+void TFundanalyse::KonkordanzTabelleDblClick(int zeile) {
+  if (zeile < 0 || static_cast<std::size_t>(zeile) >= ordnung_.size()) return;
+  TKonkordanz* k = Fenster().Konkordanz;
+  k->Z().Direkteinstieg = false;
+  k->BibelKapitelZeige(analyse_.Woerter[ordnung_[static_cast<std::size_t>(zeile)]].Vers);
+}
+
+void TFundanalyse::ZeileHinzuClick() {
+  if (streifen_.Zeilen.size() >= kMaxStreifenzeilen) {
+    dialoge_.Zeige("Es sind höchstens " + std::to_string(kMaxStreifenzeilen) + " Zeilen möglich.");
+    return;
+  }
+  DateiDialog dlg;
+  dlg.Titel = "Wortfeld oder Ergebnis als Zeile hinzufügen";
+  dlg.Startordner = Z().Projektordner();
+  dlg.Filter = {{"UTF8-Text", "*.ut8"}, {"ANSI-Text", "*.txt"}, {"Alle Dateien", "*.*"}};
+  const std::optional<DateiAuswahl> wahl = dialoge_.DateiOeffnen(dlg);
+  if (!wahl) return;
+  const std::string& pfad = wahl->Pfad;
+  auto endet = [&](const char* e) { return pfad.size() >= 4 && pfad.compare(pfad.size() - 4, 4, e) == 0; };
+  const bool ansi = endet(".txt");
+  if (!ansi && !endet(".ut8")) {
+    dialoge_.Zeige(pfad + " kann nicht sinnvoll einlesen werden.\nEs sind nur Endungen .txt (ANSI) und .ut8 (UTF8) zulässig.");
+    return;
+  }
+  std::vector<std::string> zeilen;
+  if (DateiErgebnis e = ZeilenLesen(pfad, zeilen); !e) {
+    dialoge_.Fehlerbericht(e.Fehler);
+    return;
+  }
+  const Bibeldaten& b = Z().Bibel;
+  // Eine Ergebnisdatei hat Kopfzeilen mit Versnummer; sonst ist es ein Wortfeld.
+  const ErgebnisImport ergebnis = ErgebnisZeilenLesen(zeilen, ansi, b.LetzterVersIndex);
+  Verteilungszeile z;
+  z.Name = ZeilennameAusDatei(pfad);
+  if (!ergebnis.Fundliste.empty()) {
+    for (const std::string& f : ergebnis.Fundliste) z.Verse.push_back(FundlistenNummer(f));
+    std::sort(z.Verse.begin(), z.Verse.end());
+    z.Verse.erase(std::unique(z.Verse.begin(), z.Verse.end()), z.Verse.end());
+  } else {
+    z.Verse = VerteilungSuchen(b, WortfeldZeilenLesen(zeilen, ansi), Hauptsuchart(*Fenster().Konkordanz),
+                               streifen_.Von, streifen_.Bis);
+  }
+  weitere_.push_back(std::move(z));
+  StreifenNeu();
+}
+
+void TFundanalyse::ZeileEntfernenClick() {
+  if (weitere_.empty()) return;
+  weitere_.pop_back();
+  StreifenNeu();
+}
+
+std::string TFundanalyse::StreifenTip(int x, int y) const {
+  const std::int32_t v = VersAnStelle(streifen_, StreifenBild->width(), x, y);
+  return v < 0 ? std::string() : VersAdresse(Fenster().Konkordanz->Z().Bibel, v);
+}
+
+void TFundanalyse::StreifenClick(int x, int y) {
+  const std::int32_t v = VersAnStelle(streifen_, StreifenBild->width(), x, y);
+  if (v < 0) return;
+  TKonkordanz* k = Fenster().Konkordanz;
+  k->Z().Direkteinstieg = false;
+  k->BibelKapitelZeige(v);
+}
+
+void TFundanalyse::HilfeClick() { Fenster().Konkordanz->HilfeZeigen("FundanalyseHilfe"); }
+
+Analysetabelle TFundanalyse::Tabelle(int reiter) const {
+  const Bibeldaten& b = Fenster().Konkordanz->Z().Bibel;
+  if (reiter == 0) return ::WoerterTabelle(anteile_);
+  if (reiter == 1) return KwicTabelle(b, analyse_, ordnung_, Kontext->value());
+  if (weitere_.empty()) return VerteilungTabelle(b, analyse_);
+  // Mit weiteren Zeilen: jede Zeile des Streifens mit ihren Versen.
+  Analysetabelle t;
+  t.Zeilen.push_back({"Zeile", "Versnummer", "Stelle"});
+  for (const Verteilungszeile& z : streifen_.Zeilen)
+    for (const std::int32_t v : z.Verse) t.Zeilen.push_back({z.Name, std::to_string(v + 1), VersAdresse(b, v)});
+  return t;
+}
+
+void TFundanalyse::Exportieren(int reiter, Analyseexport f) {
+  static const char* const kVorschlag[] = {"Fundanalyse Wörter", "Fundanalyse Konkordanz", "Fundanalyse Verteilung"};
+  std::string daten;
+  if (f == Analyseexport::Png || f == Analyseexport::Pdf) {
+    const int breite = std::max(StreifenBild->width(), 400);
+    if (!(f == Analyseexport::Png ? VerteilungPng(streifen_, breite, daten) : VerteilungPdf(streifen_, breite, daten))) {
+      dialoge_.Fehlerbericht("Der Streifen konnte nicht gezeichnet werden.");
+      return;
+    }
+  } else {
+    const Tabellenformat tf = f == Analyseexport::Html ? Tabellenformat::Html
+                              : f == Analyseexport::Ansi ? Tabellenformat::Ansi
+                                                         : Tabellenformat::Tsv;
+    for (const std::string& z : TabellenZeilen(Tabelle(reiter), tf, std::string("Fundanalyse: ") + kReiterNamen[reiter]))
+      daten += z + "\r\n";
+  }
+  AnalyseSpeichern(Z(), dialoge_, f, kVorschlag[reiter], daten);
+}

@@ -1,0 +1,97 @@
+// Fenster TFundanalyse ("Fundanalyse"): drei Reiter ueber dem aktuellen Ergebnis: Woerter
+// (Wortanteile), Konkordanz (jeder Treffer im Zusammenhang) und Verteilung (Streifen). Neu
+// aufgebaut wird nur bei einer Aktivierung, nach der sich Ergebnis, Wortfeld oder Suchart
+// geaendert haben.
+#pragma once
+
+#include "analysis/AnalyseExport.h"
+#include "analysis/Fundanalyse.h"
+#include "analysis/Verteilungsbild.h"
+#include "app/Nebenfenster.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Dialoge;
+struct Zustand;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTableView;
+class WoerterModell;
+class KonkordanzModell;
+class Streifenflaeche;
+
+class TFundanalyse : public Nebenfenster {
+ public:
+  explicit TFundanalyse(Dialoge& dialoge);
+  ~TFundanalyse() override;
+
+  // Baut alles aus dem Ergebnis neu auf (ohne Pruefung, ob es sich geaendert hat).
+  void Aufbauen();
+  // Aktivierung: Aufbauen, wenn sich Ergebnis, Wortfeld oder Suchart geaendert haben.
+  void FundanalyseAktivieren();
+
+  // Handler
+  void WoerterTabelleClick(int zeile);
+  void AlleWoerterClick();
+  void SortierungChange();
+  void KontextChange();
+  void KonkordanzTabelleDblClick(int zeile);
+  void ZeileHinzuClick();
+  void ZeileEntfernenClick();
+  void StreifenClick(int x, int y);
+  void HilfeClick();
+  void Exportieren(int reiter, Analyseexport f);
+
+  // Zustand fuer Tests
+  int Aufbauten() const { return aufbauten_; }
+  const Fundanalyse& Analyse() const { return analyse_; }
+  const Wortanteile& Anteile() const { return anteile_; }
+  const std::vector<std::uint32_t>& Ordnung() const { return ordnung_; }
+  const Verteilungsbild& Streifen() const { return streifen_; }
+  std::int32_t Filter() const { return filter_; }
+  // Zeilen der Tabellen, genau wie sie gespeichert werden (UTF-8).
+  Analysetabelle Tabelle(int reiter) const;
+  // Tooltip-Text an einer Stelle des Streifens (leer: keiner).
+  std::string StreifenTip(int x, int y) const;
+
+  QTabWidget* Reiter = nullptr;
+  QTableView* WoerterTabelle = nullptr;
+  QTableView* KonkordanzTabelle = nullptr;
+  QComboBox* Sortierung = nullptr;
+  QSpinBox* Kontext = nullptr;
+  QLabel* FilterLabel = nullptr;
+  QPushButton* AlleWoerter = nullptr;
+  Streifenflaeche* StreifenBild = nullptr;
+  QPushButton* ZeileHinzu = nullptr;
+  QPushButton* ZeileEntfernen = nullptr;
+  QPushButton* FundHilfe = nullptr;
+  QPushButton* SchliessenBtn = nullptr;
+  QLabel* Info = nullptr;
+
+ protected:
+  void FormActivate() override;
+
+ private:
+  Zustand& Z();
+  void KonkordanzOrdnenNeu();
+  void StreifenNeu();
+
+  Dialoge& dialoge_;
+  bool erstaktivierung_ = true;
+  int aufbauten_ = 0;
+  // Stand des letzten Aufbaus: Fundliste, Wortfeld, Suchart, Bereich.
+  std::vector<std::string> stand_;
+  Fundanalyse analyse_;
+  Wortanteile anteile_;
+  std::vector<std::uint32_t> ordnung_;
+  std::int32_t filter_ = -1;  // Eintrag, auf den die Konkordanz beschraenkt ist
+  Verteilungsbild streifen_;
+  std::vector<Verteilungszeile> weitere_;  // hinzugefuegte Zeilen des Streifens
+  WoerterModell* woerterModell_ = nullptr;
+  KonkordanzModell* konkordanzModell_ = nullptr;
+};

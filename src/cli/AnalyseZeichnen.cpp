@@ -1,0 +1,30 @@
+#include "analysis/Verteilungsbild.h"
+#include "cli/AnalyseAusgabe.h"
+#include "text/Dateien.h"
+
+#include <QGuiApplication>
+
+#include <iostream>
+#include <memory>
+
+int AnalyseZeichnen(const Verteilungsbild& bild, bool pdf, int breite, const std::string& ausgabe) {
+  // Schriften brauchen eine QGuiApplication, immer ohne Bildschirm.
+  std::unique_ptr<QGuiApplication> app;
+  if (!QCoreApplication::instance()) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tessaril-cli";
+    static char* argv[] = {name, nullptr};
+    app = std::make_unique<QGuiApplication>(argc, argv);
+  }
+  std::string daten;
+  if (!(pdf ? VerteilungPdf(bild, breite, daten) : VerteilungPng(bild, breite, daten))) {
+    std::cerr << "Fehler: Der Streifen konnte nicht als " << (pdf ? "PDF" : "PNG") << " gezeichnet werden.\n";
+    return 2;
+  }
+  if (DateiErgebnis e = DateiSchreiben(ausgabe, daten); !e) {
+    std::cerr << e.Fehler << "\n";
+    return 2;
+  }
+  return 0;
+}

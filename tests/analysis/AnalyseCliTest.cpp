@@ -1,0 +1,140 @@
+// tessaril-cli analyse auf der kleinen Testbibel: Aufruffehler und die Bytes der drei Ansichten.
+#include "cli/Befehle.h"
+#include "fixtures/Testbibel.h"
+#include "support/Befehlslauf.h"
+#include "support/TempOrdner.h"
+#include "text/Dateien.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace {
+
+using L = std::vector<std::string>;
+
+Aufruf Analyse(std::vector<std::string> args) { return Befehlslauf(BefehlAnalyse, "analyse", std::move(args)); }
+
+std::string Lesen(const std::string& pfad) {
+  std::string inhalt;
+  DateiLesen(pfad, inhalt);
+  return inhalt;
+}
+
+struct Analysebibel {
+  TempOrdner o;
+  std::string bibel = o / "Bibel";
+  Analysebibel() {
+    Bibeldateien d = TestbibelDateien();
+    // Verse 0, 2, 10 und 15 (1Mo 1,1; 1Mo 1,3; 2Mo 1,2; Rt 2,1), Originaltext samt Adresse.
+    const std::vector<std::pair<int, std::string>> texte = {
+        {0, "Gott sprach zu Gott und zum Herrn."},
+        {2, "Der HERR ist Gottes Knecht; gott weiß es."},
+        {10, "Und Mose sprach\tzum Herrn: <Gott>!"},
+        {15, "Da sagte Ruth: Ärger über Ärger."}};
+    for (const auto& [v, t] : texte) {
+      auto& o = d["Originaltext.txt"][static_cast<std::size_t>(v)];
+      o = o.substr(0, o.find(' ', o.find(' ') + 1) + 1) + t;
+      d["VersListe_Text.txt"][static_cast<std::size_t>(v)] = t;
+    }
+    TestbibelSchreiben(bibel, d);
+    DateiSchreiben(o / "feld.ut8", "Gott;Herrn;Engel\r\n");
+    DateiSchreiben(o / "gott.ut8", "gott\r\n");
+    DateiSchreiben(o / "herrn.ut8", "Herrn\r\n");
+    DateiSchreiben(o / "kapitel.txt", "Kapitel\r\n");
+  }
+};
+
+TEST(AnalyseCli, AufrufFehler) {
+  Analysebibel k;
+  const std::string f = k.o / "feld.ut8";
+  const L faelle[] = {
+      {},
+      {k.bibel, f},  // --ansicht fehlt
+      {k.bibel, f, "--ansicht", "tabelle"},
+      {k.bibel, f, "--ansicht", "kwic", "--sortierung", "3L"},
+      {k.bibel, f, "--ansicht", "kwic", "--kontext", "x"},
+      {k.bibel, f, "--ansicht", "kwic", "--format", "png", "-o", k.o / "a.png"},
+      {k.bibel, f, "--ansicht", "verteilung", "--format", "png"},
+      {k.bibel, f, "--ansicht", "verteilung", "--format", "bmp"},
+      {k.bibel, f, "--ansicht", "verteilung", "--breite", "10"},
+      {k.bibel, f, "--ansicht", "woerter", "--gibtsnicht"},
+      {k.bibel, f, "--ansicht", "woerter", "--zeile", f, "--zeile", f, "--zeile", f, "--zeile", f, "--zeile", f,
+       "--zeile", f, "--zeile", f, "--zeile", f},
+  };
+  for (const L& args : faelle) {
+    const Aufruf a = Analyse(args);
+    EXPECT_EQ(a.Status, 2) << testing::PrintToString(args);
+    EXPECT_FALSE(a.Fehlerausgabe.empty());
+  }
+  // Nicht lesbare Daten sind kein falscher Aufruf: Status 1 wie bei den anderen Befehlen.
+  for (const L& args : {L{k.bibel, k.o / "fehlt.ut8", "--ansicht", "woerter"},
+                        L{k.o / "keineBibel", f, "--ansicht", "woerter"}}) {
+    const Aufruf a = Analyse(args);
+    EXPECT_EQ(a.Status, 1) << testing::PrintToString(args);
+    EXPECT_FALSE(a.Fehlerausgabe.empty());
+  }
+  EXPECT_EQ(Analyse({k.bibel, f, "--ansicht", "tabelle"}).Fehlerausgabe.substr(0, 32), "Fehler: Unbekannte Ansicht tabel");
+}
+
+TEST(AnalyseCli, WoerterTsvUndHtml) {
+  Analysebibel k;
+  Aufruf a = Analyse({k.bibel, k.o / "feld.ut8", "--ansicht", "woerter", "-o", k.o / "w.tsv"});
+  ASSERT_EQ(a.Status, 0) << a.Fehlerausgabe;
+  EXPECT_EQ(Lesen(k.o / "w.tsv"),
+            "Wort\tVerse\tVorkommen\t1Mo\t2Mo\r\n"
+            "Gott\t2\t3\t2\t1\r\n"
+            "Herrn\t2\t2\t1\t1\r\n"
+            "Engel\t0\t0\t0\t0\r\n"
+            "Summe\t2\t5\t3\t2\r\n");
+  // Fragmente ohne "gross", dann nur die Verse mit "Herrn": Vers 2 faellt weg.
+  a = Analyse({k.bibel, k.o / "gott.ut8", "--fragmente", "--und", k.o / "herrn.ut8", "--ansicht", "woerter",
+               "--format", "htm", "-o", k.o / "w.htm"});
+  ASSERT_EQ(a.Status, 0) << a.Fehlerausgabe;
+  EXPECT_EQ(Lesen(k.o / "w.htm"),
+            "<!DOCTYPE html>\r\n"
+            "<html><head><meta charset=\"utf-8\"><title>Fundanalyse: Wörter</title></head><body>\r\n"
+            "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\r\n"
+            "<tr><th>Wort</th><th>Verse</th><th>Vorkommen</th><th>1Mo</th><th>2Mo</th></tr>\r\n"
+            "<tr><td>gott</td><td>2</td><td>3</td><td>2</td><td>1</td></tr>\r\n"
+            "<tr><td>Summe</td><td>2</td><td>3</td><td>2</td><td>1</td></tr>\r\n"
+            "</table>\r\n"
+            "</body></html>\r\n");
+}
+
+TEST(AnalyseCli, KwicSortiertMitKontext) {
+  Analysebibel k;
+  const Aufruf a = Analyse({k.bibel, k.o / "feld.ut8", "--nicht", k.o / "kapitel.txt", "--ansicht", "kwic",
+                            "--sortierung", "1R", "--kontext", "6", "-o", k.o / "k.tsv"});
+  ASSERT_EQ(a.Status, 0) << a.Fehlerausgabe;
+  // Nach dem Wort rechts: "" (Herrn., <Gott>!), dann Gott (2Mo 1,2), sprach, und.
+  EXPECT_EQ(Lesen(k.o / "k.tsv"),
+            "Stelle\tlinks\tWort\trechts\r\n"
+            "2Mo 1,2\trrn: <\tGott\t>!\r\n"
+            "1Mo 1,1\td zum \tHerrn\t.\r\n"
+            "2Mo 1,2\th zum \tHerrn\t: <Got\r\n"
+            "1Mo 1,1\t\tGott\t sprac\r\n"
+            "1Mo 1,1\tch zu \tGott\t und z\r\n");
+  // HTML: maskiert, das Wort fett.
+  Analyse({k.bibel, k.o / "feld.ut8", "--ansicht", "kwic", "--kontext", "3", "--format", "htm", "-o", k.o / "k.htm"});
+  EXPECT_NE(Lesen(k.o / "k.htm").find("<tr><td>2Mo 1,2</td><td>: &lt;</td><td><b>Gott</b></td><td>&gt;!</td></tr>"),
+            std::string::npos);
+}
+
+TEST(AnalyseCli, VerteilungTabelleUndBilder) {
+  Analysebibel k;
+  Aufruf a = Analyse({k.bibel, k.o / "feld.ut8", "--von", "2", "--ansicht", "verteilung", "-o", k.o / "v.tsv"});
+  ASSERT_EQ(a.Status, 0) << a.Fehlerausgabe;
+  EXPECT_EQ(Lesen(k.o / "v.tsv"), "Versnummer\tStelle\r\n11\t2Mo 1,2\r\n");
+  a = Analyse({k.bibel, k.o / "feld.ut8", "--ansicht", "verteilung", "--zeile", k.o / "gott.ut8", "--zeile",
+               k.o / "kapitel.txt", "--format", "png", "--breite", "640", "-o", k.o / "v.png"});
+  ASSERT_EQ(a.Status, 0) << a.Fehlerausgabe;
+  QImage bild(QString::fromStdString(k.o / "v.png"));
+  EXPECT_EQ(bild.width(), 640);
+  EXPECT_EQ(bild.height(), 22 + 3 * 36 + 6);
+  a = Analyse({k.bibel, k.o / "feld.ut8", "--ansicht", "verteilung", "--format", "pdf", "-o", k.o / "v.pdf"});
+  ASSERT_EQ(a.Status, 0) << a.Fehlerausgabe;
+  EXPECT_EQ(Lesen(k.o / "v.pdf").substr(0, 5), "%PDF-");
+}
+
+}  // namespace

@@ -1,0 +1,313 @@
+// Fenstertests der Fundanalyse: Knopf im Hauptfenster, Aufbau bei Aktivierung, Wortfilter,
+// Sortierung, Sprung ins Kapitel, Zeilen des Streifens und alle Exporte.
+#include "analysis/Ergebnismarkierung.h"
+#include "analysis/Fundanalysefenster.h"
+#include "app/Fenster.h"
+#include "app/Konkor.h"
+#include "app/Listenfeld.h"
+#include "chapter/Bibelkapitel.h"
+#include "search/Export.h"
+#include "search/Suche.h"
+#include "support/Fensterlauf.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTabWidget>
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using L = std::vector<std::string>;
+
+class Lauf : public Fensterlauf {
+ public:
+  Lauf() {
+    Bibeldateien d = TestbibelDateien();
+    // Verse 0, 2, 10 und 15 (1Mo 1,1; 1Mo 1,3; 2Mo 1,2; Rt 2,1).
+    const std::vector<std::pair<std::size_t, std::string>> texte = {
+        {0, "Gott sprach zu Gott und zum Herrn."},
+        {2, "Der HERR ist Gottes Knecht; gott weiß es."},
+        {10, "Und Mose sprach zum Herrn: Gott!"},
+        {15, "Da sagte Ruth: Ärger über Ärger."}};
+    for (const auto& [v, t] : texte) {
+      auto& o = d["Originaltext.txt"][v];
+      o = o.substr(0, o.find(' ', o.find(' ') + 1) + 1) + t;
+      d["VersListe_Text.txt"][v] = t;
+      // Anzeige: der Text auf der ersten Zeile des Verses, weitere Zeilen leer.
+      const auto von = std::stoul(d["TextMitAdressen_ZeileVon.txt"][v]);
+      const auto bis = std::stoul(d["TextMitAdressen_ZeileBis.txt"][v]);
+      for (auto z = von; z <= bis; ++z) d["TextMitAdressen_Text.txt"][z] = z == von ? t : "";
+    }
+    MitTestbibelStarten(d);
+    dialoge.Leeren();
+    f = Fenster().Fundanalyse;
+  }
+  void Suchen(const L& feld) {
+    K()->WortfeldSetzen(feld);
+    Klick("NeuBibelstellenSuch");
+  }
+  void Aktivieren() {
+    QEvent e(QEvent::WindowActivate);
+    QApplication::sendEvent(f, &e);
+  }
+  template <class T>
+  T* Teil(const char* name) {
+    T* w = f->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  std::string Zelle(QTableView* t, int zeile, int spalte) {
+    return t->model()->data(t->model()->index(zeile, spalte)).toString().toStdString();
+  }
+  TFundanalyse* f = nullptr;
+};
+
+TEST(FundanalyseFenster, KnopfAktivierungUndNeuaufbau) {
+  Lauf l;
+  l.Suchen({"Gott", "Herrn"});
+  ASSERT_EQ(l.Z().Fundliste.size(), 2u);
+  l.Klick("AnalyseBtn");
+  EXPECT_TRUE(l.f->isVisible());
+  EXPECT_EQ(l.f->windowTitle().toStdString(), "Fundanalyse");
+  l.Aktivieren();
+  EXPECT_EQ(l.f->Aufbauten(), 1);
+  EXPECT_EQ(l.f->Analyse().Verse.size(), 2u);
+  // Die Geometrie steht unter "Fundanalyse.*".
+  EXPECT_NE(l.Z().Einstellungsdatei.LeseZahl("Dimension", "Fundanalyse.Width", -1), -1);
+  // Ohne Aenderung kein neuer Aufbau; auch nicht, wenn die Statistik ErgebnisGeaendert verbraucht.
+  l.Aktivieren();
+  EXPECT_EQ(l.f->Aufbauten(), 1);
+  // Neue Suche, anderes Wortfeld, andere Suchart: neu.
+  l.Suchen({"Gott"});
+  l.Aktivieren();
+  EXPECT_EQ(l.f->Aufbauten(), 2);
+  l.K()->findChild<QCheckBox*>("WFragChB")->setChecked(true);
+  l.Aktivieren();
+  EXPECT_EQ(l.f->Aufbauten(), 3);
+  l.Aktivieren();
+  EXPECT_EQ(l.f->Aufbauten(), 3);
+}
+
+TEST(FundanalyseFenster, WoerterSortierenUndFiltern) {
+  Lauf l;
+  l.Suchen({"Herrn", "Gott", "Engel"});
+  l.Aktivieren();
+  QTableView* w = l.Teil<QTableView>("WoerterTabelle");
+  ASSERT_EQ(w->model()->rowCount(), 4);
+  EXPECT_EQ(l.Zelle(w, 0, 0), "Gott");
+  EXPECT_EQ(l.Zelle(w, 2, 0), "Engel");
+  EXPECT_EQ(l.Zelle(w, 3, 0), "Summe");
+  // Nach dem Wort aufsteigend: Engel (ohne Treffer) bleibt vor der Summe am Ende.
+  w->sortByColumn(0, Qt::AscendingOrder);
+  EXPECT_EQ(l.Zelle(w, 0, 0), "Gott");
+  EXPECT_EQ(l.Zelle(w, 1, 0), "Herrn");
+  EXPECT_EQ(l.Zelle(w, 2, 0), "Engel");
+  w->sortByColumn(0, Qt::DescendingOrder);
+  EXPECT_EQ(l.Zelle(w, 0, 0), "Herrn");
+  EXPECT_TRUE(w->model()->data(w->model()->index(2, 0), Qt::ForegroundRole).isValid());  // grau
+
+  QTableView* k = l.Teil<QTableView>("KonkordanzTabelle");
+  EXPECT_EQ(k->model()->rowCount(), 5);
+  l.f->WoerterTabelleClick(0);  // Herrn
+  EXPECT_EQ(k->model()->rowCount(), 2);
+  EXPECT_EQ(l.Teil<QLabel>("FilterLabel")->text().toStdString(), "Nur: Herrn");
+
+  QTest::mouseClick(l.Teil<QPushButton>("AlleWoerter"), Qt::LeftButton);
+  EXPECT_EQ(k->model()->rowCount(), 5);
+  l.f->WoerterTabelleClick(3);  // Summe: alle
+  EXPECT_EQ(k->model()->rowCount(), 5);
+}
+
+TEST(FundanalyseFenster, KonkordanzSortierungKontextUndSprung) {
+  Lauf l;
+  l.Suchen({"Herrn", "Gott"});
+  l.Aktivieren();
+  QTableView* k = l.Teil<QTableView>("KonkordanzTabelle");
+  EXPECT_EQ(l.Zelle(k, 0, 0), "1Mo 1,1");
+  EXPECT_EQ(l.Zelle(k, 0, 2), "Gott");
+  l.Teil<QComboBox>("Sortierung")->setCurrentIndex(4);  // 1 rechts: "" zuerst (Gott!, Herrn.)
+  EXPECT_EQ(l.Zelle(k, 0, 0), "2Mo 1,2");
+  EXPECT_EQ(l.Zelle(k, 0, 2), "Gott");
+  EXPECT_EQ(l.Zelle(k, 1, 2), "Herrn");
+  l.Teil<QSpinBox>("Kontext")->setValue(10);
+  EXPECT_EQ(l.Zelle(k, 0, 1), "um Herrn: ");
+  EXPECT_EQ(l.f->Tabelle(1).Zeilen[1][1], "um Herrn: ");
+  // Doppelklick: das Kapitel des Verses, wie ein Klick in der Ergebnisliste.
+  l.f->KonkordanzTabelleDblClick(0);
+  EXPECT_EQ(l.Z().BibKapVers, 10);
+  EXPECT_FALSE(l.Z().Direkteinstieg);
+  EXPECT_TRUE(Fenster().Bibeltext->isVisible());
+}
+
+TEST(FundanalyseFenster, StreifenZeilenHinzufuegenUndEntfernen) {
+  Lauf l;
+  l.Suchen({"Gott"});
+  l.Aktivieren();
+  ASSERT_EQ(l.f->Streifen().Zeilen.size(), 1u);
+  EXPECT_EQ(l.f->Streifen().Zeilen[0].Verse, (std::vector<std::int32_t>{0, 10}));
+  DateiSchreiben(l.ordner / "herrn.ut8", "Herrn\r\n");
+  // Eine Ergebnisdatei (Kopfzeilen mit Versnummer) gibt ihre Verse.
+  DateiSchreiben(l.ordner / "ergebnis.ut8", "00000002 1Mo 1,3 (1)\r\nText\r\n00000015 Rt 2,1 (2)\r\n");
+  l.dialoge.Dateien.push_back(DateiAuswahl{l.ordner / "herrn.ut8", 1});
+
+  QTest::mouseClick(l.Teil<QPushButton>("ZeileHinzu"), Qt::LeftButton);
+  l.dialoge.Dateien.push_back(DateiAuswahl{l.ordner / "ergebnis.ut8", 1});
+  l.f->ZeileHinzuClick();
+  ASSERT_EQ(l.f->Streifen().Zeilen.size(), 3u);
+  EXPECT_EQ(l.f->Streifen().Zeilen[1].Name, "herrn");
+  EXPECT_EQ(l.f->Streifen().Zeilen[1].Verse, (std::vector<std::int32_t>{0, 10}));
+  EXPECT_EQ(l.f->Streifen().Zeilen[2].Verse, (std::vector<std::int32_t>{2, 15}));
+  // Abbrechen aendert nichts; eine falsche Endung wird gemeldet.
+  l.dialoge.Dateien.push_back(std::nullopt);
+  l.f->ZeileHinzuClick();
+  l.dialoge.Dateien.push_back(DateiAuswahl{l.ordner / "x.doc", 1});
+  l.f->ZeileHinzuClick();
+  EXPECT_EQ(l.f->Streifen().Zeilen.size(), 3u);
+  EXPECT_NE(l.dialoge.LetzterText().find("kann nicht sinnvoll einlesen werden."), std::string::npos);
+  // Hoechstens acht Zeilen.
+  for (int i = 0; i < 6; ++i) {
+    l.dialoge.Dateien.push_back(DateiAuswahl{l.ordner / "herrn.ut8", 1});
+    l.f->ZeileHinzuClick();
+  }
+  EXPECT_EQ(l.f->Streifen().Zeilen.size(), 8u);
+  EXPECT_EQ(l.dialoge.LetzterText(), "Es sind höchstens 8 Zeilen möglich.");
+  for (int i = 0; i < 8; ++i) QTest::mouseClick(l.Teil<QPushButton>("ZeileEntfernen"), Qt::LeftButton);
+  EXPECT_EQ(l.f->Streifen().Zeilen.size(), 1u);  // die Ergebniszeile bleibt
+
+  // Tooltip und Klick: Vers 10 liegt bei 10/17 der Streifenbreite.
+  QWidget* bild = l.f->findChild<QWidget*>("StreifenBild");
+  ASSERT_NE(bild, nullptr);
+  bild->resize(1000, bild->height());
+  const int x = kStreifenNamen + static_cast<int>(10LL * (1000 - kStreifenNamen - kStreifenRand) / 17);
+  const int y = kStreifenKopf + 10;
+  EXPECT_EQ(l.f->StreifenTip(x, y), "2Mo 1,2");
+  EXPECT_EQ(l.f->StreifenTip(x + 20, y), "");
+  l.f->StreifenClick(x + 1, y);
+  EXPECT_EQ(l.Z().BibKapVers, 10);
+}
+
+TEST(FundanalyseFenster, ExporteAllerReiter) {
+  Lauf l;
+  l.Suchen({"Gott", "Herrn"});
+  l.Aktivieren();
+  struct Fall {
+    const char* knopf;
+    const char* datei;
+    const char* erwartetAnfang;
+  } faelle[] = {
+      {"SpUTF80", "w", "Wort\tVerse\tVorkommen\t1Mo\t2Mo\r\nGott\t2\t3\t2\t1\r\n"},
+      {"SpANSI0", "w", "Wort\tVerse"},
+      {"SpHTML0", "w", "<!DOCTYPE html>\r\n"},
+      {"SpUTF81", "k", "Stelle\tlinks\tWort\trechts\r\n1Mo 1,1\t\tGott\t sprach zu Gott und zum Herrn.\r\n"},
+      {"SpHTML1", "k", "<!DOCTYPE html>\r\n"},
+      {"SpUTF82", "v", "Versnummer\tStelle\r\n1\t1Mo 1,1\r\n11\t2Mo 1,2\r\n"},
+      {"SpANSI2", "v", "Versnummer"},
+      {"SpHTML2", "v", "<!DOCTYPE html>\r\n"},
+      {"SpPNG2", "v", "\x89PNG"},
+      {"SpPDF2", "v", "%PDF-"},
+  };
+  for (const Fall& f : faelle) {
+    const std::string name = l.ordner / (std::string(f.datei) + f.knopf);
+    l.dialoge.Dateien.push_back(DateiAuswahl{name, 1});
+    QTest::mouseClick(l.Teil<QPushButton>(f.knopf), Qt::LeftButton);
+    const std::string k = f.knopf;
+    const std::string erw = k.find("UTF8") != std::string::npos   ? ".ut8"
+                            : k.find("ANSI") != std::string::npos ? ".txt"
+                            : k.find("HTML") != std::string::npos ? ".htm"
+                            : k.find("PNG") != std::string::npos  ? ".png"
+                                                                   : ".pdf";
+    EXPECT_EQ(Lesen(name + erw).substr(0, std::string(f.erwartetAnfang).size()), f.erwartetAnfang) << f.knopf;
+  }
+  EXPECT_EQ(QImage(QString::fromStdString(l.ordner / "vSpPNG2.png")).height(), VerteilungHoehe(l.f->Streifen()));
+  // HTML: das Wort fett; ANSI in Windows-1252.
+  EXPECT_NE(Lesen(l.ordner / "kSpHTML1.htm").find("<td><b>Herrn</b></td>"), std::string::npos);
+  // Abbrechen schreibt nichts; ein Schreibfehler wird gemeldet.
+  l.dialoge.Dateien.push_back(std::nullopt);
+  l.f->Exportieren(0, Analyseexport::Utf8);
+  EXPECT_TRUE(l.dialoge.Meldungen.empty());
+  l.dialoge.Dateien.push_back(DateiAuswahl{l.ordner / "gibtsnicht/x", 1});
+  l.f->Exportieren(0, Analyseexport::Utf8);
+  ASSERT_EQ(l.dialoge.Meldungen.size(), 1u);
+  EXPECT_EQ(l.dialoge.Meldungen[0].Art, MeldungsArt::Fehler);
+}
+
+TEST(FundanalyseFenster, ErgebnislisteHebtTrefferHervor) {
+  EXPECT_TRUE(IstErgebnisKopfzeile("1Mo 1,1 (1) 00000000"));
+  EXPECT_FALSE(IstErgebnisKopfzeile("Gott sprach (1) 0000000x"));
+  EXPECT_FALSE(IstErgebnisKopfzeile("Gott"));
+  Lauf l;
+  auto* m = dynamic_cast<Ergebnismarkierung*>(l.K()->SuchErgeb->itemDelegate());
+  ASSERT_NE(m, nullptr);
+  l.Suchen({"Herrn"});
+  EXPECT_EQ(m->Marker().Stellen("Und Mose sprach zum Herrn: Gott!"), (std::vector<Textstelle>{{20, 5}}));
+  // Die Eintraege selbst bleiben, wie sie sind.
+  EXPECT_EQ(l.K()->SuchErgeb->Eintrag(1), "Gott sprach zu Gott und zum Herrn.");
+  // Gezeichnet: die Trefferfarbe steht in der Liste.
+  l.K()->SuchErgeb->resize(400, 300);
+  l.K()->SuchErgeb->doItemsLayout();
+  const QImage bild = l.K()->SuchErgeb->viewport()->grab().toImage();
+  bool gelb = false;
+  for (int y = 0; y < bild.height() && !gelb; ++y)
+    for (int x = 0; x < bild.width() && !gelb; ++x) gelb = bild.pixelColor(x, y) == QColor(255, 236, 64);
+  EXPECT_TRUE(gelb);
+  // Ein anderes Wortfeld gilt erst nach der naechsten Suche.
+  l.K()->WortfeldSetzen({"Mose"});
+  EXPECT_TRUE(m->Marker().Stellen("Mose").empty());
+  l.Klick("NeuBibelstellenSuch");
+  EXPECT_FALSE(m->Marker().Stellen("Mose").empty());
+}
+
+TEST(FundanalyseFenster, Hilfe) {
+  Lauf l;
+  QTest::mouseClick(l.Teil<QPushButton>("FundHilfe"), Qt::LeftButton);
+  EXPECT_EQ(l.Z().HilfeThema, "FundanalyseHilfe");
+}
+
+}  // namespace
+
+namespace {
+
+// Bilder der drei Reiter nach einer echten Suche, zum Ansehen: nur mit TESSARIL_BIBEL (ein
+// Bibelverzeichnis) und TESSARIL_BILDER (Zielordner), sonst uebersprungen.
+TEST(FundanalyseFenster, BilderDerReiter) {
+  const char* bibel = std::getenv("TESSARIL_BIBEL");
+  const char* ziel = std::getenv("TESSARIL_BILDER");
+  if (!bibel || !*bibel || !ziel || !*ziel) GTEST_SKIP() << "TESSARIL_BIBEL und TESSARIL_BILDER nicht gesetzt";
+  Fensterlauf l;
+  DateiSchreiben(l.ordner / "Tessaril.ini", std::string("[Verzeichnisse]\r\nBibel-Verzeichnis=") + bibel + "\r\n");
+  l.Starten();
+  l.dialoge.Leeren();
+  l.K()->WortfeldSetzen({"Liebe", "lieben", "liebt", "Gnade", "Barmherzigkeit", "Erbarmen", "Treue", "Hass"});
+  l.Klick("NeuBibelstellenSuch");
+  l.K()->SuchErgeb->doItemsLayout();
+  l.K()->SuchErgeb->grab().save(QString::fromStdString(std::string(ziel) + "/ergebnisliste.png"));
+  l.Klick("AnalyseBtn");
+  TFundanalyse* f = Fenster().Fundanalyse;
+  QEvent e(QEvent::WindowActivate);
+  QApplication::sendEvent(f, &e);
+  DateiSchreiben(l.ordner / "glaube.ut8", "Glaube;glauben;glaubt\r\n");
+  DateiSchreiben(l.ordner / "hoffnung.ut8", "Hoffnung;hoffen;hofft\r\n");
+  for (const char* d : {"glaube.ut8", "hoffnung.ut8"}) {
+    l.dialoge.Dateien.push_back(DateiAuswahl{l.ordner / d, 1});
+    f->ZeileHinzuClick();
+  }
+  for (const auto& [b, h] : {std::pair{1600, 1200}, std::pair{1366, 768}}) {
+    f->resize(b - 20, h - 60);  // Rahmen und Leiste der Fensterverwaltung
+    for (int r = 0; r < 3; ++r) {
+      f->Reiter->setCurrentIndex(r);
+      QApplication::processEvents();
+      f->grab().save(QString::fromStdString(std::string(ziel) + "/fundanalyse-" + std::to_string(b) + "-" +
+                                            std::to_string(r) + ".png"));
+    }
+  }
+}
+
+}  // namespace

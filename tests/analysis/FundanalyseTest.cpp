@@ -1,0 +1,164 @@
+// Kern der Fundanalyse auf der kleinen Testbibel: Wortanteile, Konkordanzzeilen, Verteilung.
+#include "analysis/Fundanalyse.h"
+#include "search/Suchkorpus.h"
+#include "search/Suche.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using L = std::vector<std::string>;
+
+std::vector<std::string> Fundliste(std::initializer_list<std::int32_t> verse) {
+  std::vector<std::string> f;
+  for (std::int32_t v : verse) f.push_back(FundlistenEintrag(v));
+  return f;
+}
+
+// Genesis 1,1 = 0 .. 3,4 = 8; Exodus 1,1 = 9 .. 2,3 = 13; Ruth 1,1 = 14 .. 2,2 = 16.
+struct Analysekorpus : Suchkorpus {
+  Analysekorpus() {
+    Vers(0, "Gott sprach zu Gott und zum Herrn.");
+    Vers(2, "Der HERR ist Gottes Knecht; gott weiß es.");
+    Vers(10, "Und Mose sprach\tzum Herrn: Gott!");
+    Vers(15, "Da sagte Ruth: Ärger über Ärger.");
+  }
+  const Bibeldaten& B() const { return Z.Bibel; }
+};
+
+std::vector<std::string> Zeile(const Wortanteil& w) {
+  std::vector<std::string> z = {w.Wort, std::to_string(w.Verse), std::to_string(w.Vorkommen)};
+  for (auto n : w.JeBuch) z.push_back(std::to_string(n));
+  return z;
+}
+
+TEST(Wortanteile, GanzeWoerterZaehlenVerseVorkommenUndBuecher) {
+  Analysekorpus k;
+  // Doppelte Fundverse und ein leerer Eintrag zaehlen nicht; "Engel" kommt nie vor.
+  const Fundanalyse a = FundeAnalysieren(k.B(), Fundliste({10, 0, 2, 0, 15}), {"Gott", "Herrn", "", "Engel", "Gott"},
+                                         Suchmodus{});
+  EXPECT_EQ(a.Verse, (std::vector<std::int32_t>{0, 2, 10, 15}));
+  const Wortanteile w = WortanteileBerechnen(a);
+  EXPECT_EQ(w.Buecher, (L{"1Mo", "2Mo"}));  // Ruth hat keinen Treffer
+  ASSERT_EQ(w.Zeilen.size(), 3u);
+  EXPECT_EQ(Zeile(w.Zeilen[0]), (L{"Gott", "2", "3", "2", "1"}));
+  EXPECT_EQ(Zeile(w.Zeilen[1]), (L{"Herrn", "2", "2", "1", "1"}));
+  EXPECT_EQ(Zeile(w.Zeilen[2]), (L{"Engel", "0", "0", "0", "0"}));
+  EXPECT_EQ(Zeile(w.Summe), (L{"Summe", "4", "5", "3", "2"}));
+}
+
+TEST(Wortanteile, FragmenteMitUndOhneGrossschreibung) {
+  Analysekorpus k;
+  const auto funde = Fundliste({0, 2, 10});
+  // "gott" trifft ohne "gross" Gott, Gottes, gott; "Gott" und "ott" treffen dieselben Woerter:
+  // in der Summe zaehlt jedes Wort einmal.
+  Wortanteile w = WortanteileBerechnen(FundeAnalysieren(k.B(), funde, {"gott", "ott", "err"}, {true, false}));
+  ASSERT_EQ(w.Zeilen.size(), 3u);
+  EXPECT_EQ(Zeile(w.Zeilen[0]), (L{"gott", "3", "5", "4", "1"}));
+  EXPECT_EQ(Zeile(w.Zeilen[1]), (L{"ott", "3", "5", "4", "1"}));
+  EXPECT_EQ(Zeile(w.Zeilen[2]), (L{"err", "3", "3", "2", "1"}));
+  EXPECT_EQ(Zeile(w.Summe), (L{"Summe", "3", "8", "6", "2"}));
+  // Mit "gross": "gott" nur das kleine, "err" nicht in "HERR".
+  w = WortanteileBerechnen(FundeAnalysieren(k.B(), funde, {"gott", "err"}, {true, true}));
+  EXPECT_EQ(Zeile(w.Zeilen[0]), (L{"err", "2", "2", "1", "1"}));
+  EXPECT_EQ(Zeile(w.Zeilen[1]), (L{"gott", "1", "1", "1", "0"}));
+  // Ganze Woerter beachten immer die Schreibung.
+  w = WortanteileBerechnen(FundeAnalysieren(k.B(), funde, {"gott"}, {false, false}));
+  EXPECT_EQ(Zeile(w.Zeilen[0]), (L{"gott", "1", "1", "1"}));
+}
+
+TEST(Wortanteile, LeereFundlisteGibtNurDieSumme) {
+  Analysekorpus k;
+  const Wortanteile w = WortanteileBerechnen(FundeAnalysieren(k.B(), {}, {"Gott"}, {}));
+  EXPECT_TRUE(w.Buecher.empty());
+  EXPECT_EQ(Zeile(w.Zeilen[0]), (L{"Gott", "0", "0"}));
+  EXPECT_EQ(Zeile(w.Summe), (L{"Summe", "0", "0"}));
+}
+
+TEST(Konkordanz, KontextInZeichenUndTabulatorAlsLeerzeichen) {
+  Analysekorpus k;
+  const Fundanalyse a = FundeAnalysieren(k.B(), Fundliste({10, 15}), {"Herrn", "Ärger"}, {});
+  ASSERT_EQ(a.Woerter.size(), 3u);
+  const Konkordanzzeile z = KonkordanzZeile(k.B(), a.Woerter[0], 8);
+  EXPECT_EQ(z.Stelle, "2Mo 1,2");
+  EXPECT_EQ(z.Links, "ach zum ");  // der Tabulator vor "zum" faellt hinter die acht Zeichen
+  EXPECT_EQ(z.Wort, "Herrn");
+  EXPECT_EQ(z.Rechts, ": Gott!");
+  EXPECT_EQ(KonkordanzZeile(k.B(), a.Woerter[0], 10).Links, "prach zum ");
+  // Zeichen, nicht Bytes: "Ärger über " sind elf Zeichen.
+  const Konkordanzzeile r = KonkordanzZeile(k.B(), a.Woerter[2], 6);
+  EXPECT_EQ(r.Links, " über ");
+  EXPECT_EQ(r.Rechts, ".");
+  EXPECT_EQ(KonkordanzZeile(k.B(), a.Woerter[1], 0).Links, "");
+  EXPECT_EQ(KonkordanzZeile(k.B(), a.Woerter[1], 3).Links, "h: ");
+}
+
+TEST(Konkordanz, SechsSortierungen) {
+  Analysekorpus k;
+  k.Vers(3, "aber Gott sah Herrn an");
+  const Fundanalyse a = FundeAnalysieren(k.B(), Fundliste({0, 2, 3, 10}), {"Gott", "Herrn", "gott"}, {});
+  // Verse 0: Gott(0) sprach zu Gott(15) und zum Herrn(28).  2: ... Knecht; gott(28) weiß es.
+  // 3: aber Gott(5) sah Herrn(14) an.  10: Und Mose sprach zum Herrn(20): Gott(27)!
+  auto reihe = [&](KonkordanzSortierung s, std::int32_t eintrag = -1) {
+    std::string r;
+    for (auto i : KonkordanzOrdnen(k.B(), a, s, eintrag)) {
+      const Fundwort& w = a.Woerter[i];
+      r += std::to_string(w.Vers) + ":" + std::to_string(w.Anfang) + " ";
+    }
+    return r;
+  };
+  const struct {
+    KonkordanzSortierung s;
+    const char* erwartet;
+  } faelle[] = {
+      {KonkordanzSortierung::Stelle, "0:0 0:15 0:28 2:28 3:5 3:14 10:20 10:27 "},
+      // gott und Gott fallen zusammen, dann die Stelle.
+      {KonkordanzSortierung::Wort, "0:0 0:15 2:28 3:5 10:27 0:28 3:14 10:20 "},
+      // 1L: "" aber Herrn Knecht sah zu zum zum
+      {KonkordanzSortierung::Links1, "0:0 3:5 10:27 2:28 3:14 0:15 0:28 10:20 "},
+      // 2L: "" "" Gott Gottes sprach/zu sprach/zum und zum
+      {KonkordanzSortierung::Links2, "0:0 3:5 3:14 2:28 0:15 10:20 0:28 10:27 "},
+      // 1R: ""/Gott ""/Herrn an Gott sah sprach und weiß
+      {KonkordanzSortierung::Rechts1, "10:27 0:28 3:14 10:20 3:5 0:0 0:15 2:28 "},
+      // 2R: ""/""/Gott ""/""/Herrn ""/an ""/Gott es Herrn zu zum
+      {KonkordanzSortierung::Rechts2, "10:27 0:28 3:14 10:20 2:28 3:5 0:0 0:15 "},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(reihe(f.s), f.erwartet) << static_cast<int>(f.s);
+  // Nur die Treffer eines Eintrags (Index in a.Eintraege: "Herrn" = 1).
+  EXPECT_EQ(reihe(KonkordanzSortierung::Stelle, 1), "0:28 3:14 10:20 ");
+  KonkordanzSortierung s;
+  EXPECT_TRUE(SortierungLesen("2R", s));
+  EXPECT_EQ(s, KonkordanzSortierung::Rechts2);
+  EXPECT_FALSE(SortierungLesen("3L", s));
+}
+
+TEST(Verteilung, TabelleUndBuchgrenzen) {
+  Analysekorpus k;
+  const Fundanalyse a = FundeAnalysieren(k.B(), Fundliste({15, 2}), {"Gott"}, {});
+  const Analysetabelle t = VerteilungTabelle(k.B(), a);
+  EXPECT_EQ(t.Zeilen, (std::vector<L>{{"Versnummer", "Stelle"}, {"3", "1Mo 1,3"}, {"16", "Rt 2,1"}}));
+  const auto g = Buchgrenzen(k.B(), 5, 16);
+  ASSERT_EQ(g.size(), 3u);
+  EXPECT_EQ(g[0].Vers, 5);
+  EXPECT_EQ(g[1].Vers, 9);
+  EXPECT_EQ(g[1].Name, "2Mo");
+  EXPECT_EQ(g[2].Vers, 14);
+  // Weitere Zeilen suchen wie ODER (ganzer Originaltext, im Bereich).
+  EXPECT_EQ(VerteilungSuchen(k.B(), {"Gott"}, {}, 1, 16), (std::vector<std::int32_t>{10}));
+  EXPECT_EQ(VerteilungSuchen(k.B(), {"gott"}, {true, false}, 0, 16), (std::vector<std::int32_t>{0, 2, 10}));
+}
+
+TEST(Tabellen, TsvAnsiUndHtml) {
+  Analysetabelle t;
+  t.Wortspalte = 1;
+  t.Zeilen = {{"Stelle", "Wort"}, {"Rt 1,1", "<Ärger & Co>"}};
+  EXPECT_EQ(TabellenZeilen(t, Tabellenformat::Tsv, "x"), (L{"Stelle\tWort", "Rt 1,1\t<Ärger & Co>"}));
+  EXPECT_EQ(TabellenZeilen(t, Tabellenformat::Ansi, "x")[1], "Rt 1,1\t<\xC4rger & Co>");
+  const L h = TabellenZeilen(t, Tabellenformat::Html, "Wörter <1>");
+  EXPECT_EQ(h[1], "<html><head><meta charset=\"utf-8\"><title>Wörter &lt;1&gt;</title></head><body>");
+  EXPECT_EQ(h[3], "<tr><th>Stelle</th><th>Wort</th></tr>");
+  EXPECT_EQ(h[4], "<tr><td>Rt 1,1</td><td><b>&lt;Ärger &amp; Co&gt;</b></td></tr>");
+  EXPECT_EQ(h.back(), "</body></html>");
+}
+
+}  // namespace
