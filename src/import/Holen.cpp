@@ -323,6 +323,19 @@ struct Holer::Daten {
     return is;
   }
 
+  // Der Ordner des Systems gehoert der Paketverwaltung: dorthin wird nie geschrieben, auch
+  // nicht, wenn ~/.sword auf ihn zeigt.
+  ImportErgebnis SystemOrdnerMeiden() const {
+    std::error_code f;
+    const fs::path eigen = fs::weakly_canonical(Sword, f);
+    const fs::path system = fs::weakly_canonical(O.SystemOrdner, f);
+    const auto [a, b] = std::mismatch(system.begin(), system.end(), eigen.begin(), eigen.end());
+    if (a == system.end())
+      return ImportErgebnis::Fehlschlag("Der SWORD-Ordner " + Anf(Sword) + " liegt im Systemordner " +
+                                        Anf(system.string()) + "; dorthin schreibt Tessaril nicht.");
+    return {};
+  }
+
   // was: "die Modulliste", "das Modul „X“"
   ImportErgebnis Netzfehler(const std::string& was, const Netzquelle& q) {
     if (Meldung.Abgebrochen) return ImportErgebnis::Fehlschlag("Das Laden wurde abgebrochen.");
@@ -349,6 +362,7 @@ std::string Holer::SwordOrdner() const { return d_->Sword; }
 
 std::vector<Netzquelle> Holer::Quellen() {
   std::vector<Netzquelle> q;
+  if (!d_->SystemOrdnerMeiden()) return q;
   for (auto& [name, is] : d_->M().sources) {
     if (std::string(name.c_str()).rfind("tessaril:", 0) == 0) continue;
     q.push_back({is->caption.c_str(), is->type.c_str(), is->source.c_str(), is->directory.c_str()});
@@ -357,6 +371,7 @@ std::vector<Netzquelle> Holer::Quellen() {
 }
 
 ImportErgebnis Holer::QuellenAktualisieren() {
+  if (ImportErgebnis e = d_->SystemOrdnerMeiden(); !e) return e;
   d_->Meldung.Neu();
   d_->Stand = {};
   if (d_->M().refreshRemoteSourceConfiguration() != 0 || d_->Meldung.Abgebrochen || d_->Meldung.Still) {
@@ -369,6 +384,7 @@ ImportErgebnis Holer::QuellenAktualisieren() {
 }
 
 ImportErgebnis Holer::Aktualisieren(const Netzquelle& quelle) {
+  if (ImportErgebnis e = d_->SystemOrdnerMeiden(); !e) return e;
   sword::InstallSource* is = d_->Quelle(quelle);
   d_->Meldung.Neu();
   d_->Stand = {};
@@ -384,6 +400,7 @@ ImportErgebnis Holer::Aktualisieren(const Netzquelle& quelle) {
 }
 
 ImportErgebnis Holer::Auflisten(const Netzquelle& quelle, std::vector<NetzModul>& module) {
+  if (ImportErgebnis e = d_->SystemOrdnerMeiden(); !e) return e;
   sword::InstallSource* is = d_->Quelle(quelle);
   const std::string cache = PfadVerbinden(d_->Privat, is->uid.c_str());
   if (!OrdnerExistiert(PfadVerbinden(cache, "mods.d")))
@@ -394,7 +411,7 @@ ImportErgebnis Holer::Auflisten(const Netzquelle& quelle, std::vector<NetzModul>
   {
     sword::SWMgr anwender(d_->Sword.c_str(), true, nullptr, false, false);
     for (auto& [name, m] : anwender.Modules) installiert.insert(Klein(name.c_str()));
-    sword::SWMgr system("/usr/share/sword", true, nullptr, false, false);
+    sword::SWMgr system(d_->O.SystemOrdner.c_str(), true, nullptr, false, false);
     for (auto& [name, m] : system.Modules) installiert.insert(Klein(name.c_str()));
   }
   module.clear();
@@ -435,6 +452,7 @@ ImportErgebnis Holer::Installieren(const Netzquelle& quelle, const std::string& 
                                       " ist gesperrt: es braucht einen Freischaltschlüssel des "
                                       "Herausgebers und kann hier nicht geholt werden.");
   name = m.Name;
+  if (ImportErgebnis e = d_->SystemOrdnerMeiden(); !e) return e;
 
   std::error_code f;
   fs::create_directories(PfadVerbinden(d_->Sword, "mods.d"), f);

@@ -43,6 +43,8 @@ struct HolOptionen {
   const std::atomic<bool>* Abbruch = nullptr;
   // So lange darf eine Quelle schweigen (Verbindung oder Daten), bevor aufgegeben wird.
   long StilleMs = 15000;
+  // Der SWORD-Ordner des Systems: dort wird nie etwas geschrieben.
+  std::string SystemOrdner = "/usr/share/sword";
 };
 
 // Die Quellen, wenn keine eingerichtet ist: die Liste der oeffentlichen Quellen, die der

@@ -192,6 +192,23 @@ TEST_F(Holen, KeinBibeltextUndGesperrtWerdenAbgelehnt) {
   NichtsInstalliert(tmp / "home");
 }
 
+TEST_F(Holen, NieInDenSystemordner) {
+  // ~/.sword zeigt auf den (hier nachgestellten) Systemordner.
+  const std::string system = tmp / "system";
+  fs::create_directories(system + "/mods.d");
+  fs::create_directories(tmp / "home");
+  fs::create_symlink(system, tmp / "home/.sword");
+  HolOptionen o = Optionen();
+  o.SystemOrdner = system;
+  Holer h(o);
+  const ImportErgebnis e = h.Aktualisieren(quelle);
+  EXPECT_FALSE(e);
+  EXPECT_THAT(e.Fehler, HasSubstr("Systemordner"));
+  std::string name;
+  EXPECT_FALSE(h.Installieren(quelle, "Testbibel", name));
+  for (const auto& e2 : fs::recursive_directory_iterator(system)) EXPECT_EQ(e2.path(), system + "/mods.d");
+}
+
 TEST_F(Holen, QuelleOhneAntwort) {
   // Geschlossener Port: sofort eine Meldung.
   Netzquelle zu;

@@ -18,7 +18,7 @@ erwartet=(./usr/bin/tessaril ./usr/bin/tessaril-cli ./usr/bin/tessaril-vorbereit
           ./usr/share/tessaril/arbeitsordner.sh ./usr/share/applications/tessaril.desktop
           ./usr/share/icons/hicolor/scalable/apps/tessaril.svg ./usr/share/doc/tessaril/README.md)
 for seite in tessaril-cli tessaril-cli-pruefen tessaril-cli-wortliste tessaril-cli-suche tessaril-cli-statistik \
-             tessaril-cli-kapitel tessaril-cli-seiten tessaril-cli-vorbereiten; do
+             tessaril-cli-kapitel tessaril-cli-seiten tessaril-cli-vorbereiten tessaril-cli-holen; do
   erwartet+=("./usr/share/man/man1/$seite.1.gz")
 done
 for groesse in 16 22 24 32 48 64 128 256; do
