@@ -16,6 +16,12 @@ void TKonkordanz::BibVorbereitenClick() {
                                 SwordBibelnAuflisten(ordner));
   d->setAttribute(Qt::WA_DeleteOnClose);
   d->setWindowFlag(Qt::Window);
+  // Einmal bestaetigt, dass Module aus dem Netz von Dritten kommen: gilt auch fuer spaeter.
+  d->DrittanbieterBestaetigt = Z().Einstellungsdatei.LeseZahl("Netz", "Drittanbieter bestaetigt", 0) == 1;
+  d->DrittanbieterGemerkt = [this] {
+    Z().Einstellungsdatei.SchreibeZahl("Netz", "Drittanbieter bestaetigt", 1);
+    EinstellungenZurueckschreiben();
+  };
   d->Uebernehmen = [this](const std::string& neu) {
     NeuenBibeltextEinlesen(Z(), Dlg(), neu);
     VerzeichnisLabelsSetzen();

@@ -14,6 +14,7 @@ struct VorbereitenOptionen {
   QuellArt Art = QuellArt::Keine;
   std::string Quelle;      // Modulname, XML-Datei oder Textordner
   std::string SwordPfad;   // nur SWORD: Ordner mit "mods.d"; leer = uebliche Orte
+  std::string NetzQuelle;  // nur SWORD: das Modul erst von dieser Adresse nach ~/.sword holen
   std::string Titel;       // leer: Titel aus der Quelle
   std::string Ziel;
   bool MitApokryphen = false;
