@@ -23,25 +23,6 @@ using ::testing::HasSubstr;
 
 namespace {
 
-// Das Lager unter ordner: Testbibel, ein Kommentar und ein gesperrtes Modul, mit mods.d.tar.gz.
-std::string LagerAnlegen(const std::string& ordner) {
-#ifdef TESSARIL_OSIS2MOD
-  if (std::string grund = SwordModulAnlegen(ordner, TESSARIL_OSIS2MOD); !grund.empty()) return grund;
-#else
-  return "osis2mod nicht gefunden";
-#endif
-  QuelldateiSchreiben(ordner + "/mods.d/kommentar.conf",
-                      "[Kommentar]\nDataPath=./modules/comments/rawcom/kommentar/\nModDrv=RawCom\n"
-                      "Lang=de\nDescription=Ein Kommentar\n");
-  QuelldateiSchreiben(ordner + "/mods.d/gesperrt.conf",
-                      "[Gesperrt]\nDataPath=./modules/texts/ztext/gesperrt/\nModDrv=zText\nLang=de\n"
-                      "Description=Gesperrte Bibel\nCipherKey=\n");
-  fs::remove(ordner + "/t.osis.xml");
-  const std::string befehl = "cd '" + ordner + "' && tar czf mods.d.tar.gz mods.d";
-  if (std::system(befehl.c_str()) != 0) return "tar ist gescheitert";
-  return {};
-}
-
 struct Lauf {
   int Status = 0;
   std::string Ausgabe;
@@ -73,7 +54,11 @@ void NichtsInstalliert(const std::string& home) {
 class Holen : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string grund = LagerAnlegen(tmp / "lager");
+#ifdef TESSARIL_OSIS2MOD
+    const std::string grund = SwordLagerAnlegen(tmp / "lager", TESSARIL_OSIS2MOD);
+#else
+    const std::string grund = "osis2mod nicht gefunden";
+#endif
     if (!grund.empty()) GTEST_SKIP() << grund;
     lager = std::make_unique<Netzlager>(tmp / "lager");
     ASSERT_GT(lager->Port(), 0);
@@ -132,12 +117,13 @@ TEST_F(Holen, AuflistenUndInstallieren) {
   ASSERT_TRUE(h.Aktualisieren(quelle));
   const ImportErgebnis e = h.Auflisten(quelle, module);
   ASSERT_TRUE(e) << e.Fehler;
-  ASSERT_EQ(module.size(), 3u);
-  EXPECT_EQ(module[0].Name, "Gesperrt");
-  EXPECT_TRUE(module[0].Gesperrt);
-  EXPECT_EQ(module[1].Name, "Kommentar");
-  EXPECT_FALSE(module[1].Bibel);
-  const NetzModul& b = module[2];
+  ASSERT_EQ(module.size(), 4u);
+  EXPECT_EQ(module[0].Name, "EngTest");
+  EXPECT_EQ(module[1].Name, "Gesperrt");
+  EXPECT_TRUE(module[1].Gesperrt);
+  EXPECT_EQ(module[2].Name, "Kommentar");
+  EXPECT_FALSE(module[2].Bibel);
+  const NetzModul& b = module[3];
   EXPECT_EQ(b.Name, "Testbibel");
   EXPECT_TRUE(b.Bibel);
   EXPECT_FALSE(b.Gesperrt);
@@ -166,7 +152,7 @@ TEST_F(Holen, AuflistenUndInstallieren) {
     EXPECT_EQ(a, b2) << d;
   }
   ASSERT_TRUE(h2.Auflisten(quelle, module));
-  EXPECT_TRUE(module[2].Installiert);
+  EXPECT_TRUE(module[3].Installiert);
   // Noch einmal: das installierte Modul wird ersetzt, nichts bleibt liegen.
   ASSERT_TRUE(h2.Installieren(quelle, "Testbibel", name));
   std::error_code f;
@@ -264,7 +250,8 @@ TEST_F(Holen, UeberDieKommandozeile) {
   const std::string q = "--quelle '" + lager->Adresse("/") + "'";
   Lauf l = Cli(home, "holen " + q + " --liste");
   ASSERT_EQ(l.Status, 0) << l.Ausgabe;
-  EXPECT_EQ(l.Ausgabe, "Gesperrt\tde\tGesperrte Bibel (gesperrt)\nTestbibel\tde\tTestbibel für Tessaril\n");
+  EXPECT_EQ(l.Ausgabe, "EngTest\ten\tAn English test Bible\nGesperrt\tde\tGesperrte Bibel (gesperrt)\n"
+                       "Testbibel\tde\tTestbibel für Tessaril\n");
 
   l = Cli(home, "holen " + q + " --modul Testbibel --titel 'Kleine Testbibel' '" + (tmp / "ziel") + "'");
   ASSERT_EQ(l.Status, 0) << l.Ausgabe;
