@@ -14,13 +14,14 @@ struct VorbereitenOptionen {
   QuellArt Art = QuellArt::Keine;
   std::string Quelle;      // Modulname, XML-Datei oder Textordner
   std::string SwordPfad;   // nur SWORD: Ordner mit "mods.d"; leer = uebliche Orte
-  std::string NetzQuelle;  // nur SWORD: das Modul erst von dieser Adresse nach ~/.sword holen
   std::string Titel;       // leer: Titel aus der Quelle
   std::string Ziel;
   bool MitApokryphen = false;
   bool Ersetzen = false;
   // Fortschritt in Prozent: Lesen bis 90, Bauen bis 95, Schreiben bis 100; leer: keine Meldung.
   std::function<void(int)> Fortschritt = {};
+  // Nur SWORD, nur fuer den Kindprozess: das Modul erst von dieser Adresse nach ~/.sword holen.
+  std::string NetzQuelle = {};
 };
 
 // bericht erhaelt auch im Fehlerfall, was bis dahin bekannt war.
