@@ -282,6 +282,7 @@ void TKonkordanz::FormActivate() {
 
   VerzeichnisLabelsSetzen();
   KorpusLaden();
+  DeutscheBibelHinweisen();
   Erstaktivierung = false;
   aktivierungLaeuft_ = false;
 }

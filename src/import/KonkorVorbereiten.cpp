@@ -3,6 +3,7 @@
 #include "app/Konkor.h"
 
 #include "corpus/NeuerBibeltext.h"
+#include "import/Sprachhinweis.h"
 #include "import/Vorbereitungsdialog.h"
 
 #include <QDir>
@@ -27,4 +28,13 @@ void TKonkordanz::BibVorbereitenClick() {
     VerzeichnisLabelsSetzen();
   };
   d->open();
+}
+
+void TKonkordanz::DeutscheBibelHinweisen() {
+  Einstellungen& e = Z().Einstellungsdatei;
+  if (e.LeseZahl("Netz", "Hinweis deutsche Bibel", 0) == 1) return;
+  if (!TextNichtDeutsch(Z().Bibel.Originaltext)) return;
+  InfozeileSetzen(kDeutscheBibelHinweis);
+  e.SchreibeZahl("Netz", "Hinweis deutsche Bibel", 1);
+  EinstellungenZurueckschreiben();
 }
