@@ -13,6 +13,7 @@
 #include "stats/BuchStatistik.h"
 #include "app/starthinweis.h"
 #include "app/Rollflaeche.h"
+#include "import/Sprachhinweis.h"
 #include "text/Dateien.h"
 
 #include <QApplication>
@@ -282,7 +283,7 @@ void TKonkordanz::FormActivate() {
 
   VerzeichnisLabelsSetzen();
   KorpusLaden();
-  DeutscheBibelHinweisen();
+  DeutscheBibelHinweisen(*this);
   Erstaktivierung = false;
   aktivierungLaeuft_ = false;
 }

@@ -127,8 +127,6 @@ class TKonkordanz : public QWidget {
   void NeuBibTxtClick();
   // --- Bibeltext vorbereiten (import/KonkorVorbereiten.cpp)
   void BibVorbereitenClick();
-  // Einmal: ist der Bibeltext nicht deutsch, sagt die Informationszeile, wo es eine deutsche gibt.
-  void DeutscheBibelHinweisen();
   QPushButton* BibVorbereiten = nullptr;
   // Pfad des Importers tessaril-vorbereiten; Vorgabe: neben dem Programm.
   std::string VorbereitenProgramm;

@@ -30,11 +30,11 @@ void TKonkordanz::BibVorbereitenClick() {
   d->open();
 }
 
-void TKonkordanz::DeutscheBibelHinweisen() {
-  Einstellungen& e = Z().Einstellungsdatei;
+void DeutscheBibelHinweisen(TKonkordanz& k) {
+  Einstellungen& e = k.Z().Einstellungsdatei;
   if (e.LeseZahl("Netz", "Hinweis deutsche Bibel", 0) == 1) return;
-  if (!TextNichtDeutsch(Z().Bibel.Originaltext)) return;
-  InfozeileSetzen(kDeutscheBibelHinweis);
+  if (!TextNichtDeutsch(k.Z().Bibel.Originaltext)) return;
+  k.InfozeileSetzen(kDeutscheBibelHinweis);
   e.SchreibeZahl("Netz", "Hinweis deutsche Bibel", 1);
-  EinstellungenZurueckschreiben();
+  k.EinstellungenZurueckschreiben();
 }

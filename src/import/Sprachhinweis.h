@@ -13,3 +13,8 @@ inline constexpr char kDeutscheBibelHinweis[] =
 // deutsche und englische Funktionswoerter in den ersten Zeilen von Originaltext.txt (ohne die
 // Adresse). Zu wenig Woerter oder eine andere Sprache: false (kein Hinweis auf Verdacht).
 bool TextNichtDeutsch(const Zeilenliste& originaltext, std::size_t zeilen = 400);
+
+// Einmal (Einstellung "Netz", "Hinweis deutsche Bibel"): ist der Bibeltext englisch, sagt die
+// Informationszeile des Hauptfensters, wo es eine deutsche gibt. In KonkorVorbereiten.cpp.
+class TKonkordanz;
+void DeutscheBibelHinweisen(TKonkordanz& k);
