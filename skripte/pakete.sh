@@ -3,7 +3,7 @@
 PAKETE=(cmake ninja-build g++ pkg-config ccache
         qt6-base-dev qt6-qpa-plugins libgl-dev
         libgtest-dev libgmock-dev libbenchmark-dev
-        libsword-dev libsword-utils sword-text-web
+        libsword-dev libsword-utils sword-text-web libcurl4-gnutls-dev
         fonts-liberation2 qt6-translations-l10n
         # Debian-Paket: dpkg-shlibdeps und file ermitteln die Abhaengigkeiten (cpack), der Test
         # prueft den Menueeintrag mit desktop-file-validate.

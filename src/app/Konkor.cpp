@@ -13,6 +13,7 @@
 #include "stats/BuchStatistik.h"
 #include "app/starthinweis.h"
 #include "app/Rollflaeche.h"
+#include "import/Sprachhinweis.h"
 #include "text/Dateien.h"
 
 #include <QApplication>
@@ -284,6 +285,7 @@ void TKonkordanz::FormActivate() {
 
   VerzeichnisLabelsSetzen();
   KorpusLaden();
+  DeutscheBibelHinweisen(*this);
   Erstaktivierung = false;
   aktivierungLaeuft_ = false;
 }

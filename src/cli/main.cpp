@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace {
-// "vorbereiten" braucht libsword und "seiten" QtGui; beide laufen als eigene Programme neben
+// "vorbereiten" und "holen" brauchen libsword und "seiten" QtGui; beide laufen als eigene Programme neben
 // tessaril-cli, damit die anderen Befehle ohne diese Bibliotheken schnell starten.
 int ProgrammStarten(const char* name, int argc, char** argv) {
   char pfad[PATH_MAX];
@@ -61,6 +61,7 @@ struct Befehl {
 const Befehl kBefehle[] = {
     {"pruefen", BefehlPruefen},
     {"vorbereiten", VorbereitenStarten},
+    {"holen", VorbereitenStarten},
     {"wortliste", BefehlWortliste},
     {"suche", BefehlSuche},
     {"statistik", BefehlStatistik},
@@ -72,8 +73,8 @@ const Befehl kBefehle[] = {
 void Aufruf(std::ostream& aus) {
   aus << "Aufruf: tessaril-cli --version\n"
          "        tessaril-cli --help\n"
-         "        tessaril-cli BEFEHL ...   (BEFEHL: pruefen, vorbereiten, wortliste, suche, statistik, seiten,\n"
-         "                                   kapitel, analyse)\n"
+         "        tessaril-cli BEFEHL ...   (BEFEHL: pruefen, vorbereiten, holen, wortliste, suche, statistik,\n"
+         "                                   seiten, kapitel, analyse)\n"
          "        tessaril-cli BEFEHL --help\n";
 }
 }  // namespace

@@ -20,6 +20,8 @@ struct VorbereitenOptionen {
   bool Ersetzen = false;
   // Fortschritt in Prozent: Lesen bis 90, Bauen bis 95, Schreiben bis 100; leer: keine Meldung.
   std::function<void(int)> Fortschritt = {};
+  // Nur SWORD, nur fuer den Kindprozess: das Modul erst von dieser Adresse nach ~/.sword holen.
+  std::string NetzQuelle = {};
 };
 
 // bericht erhaelt auch im Fehlerfall, was bis dahin bekannt war.

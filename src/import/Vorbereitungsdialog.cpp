@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,22 +41,25 @@ TBibVorbereiten::TBibVorbereiten(QWidget* eltern, Dialoge& dialoge, std::string 
       dialoge_(dialoge),
       arbeitsordner_(std::move(arbeitsordner)),
       module_(std::move(module)),
-      lauf_(std::move(programm)) {
+      lauf_(programm),
+      abfrage_(std::move(programm)) {
   setObjectName(QStringLiteral("BibVorbereiten"));
   setWindowTitle(QStringLiteral("Bibeltext vorbereiten"));
   Aufbauen();
   lauf_.Fortschritt = [this](int p) { Fortschritt->setValue(p); };
   lauf_.Fertig = [this](const Vorbereitungslauf::Ergebnis& e) { LaufFertig(e); };
+  abfrage_.Fertig = [this](const Holabfrage::Ergebnis& e) { NetzAbfrageFertig(e); };
   VorschlagSetzen();
 }
 
 TBibVorbereiten::~TBibVorbereiten() {
   lauf_.Fertig = nullptr;  // der Lauf raeumt beim Abbau selbst auf, ohne Meldung
   lauf_.Fortschritt = nullptr;
+  abfrage_.Fertig = nullptr;
 }
 
 void TBibVorbereiten::Aufbauen() {
-  resize(760, 640);
+  resize(760, 900);
   auto* haupt = new QVBoxLayout(this);
 
   auto* quelle = Neu<QGroupBox>(this, "QuelleGruppe");
@@ -101,8 +105,30 @@ void TBibVorbereiten::Aufbauen() {
   q->addWidget(QuelleText, 4, 0);
   q->addWidget(Textordner, 4, 1);
   q->addWidget(textWahl, 4, 2);
+
+  QuelleNetz = Neu<QRadioButton>(quelle, "QuelleNetz");
+  QuelleNetz->setText(QStringLiteral("Aus dem Netz (öffentliche SWORD-Quellen)"));
+  q->addWidget(QuelleNetz, 5, 0, 1, 3);
+  q->addWidget(Beschriftung(quelle, "NetzQuelleLabel", "Quelle", 0, 0, 80), 6, 0);
+  NetzQuelle = Neu<QComboBox>(quelle, "NetzQuelle");
+  NetzQuelle->setEditable(true);
+  NetzQuelle->setInsertPolicy(QComboBox::NoInsert);
+  NetzQuelle->setToolTip(QStringLiteral("Eine eingerichtete Quelle oder eine Adresse (http://, https://, ftp://)"));
+  q->addWidget(NetzQuelle, 6, 1);
+  NetzAktualisieren = Knopf(quelle, "NetzAktualisieren", "Aktualisieren", 0, 0, 140);
+  q->addWidget(NetzAktualisieren, 6, 2);
+  NetzModule = Neu<QTreeWidget>(quelle, "NetzModule");
+  NetzModule->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Beschreibung"), QStringLiteral("Stand")});
+  NetzModule->setMinimumHeight(180);
+  q->addWidget(NetzModule, 7, 0, 1, 3);
+  NetzInfo = Beschriftung(quelle, "NetzInfo", "", 0, 0, 600);
+  NetzInfo->setWordWrap(true);
+  NetzInfo->setMinimumHeight(48);
+  NetzInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  q->addWidget(NetzInfo, 8, 0, 1, 3);
+
   auto* gruppe = new QButtonGroup(this);
-  for (QRadioButton* r : {QuelleSword, QuelleZefania, QuelleText}) gruppe->addButton(r);
+  for (QRadioButton* r : {QuelleSword, QuelleZefania, QuelleText, QuelleNetz}) gruppe->addButton(r);
   (module_.empty() ? QuelleZefania : QuelleSword)->setChecked(true);
   if (!module_.empty()) SwordModule->setCurrentItem(SwordModule->topLevelItem(0));
   haupt->addWidget(quelle);
@@ -150,9 +176,21 @@ void TBibVorbereiten::Aufbauen() {
   connect(zefWahl, &QPushButton::clicked, this, [this] { ZefaniaWaehlenClick(); });
   connect(textWahl, &QPushButton::clicked, this, [this] { TextordnerWaehlenClick(); });
   connect(zielWahl, &QPushButton::clicked, this, [this] { ZielWaehlenClick(); });
+  connect(NetzAktualisieren, &QPushButton::clicked, this, [this] { NetzAktualisierenClick(); });
+  connect(NetzModule, &QTreeWidget::currentItemChanged, this, [this] {
+    if (!NetzGewaehlt()) return;
+    if (!QuelleNetz->isChecked()) QuelleNetz->setChecked(true);
+    NetzInfoSetzen();
+    VorschlagSetzen();
+  });
+  connect(QuelleNetz, &QRadioButton::toggled, this, [this](bool an) {
+    StartBtn->setText(an ? QStringLiteral("Holen und vorbereiten") : QStringLiteral("Vorbereiten"));
+    // Beim ersten Wechsel zu "Aus dem Netz" die Quellen und ihre Module laden.
+    if (an && !quellenGeladen_ && !abfrage_.Laeuft()) NetzAktualisierenClick();
+  });
   connect(Titel, &QLineEdit::textEdited, this, [this] { titelEigen_ = true; });
   connect(Zielordner, &QLineEdit::textEdited, this, [this] { zielEigen_ = true; });
-  for (QRadioButton* r : {QuelleSword, QuelleZefania, QuelleText})
+  for (QRadioButton* r : {QuelleSword, QuelleZefania, QuelleText, QuelleNetz})
     connect(r, &QRadioButton::toggled, this, [this](bool an) {
       if (an) VorschlagSetzen();
     });
@@ -173,6 +211,11 @@ void TBibVorbereiten::VorschlagSetzen() {
       name = m.Name;
       titel = m.Beschreibung;
     }
+  } else if (QuelleNetz->isChecked()) {
+    if (const NetzBibel* b = NetzGewaehlt()) {
+      name = b->Name;
+      titel = b->Beschreibung;
+    }
   } else if (QuelleZefania->isChecked()) {
     name = fs::path(Getrimmt(ZefaniaDatei->text())).stem().string();
   } else {
@@ -187,7 +230,8 @@ void TBibVorbereiten::VorschlagSetzen() {
 void TBibVorbereiten::Sperren(bool laeuft) {
   for (QWidget* w : std::initializer_list<QWidget*>{QuelleSword, QuelleZefania, QuelleText, SwordModule,
                                                    ZefaniaDatei, Textordner, Titel, Zielordner,
-                                                   MitApokryphen, StartBtn})
+                                                   MitApokryphen, StartBtn, QuelleNetz, NetzQuelle,
+                                                   NetzAktualisieren, NetzModule})
     w->setEnabled(!laeuft);
   for (const char* n : {"ZefaniaWaehlen", "TextordnerWaehlen", "ZielWaehlen"})
     findChild<QPushButton*>(QString::fromLatin1(n))->setEnabled(!laeuft);
@@ -223,7 +267,23 @@ void TBibVorbereiten::ZielWaehlenClick() {
 void TBibVorbereiten::StartBtnClick() {
   if (lauf_.Laeuft()) return;
   VorbereitenOptionen o;
-  if (QuelleSword->isChecked()) {
+  if (QuelleNetz->isChecked()) {
+    const NetzBibel* b = NetzGewaehlt();
+    if (!b) {
+      dialoge_.Meldung(MeldungsArt::Warnung, "Bitte ein Bibelmodul aus dem Netz auswählen.");
+      return;
+    }
+    if (b->Gesperrt) {
+      dialoge_.Meldung(MeldungsArt::Warnung, "Das Modul „" + b->Name +
+                                                 "“ ist gesperrt: es braucht einen Freischaltschlüssel des "
+                                                 "Herausgebers und kann hier nicht geholt werden.");
+      return;
+    }
+    if (!DrittanbieterFragen()) return;
+    o.Art = QuellArt::Sword;
+    o.Quelle = b->Name;
+    o.NetzQuelle = NetzAdresse();
+  } else if (QuelleSword->isChecked()) {
     QTreeWidgetItem* e = SwordModule->currentItem();
     if (!e) {
       dialoge_.Meldung(MeldungsArt::Warnung, "Bitte ein SWORD-Modul auswählen.");
@@ -266,7 +326,8 @@ void TBibVorbereiten::StartBtnClick() {
 
   std::string fehler;
   Fortschritt->setValue(0);
-  Bericht->setPlainText(QStringLiteral("Der Bibeltext wird vorbereitet …"));
+  Bericht->setPlainText(o.NetzQuelle.empty() ? QStringLiteral("Der Bibeltext wird vorbereitet …")
+                                             : Q("Das Modul „" + o.Quelle + "“ wird aus dem Netz geholt und vorbereitet …"));
   if (!lauf_.Starten(o, fehler)) {
     Bericht->clear();
     dialoge_.Meldung(MeldungsArt::Warnung, fehler);
@@ -276,10 +337,14 @@ void TBibVorbereiten::StartBtnClick() {
   Sperren(true);
 }
 
-void TBibVorbereiten::AbbrechenBtnClick() { lauf_.Abbrechen(); }
+void TBibVorbereiten::AbbrechenBtnClick() {
+  lauf_.Abbrechen();
+  abfrage_.Abbrechen();
+}
 
 void TBibVorbereiten::reject() {
   lauf_.Abbrechen();
+  abfrage_.Abbrechen();
   QDialog::reject();
 }
 
@@ -292,6 +357,7 @@ void TBibVorbereiten::LaufFertig(const Vorbereitungslauf::Ergebnis& e) {
     Bericht->setPlainText(QStringLiteral("Abgebrochen."));
     dialoge_.Meldung(MeldungsArt::Information,
                      "Das Vorbereiten wurde abgebrochen.\rEs wurde kein Bibelverzeichnis geschrieben.");
+    NetzInfoSetzen();
     return;
   }
   if (!e.Ok) {
@@ -302,6 +368,12 @@ void TBibVorbereiten::LaufFertig(const Vorbereitungslauf::Ergebnis& e) {
     return;
   }
   Fortschritt->setValue(100);
+  if (QuelleNetz->isChecked())
+    if (QTreeWidgetItem* e = NetzModule->currentItem(); e && NetzGewaehlt()) {
+      netz_[static_cast<std::size_t>(e->data(0, Qt::UserRole).toInt())].Installiert = true;
+      e->setText(2, QStringLiteral("installiert"));
+      NetzInfoSetzen();
+    }
   zeilen << Q("Bibelverzeichnis geschrieben: " + laufZiel_);
   Bericht->setPlainText(zeilen.join(QLatin1Char('\n')));
   if (dialoge_.Frage("Der Bibeltext wurde vorbereitet:\r" + laufZiel_ +
@@ -309,4 +381,138 @@ void TBibVorbereiten::LaufFertig(const Vorbereitungslauf::Ergebnis& e) {
                      "vollständig geladen.") &&
       Uebernehmen)
     Uebernehmen(laufZiel_);
+}
+
+// --- Aus dem Netz ------------------------------------------------------------------------------
+
+bool TBibVorbereiten::DrittanbieterFragen() {
+  if (DrittanbieterBestaetigt) return true;
+  if (!dialoge_.Frage("Die Bibelmodule im Netz kommen von Dritten, nicht von Tessaril. Tessaril prüft "
+                      "sie nicht; für Inhalt und Lizenz sind ihre Herausgeber verantwortlich.\r"
+                      "Der Zugriff auf die Quellen kann im Netz beobachtet werden. Wo das gefährlich "
+                      "ist, holen Sie bitte keine Module.\r"
+                      "Sollen Module aus dem Netz geholt werden?"))
+    return false;
+  DrittanbieterBestaetigt = true;
+  if (DrittanbieterGemerkt) DrittanbieterGemerkt();
+  return true;
+}
+
+std::string TBibVorbereiten::NetzAdresse() const {
+  const int i = NetzQuelle->currentIndex();
+  if (i >= 0 && NetzQuelle->currentText() == NetzQuelle->itemText(i)) return S(NetzQuelle->itemData(i).toString());
+  return Getrimmt(NetzQuelle->currentText());
+}
+
+const NetzBibel* TBibVorbereiten::NetzGewaehlt() const {
+  QTreeWidgetItem* e = NetzModule->currentItem();
+  if (!e || !e->data(0, Qt::UserRole).isValid()) return nullptr;
+  const int i = e->data(0, Qt::UserRole).toInt();
+  return i >= 0 && i < static_cast<int>(netz_.size()) ? &netz_[static_cast<std::size_t>(i)] : nullptr;
+}
+
+void TBibVorbereiten::NetzAktualisierenClick() {
+  if (Laeuft() || !DrittanbieterFragen()) return;
+  if (!QuelleNetz->isChecked()) QuelleNetz->setChecked(true);
+  if (!quellenGeladen_ && NetzQuelle->currentText().trimmed().isEmpty()) {
+    // Erst die eingerichteten Quellen (ohne eingerichtete: die Liste der oeffentlichen Quellen).
+    std::string fehler;
+    abfrageArt_ = Abfrage::Quellen;
+    if (!abfrage_.Starten({"--quellen"}, fehler)) {
+      dialoge_.Meldung(MeldungsArt::Warnung, fehler);
+      return;
+    }
+    Bericht->setPlainText(QStringLiteral("Die Quellen werden geladen …"));
+    Fortschritt->setRange(0, 0);
+    Sperren(true);
+    return;
+  }
+  NetzModuleLaden();
+}
+
+void TBibVorbereiten::NetzModuleLaden() {
+  const std::string adresse = NetzAdresse();
+  if (adresse.empty()) {
+    dialoge_.Meldung(MeldungsArt::Warnung, "Bitte eine Quelle wählen oder eine Adresse eingeben.");
+    return;
+  }
+  std::string fehler;
+  abfrageArt_ = Abfrage::Module;
+  if (!abfrage_.Starten({"--quelle", adresse, "--liste", "--maschinell"}, fehler)) {
+    dialoge_.Meldung(MeldungsArt::Warnung, fehler);
+    return;
+  }
+  Bericht->setPlainText(Q("Die Modulliste von „" + adresse + "“ wird geladen …"));
+  Fortschritt->setRange(0, 0);
+  Sperren(true);
+}
+
+void TBibVorbereiten::NetzAbfrageFertig(const Holabfrage::Ergebnis& e) {
+  Fortschritt->setRange(0, 100);
+  Fortschritt->setValue(0);
+  Sperren(false);
+  const Abfrage art = std::exchange(abfrageArt_, Abfrage::Keine);
+  if (e.Abgebrochen) {
+    Bericht->setPlainText(QStringLiteral("Abgebrochen."));
+    return;
+  }
+  if (!e.Ok) {
+    Bericht->setPlainText(Q("Fehler: " + e.Fehler));
+    dialoge_.Meldung(MeldungsArt::Warnung, Meldungszeilen(e.Fehler));
+    return;
+  }
+  if (art == Abfrage::Quellen) {
+    quellenGeladen_ = true;
+    NetzQuelle->clear();
+    for (const std::string& z : e.Zeilen) {
+      const std::size_t tab = z.find('\t');
+      if (tab == std::string::npos) continue;
+      NetzQuelle->addItem(Q(z.substr(0, tab) + " (" + z.substr(tab + 1) + ")"), Q(z.substr(tab + 1)));
+    }
+    if (NetzQuelle->count() == 0) {
+      Bericht->setPlainText(QStringLiteral("Es ist keine Quelle eingerichtet. Bitte eine Adresse eingeben."));
+      return;
+    }
+    NetzQuelle->setCurrentIndex(0);
+    NetzModuleLaden();
+    return;
+  }
+  netz_ = NetzBibelnLesen(e.Zeilen);
+  NetzModule->clear();
+  std::vector<NetzBibel> sortiert = netz_;
+  QTreeWidgetItem* erste = nullptr;
+  for (const auto& [sprache, bibeln] : NetzBibelnGruppieren(sortiert)) {
+    auto* gruppe = new QTreeWidgetItem(NetzModule, {Q(sprache + " – " + std::to_string(bibeln.size()))});
+    gruppe->setFlags(Qt::ItemIsEnabled);
+    gruppe->setFirstColumnSpanned(true);
+    for (const NetzBibel& b : bibeln) {
+      const auto it = std::find_if(netz_.begin(), netz_.end(), [&](const NetzBibel& n) { return n.Name == b.Name; });
+      auto* e2 = new QTreeWidgetItem(gruppe, {Q(b.Name), Q(b.Beschreibung),
+                                             b.Installiert ? QStringLiteral("installiert")
+                                             : b.Gesperrt  ? QStringLiteral("gesperrt")
+                                                           : QString()});
+      e2->setData(0, Qt::UserRole, static_cast<int>(it - netz_.begin()));
+      if (!erste && !b.Gesperrt) erste = e2;
+    }
+    gruppe->setExpanded(true);
+  }
+  NetzModule->resizeColumnToContents(0);
+  NetzModule->setColumnWidth(1, 420);
+  Bericht->setPlainText(Q(std::to_string(netz_.size()) + " Bibelmodule in der Quelle „" + NetzAdresse() + "“."));
+  if (erste) NetzModule->setCurrentItem(erste);
+  NetzInfoSetzen();
+}
+
+void TBibVorbereiten::NetzInfoSetzen() {
+  const NetzBibel* b = NetzGewaehlt();
+  if (!b) {
+    NetzInfo->setText(QString());
+    return;
+  }
+  std::string t = b->Beschreibung + "\nGröße: " + GroesseAnzeigen(b->Groesse) +
+                  "   Lizenz: " + (b->Lizenz.empty() ? "nicht angegeben" : b->Lizenz) +
+                  (b->Version.empty() ? "" : "   Version: " + b->Version);
+  if (b->Installiert) t += "\nSchon installiert; Holen ersetzt es durch die Fassung der Quelle.";
+  if (b->Gesperrt) t += "\nGesperrt: braucht einen Freischaltschlüssel des Herausgebers.";
+  NetzInfo->setText(Q(t));
 }

@@ -15,6 +15,8 @@
 
 class Dialoge;
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
@@ -31,17 +33,28 @@ class TBibVorbereiten : public QDialog {
 
   // Wird mit dem neuen Ordner gerufen, wenn der Anwender ihn zum Bibeltext machen will.
   std::function<void(const std::string&)> Uebernehmen;
+  // Hat der Anwender schon bestaetigt, dass Module aus dem Netz von Dritten kommen? Nach einer
+  // neuen Bestaetigung wird DrittanbieterGemerkt gerufen (Einstellungen).
+  bool DrittanbieterBestaetigt = false;
+  std::function<void()> DrittanbieterGemerkt;
 
   void StartBtnClick();
   void AbbrechenBtnClick();
   void ZefaniaWaehlenClick();
   void TextordnerWaehlenClick();
   void ZielWaehlenClick();
-  bool Laeuft() const { return lauf_.Laeuft(); }
+  // Laedt die Quellen (beim ersten Mal) und die Bibelmodule der gewaehlten Quelle.
+  void NetzAktualisierenClick();
+  bool Laeuft() const { return lauf_.Laeuft() || abfrage_.Laeuft(); }
 
   QRadioButton* QuelleSword = nullptr;
   QRadioButton* QuelleZefania = nullptr;
   QRadioButton* QuelleText = nullptr;
+  QRadioButton* QuelleNetz = nullptr;
+  QComboBox* NetzQuelle = nullptr;  // eingerichtete Quellen; eine Adresse darf man eintippen
+  QPushButton* NetzAktualisieren = nullptr;
+  QTreeWidget* NetzModule = nullptr;  // nach Sprache gruppiert, Deutsch zuerst
+  QLabel* NetzInfo = nullptr;
   QTreeWidget* SwordModule = nullptr;
   QLineEdit* ZefaniaDatei = nullptr;
   QLineEdit* Textordner = nullptr;
@@ -64,11 +77,21 @@ class TBibVorbereiten : public QDialog {
   void VorschlagSetzen();
   void Sperren(bool laeuft);
   void LaufFertig(const Vorbereitungslauf::Ergebnis& e);
+  bool DrittanbieterFragen();
+  std::string NetzAdresse() const;
+  void NetzModuleLaden();
+  void NetzAbfrageFertig(const Holabfrage::Ergebnis& e);
+  void NetzInfoSetzen();
+  const NetzBibel* NetzGewaehlt() const;
 
   Dialoge& dialoge_;
   std::string arbeitsordner_;
   std::vector<SwordModul> module_;
   Vorbereitungslauf lauf_;
+  Holabfrage abfrage_;
+  enum class Abfrage { Keine, Quellen, Module } abfrageArt_ = Abfrage::Keine;
+  std::vector<NetzBibel> netz_;
+  bool quellenGeladen_ = false;
   std::string laufZiel_;
   bool titelEigen_ = false;
   bool zielEigen_ = false;

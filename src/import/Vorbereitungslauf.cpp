@@ -175,6 +175,10 @@ std::vector<std::string> VorbereitenArgumente(const VorbereitenOptionen& o, cons
   std::vector<std::string> a;
   switch (o.Art) {
     case QuellArt::Sword:
+      if (!o.NetzQuelle.empty()) {
+        a = {"--holen", "--quelle", o.NetzQuelle, "--modul", o.Quelle};
+        break;
+      }
       a = {"--sword", o.Quelle};
       if (!o.SwordPfad.empty()) a.insert(a.end(), {"--sword-pfad", o.SwordPfad});
       break;
@@ -224,8 +228,12 @@ struct Vorbereitungslauf::Daten {
     if (!Prozess) return;
     QObject::disconnect(Prozess, nullptr, nullptr, nullptr);
     if (Prozess->state() != QProcess::NotRunning) {
-      Prozess->kill();
-      Prozess->waitForFinished(10000);
+      // Erst bitten: beim Holen raeumt der Importer seinen Zwischenordner in ~/.sword selbst auf.
+      Prozess->terminate();
+      if (!Prozess->waitForFinished(3000)) {
+        Prozess->kill();
+        Prozess->waitForFinished(10000);
+      }
     }
     Prozess->deleteLater();
     Prozess = nullptr;
@@ -364,9 +372,11 @@ bool Vorbereitungslauf::Starten(const VorbereitenOptionen& o, std::string& fehle
 
   VorbereitenOptionen ohneErsetzen = o;
   ohneErsetzen.Ersetzen = false;  // der Zwischenordner ist neu
-  QStringList argumente{QStringLiteral("--fortschritt")};
+  QStringList argumente;
   for (const std::string& a : VorbereitenArgumente(ohneErsetzen, d.Neu().string()))
     argumente << QString::fromStdString(a);
+  // "--holen" bleibt vorn: es waehlt den Befehl.
+  argumente.insert(argumente.value(0) == QStringLiteral("--holen") ? 1 : 0, QStringLiteral("--fortschritt"));
 
   d.Prozess = new QProcess;
   d.Prozess->setProgram(QString::fromStdString(d.Programm));
@@ -414,6 +424,125 @@ void Vorbereitungslauf::Abbrechen() {
   d_->Aktiv = false;
   d_->ProzessLoesen();
   d_->Aufraeumen(false);
+  Ergebnis e;
+  e.Abgebrochen = true;
+  if (Fertig) Fertig(e);
+}
+
+// --- Aus dem Netz ------------------------------------------------------------------------------
+
+std::vector<NetzBibel> NetzBibelnLesen(const std::vector<std::string>& zeilen) {
+  std::vector<NetzBibel> bibeln;
+  for (const std::string& z : zeilen) {
+    if (z.rfind("#modul\t", 0) != 0) continue;
+    std::vector<std::string> f;
+    std::size_t a = 7;
+    for (std::size_t e; (e = z.find('\t', a)) != std::string::npos && f.size() < 7; a = e + 1) f.push_back(z.substr(a, e - a));
+    f.push_back(z.substr(a));
+    if (f.size() != 8 || f[0].empty()) continue;
+    bibeln.push_back({f[0], f[1], f[2], f[3], f[4], f[7], f[5] == "1", f[6] == "1"});
+  }
+  return bibeln;
+}
+
+std::vector<std::pair<std::string, std::vector<NetzBibel>>> NetzBibelnGruppieren(std::vector<NetzBibel> bibeln) {
+  std::map<std::string, std::vector<NetzBibel>> gruppen;
+  for (NetzBibel& b : bibeln) gruppen[SpracheAnzeigen(b.Sprache.empty() ? "?" : b.Sprache)].push_back(std::move(b));
+  std::vector<std::pair<std::string, std::vector<NetzBibel>>> r;
+  for (auto& [sprache, liste] : gruppen) {
+    std::sort(liste.begin(), liste.end(), [](const NetzBibel& a, const NetzBibel& b) { return Klein(a.Name) < Klein(b.Name); });
+    r.emplace_back(sprache, std::move(liste));
+  }
+  // Deutsch zuerst, sonst nach Anzeigenamen.
+  std::stable_sort(r.begin(), r.end(), [](const auto& a, const auto& b) {
+    const bool da = a.first.rfind("Deutsch", 0) == 0, db = b.first.rfind("Deutsch", 0) == 0;
+    if (da != db) return da;
+    return Klein(a.first) < Klein(b.first);
+  });
+  return r;
+}
+
+std::string GroesseAnzeigen(const std::string& bytes) {
+  char* ende = nullptr;
+  const unsigned long long n = bytes.empty() ? 0 : std::strtoull(bytes.c_str(), &ende, 10);
+  if (bytes.empty() || (ende && *ende)) return "unbekannt";
+  if (n < 1024 * 1024) return std::to_string((n + 1023) / 1024) + " KB";
+  const unsigned long long zehntel = (n * 10 + 512 * 1024) / (1024 * 1024);
+  return std::to_string(zehntel / 10) + "," + std::to_string(zehntel % 10) + " MB";
+}
+
+struct Holabfrage::Daten {
+  std::string Programm;
+  QProcess* Prozess = nullptr;
+  bool Aktiv = false;
+  void Loesen() {
+    if (!Prozess) return;
+    QObject::disconnect(Prozess, nullptr, nullptr, nullptr);
+    if (Prozess->state() != QProcess::NotRunning) {
+      Prozess->terminate();
+      if (!Prozess->waitForFinished(3000)) {
+        Prozess->kill();
+        Prozess->waitForFinished(10000);
+      }
+    }
+    Prozess->deleteLater();
+    Prozess = nullptr;
+  }
+};
+
+Holabfrage::Holabfrage(std::string programm) : d_(std::make_unique<Daten>()) { d_->Programm = std::move(programm); }
+
+Holabfrage::~Holabfrage() {
+  d_->Aktiv = false;
+  d_->Loesen();
+}
+
+bool Holabfrage::Laeuft() const { return d_->Aktiv; }
+
+bool Holabfrage::Starten(const std::vector<std::string>& argumente, std::string& fehler) {
+  if (d_->Aktiv) {
+    fehler = "Es wird schon aus dem Netz geladen.";
+    return false;
+  }
+  QStringList a{QStringLiteral("--holen")};
+  for (const std::string& x : argumente) a << QString::fromStdString(x);
+  d_->Prozess = new QProcess;
+  d_->Prozess->setProgram(QString::fromStdString(d_->Programm));
+  d_->Prozess->setArguments(a);
+  // Der Importer fragt nie nach; eine Eingabe bekommt er nicht.
+  d_->Prozess->setStandardInputFile(QProcess::nullDevice());
+  QObject::connect(d_->Prozess, &QProcess::finished, d_->Prozess, [this](int code, QProcess::ExitStatus status) {
+    if (!d_->Aktiv) return;
+    d_->Aktiv = false;
+    Ergebnis e;
+    const std::string aus = d_->Prozess->readAllStandardOutput().toStdString();
+    const std::string fehl = d_->Prozess->readAllStandardError().toStdString();
+    std::size_t anfang = 0;
+    for (std::size_t ende; (ende = aus.find('\n', anfang)) != std::string::npos; anfang = ende + 1)
+      e.Zeilen.push_back(aus.substr(anfang, ende - anfang));
+    e.Ok = status == QProcess::NormalExit && code == 0;
+    if (!e.Ok) {
+      e.Fehler = LetzterFehler(fehl);
+      if (e.Fehler.empty()) e.Fehler = "Das Laden aus dem Netz ist gescheitert. " + Getrimmt(fehl);
+    }
+    d_->Loesen();
+    if (Fertig) Fertig(e);
+  });
+  d_->Prozess->start();
+  if (!d_->Prozess->waitForStarted(10000)) {
+    fehler = "Das Programm " + Anfuehrung(d_->Programm) + " kann nicht gestartet werden: " +
+             d_->Prozess->errorString().toStdString();
+    d_->Loesen();
+    return false;
+  }
+  d_->Aktiv = true;
+  return true;
+}
+
+void Holabfrage::Abbrechen() {
+  if (!d_->Aktiv) return;
+  d_->Aktiv = false;
+  d_->Loesen();
   Ergebnis e;
   e.Abgebrochen = true;
   if (Fertig) Fertig(e);

@@ -76,3 +76,51 @@ class Vorbereitungslauf {
   struct Daten;
   std::unique_ptr<Daten> d_;
 };
+
+// --- Aus dem Netz ------------------------------------------------------------------------------
+
+// Ein Bibelmodul einer Quelle im Netz, wie "tessaril-vorbereiten --holen --liste --maschinell"
+// es meldet.
+struct NetzBibel {
+  std::string Name;
+  std::string Sprache;
+  std::string Groesse;  // Bytes; leer, wenn unbekannt
+  std::string Lizenz;
+  std::string Version;
+  std::string Beschreibung;
+  bool Installiert = false;
+  bool Gesperrt = false;
+};
+std::vector<NetzBibel> NetzBibelnLesen(const std::vector<std::string>& zeilen);
+
+// Nach Sprache gruppiert (Anzeigename wie SpracheAnzeigen), Deutsch zuerst, dann nach Namen.
+std::vector<std::pair<std::string, std::vector<NetzBibel>>> NetzBibelnGruppieren(std::vector<NetzBibel> bibeln);
+
+// "850 KB", "2,4 MB"; leer oder unlesbar: "unbekannt".
+std::string GroesseAnzeigen(const std::string& bytes);
+
+// Ein kurzer Lauf von "tessaril-vorbereiten --holen ..." (Quellen, Modulliste): die Zeilen der
+// Standardausgabe, die letzte Fehlermeldung. Fertig kommt aus der Ereignisschleife.
+class Holabfrage {
+ public:
+  struct Ergebnis {
+    bool Ok = false;
+    bool Abgebrochen = false;
+    std::string Fehler;
+    std::vector<std::string> Zeilen;
+  };
+  explicit Holabfrage(std::string programm);
+  ~Holabfrage();
+  Holabfrage(const Holabfrage&) = delete;
+  Holabfrage& operator=(const Holabfrage&) = delete;
+
+  std::function<void(const Ergebnis&)> Fertig;
+  // argumente ohne "--holen".
+  bool Starten(const std::vector<std::string>& argumente, std::string& fehler);
+  void Abbrechen();
+  bool Laeuft() const;
+
+ private:
+  struct Daten;
+  std::unique_ptr<Daten> d_;
+};

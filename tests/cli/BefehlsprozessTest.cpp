@@ -239,7 +239,8 @@ TEST_F(Befehlsprozess, UnbrauchbaresBibelverzeichnis) {
 // --help: der Aufruf auf die Standardausgabe, Status 0, nichts auf der Fehlerausgabe.
 TEST_F(Befehlsprozess, HilfeAufDerStandardausgabe) {
   for (const char* args : {"--help", "help", "pruefen --help", "wortliste --help", "suche --help", "statistik --help",
-                           "kapitel --help", "kapitel --format pdf --help", "seiten --help", "vorbereiten --help"}) {
+                           "kapitel --help", "kapitel --format pdf --help", "seiten --help", "vorbereiten --help",
+                           "holen --help", "analyse --help"}) {
     const Lauf l = Starten(o, args, "aus.txt");
     EXPECT_EQ(l.Status, 0) << args;
     EXPECT_EQ(l.Fehler, "") << args;

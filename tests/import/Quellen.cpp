@@ -103,3 +103,20 @@ std::string SwordModulAnlegen(const std::string& ordner, const std::string& osis
   if (std::system(befehl.c_str()) != 0) return "osis2mod ist gescheitert: " + befehl;
   return {};
 }
+
+std::string SwordLagerAnlegen(const std::string& ordner, const std::string& osis2mod) {
+  if (std::string grund = SwordModulAnlegen(ordner, osis2mod); !grund.empty()) return grund;
+  Schreiben(ordner + "/mods.d/kommentar.conf",
+            "[Kommentar]\nDataPath=./modules/comments/rawcom/kommentar/\nModDrv=RawCom\n"
+            "Lang=de\nDescription=Ein Kommentar\n");
+  Schreiben(ordner + "/mods.d/gesperrt.conf",
+            "[Gesperrt]\nDataPath=./modules/texts/ztext/gesperrt/\nModDrv=zText\nLang=de\n"
+            "Description=Gesperrte Bibel\nCipherKey=\n");
+  Schreiben(ordner + "/mods.d/engtest.conf",
+            "[EngTest]\nDataPath=./modules/texts/ztext/engtest/\nModDrv=zText\nLang=en\n"
+            "Description=An English test Bible\nInstallSize=2516582\n");
+  fs::remove(ordner + "/t.osis.xml");
+  const std::string befehl = "cd '" + ordner + "' && tar czf mods.d.tar.gz mods.d";
+  if (std::system(befehl.c_str()) != 0) return "tar ist gescheitert";
+  return {};
+}

@@ -17,3 +17,7 @@ void ZefaniaAnlegen(const std::string& datei);
 // 1,1 und Tobit 1,1 unter ordner/mods.d und ordner/modules. Leerer Rueckgabetext: gebaut;
 // sonst der Grund, warum nicht (osis2mod fehlt oder scheitert).
 std::string SwordModulAnlegen(const std::string& ordner, const std::string& osis2mod);
+
+// Ein SWORD-Lager fuer die Tests des Holens: die Testbibel, ein Kommentar, ein gesperrtes Modul
+// und eine englische Bibel (nur ihre Moduldatei), dazu mods.d.tar.gz. Leer: gebaut.
+std::string SwordLagerAnlegen(const std::string& ordner, const std::string& osis2mod);

@@ -18,6 +18,9 @@
 #include "app/Steuerelemente.h"
 #include "import/Vorbereitungsdialog.h"
 #include "support/Fensterlauf.h"
+#include "support/Netzlager.h"
+
+#include <QComboBox>
 
 namespace fs = std::filesystem;
 using ::testing::Contains;
@@ -220,4 +223,106 @@ TEST(BibVorbereiten, UnvollstaendigeAngabenUndBelegteZiele) {
   ASSERT_TRUE(Warten(d));
   EXPECT_NE(Lesen(t.tmp / "arbeit/alt/Originaltext.txt"), "alt\r\n");
   EXPECT_TRUE(KeineReste(t.tmp / "arbeit"));
+}
+
+// "Aus dem Netz": die Quelle kommt aus InstallMgr.conf eines HOME im Testordner und zeigt auf ein
+// Lager auf 127.0.0.1. Bestaetigung, Liste nach Sprache, Holen und Vorbereiten, Abbrechen.
+TEST(BibVorbereiten, AusDemNetz) {
+#ifndef TESSARIL_OSIS2MOD
+  GTEST_SKIP() << "osis2mod nicht gefunden";
+#else
+  Dialoglauf t;
+  TBibVorbereiten& d = t.dialog;
+  const std::string grund = SwordLagerAnlegen(t.tmp / "lager", TESSARIL_OSIS2MOD);
+  ASSERT_TRUE(grund.empty()) << grund;
+  Netzlager lager(t.tmp / "lager");
+  const std::string home = t.tmp / "home";
+  QuelldateiSchreiben(home + "/.sword/InstallMgr/InstallMgr.conf",
+                      "[General]\nPassiveFTP=true\n\n[Sources]\nHTTPSource=Testlager|127.0.0.1:" +
+                          std::to_string(lager.Port()) + "|/|||testlager\n");
+  const QByteArray altesHome = qgetenv("HOME");
+  qputenv("HOME", QByteArray::fromStdString(home));
+  struct Zurueck {
+    QByteArray h;
+    ~Zurueck() { qputenv("HOME", h); }
+  } zurueck{altesHome};
+  // Bilder fuer den Blick darauf, nur wenn verlangt.
+  const QByteArray bilder = qgetenv("TESSARIL_TEST_BILDER");
+  auto bild = [&](const char* name) {
+    if (!bilder.isEmpty()) d.grab().save(QString::fromUtf8(bilder) + "/" + name + ".png");
+  };
+  int gemerkt = 0;
+  d.DrittanbieterGemerkt = [&] { ++gemerkt; };
+
+  // Ohne Bestaetigung wird nichts geladen.
+  d.QuelleNetz->setChecked(true);
+  EXPECT_FALSE(d.Laeuft());
+  EXPECT_THAT(t.dialoge.LetzterText(), HasSubstr("kommen von Dritten"));
+  EXPECT_EQ(d.NetzModule->topLevelItemCount(), 0);
+  EXPECT_EQ(lager.Anfragen(), 0);
+  EXPECT_EQ(d.StartBtn->text(), QStringLiteral("Holen und vorbereiten"));
+
+  t.dialoge.Antworten = {true};
+  Klick(d, "NetzAktualisieren");
+  ASSERT_TRUE(Warten(d));
+  EXPECT_EQ(gemerkt, 1);
+  EXPECT_TRUE(d.DrittanbieterBestaetigt);
+  ASSERT_EQ(d.NetzQuelle->count(), 1);
+  EXPECT_EQ(S(d.NetzQuelle->itemText(0)), "Testlager (" + lager.Adresse("/") + ")");
+  // Deutsch zuerst; nur Bibeltexte; Gesperrtes ist markiert und nicht vorgewaehlt.
+  ASSERT_EQ(d.NetzModule->topLevelItemCount(), 2);
+  QTreeWidgetItem* deutsch = d.NetzModule->topLevelItem(0);
+  EXPECT_EQ(S(deutsch->text(0)), "Deutsch (de) – 2");
+  EXPECT_EQ(S(d.NetzModule->topLevelItem(1)->text(0)), "Englisch (en) – 1");
+  ASSERT_EQ(deutsch->childCount(), 2);
+  EXPECT_EQ(S(deutsch->child(0)->text(0)), "Gesperrt");
+  EXPECT_EQ(S(deutsch->child(0)->text(2)), "gesperrt");
+  ASSERT_EQ(d.NetzModule->currentItem(), deutsch->child(1));
+  EXPECT_EQ(S(d.Zielordner->text()), t.tmp / "arbeit/Testbibel");
+  EXPECT_EQ(S(d.Titel->text()), "Testbibel für Tessaril");
+  EXPECT_THAT(S(d.NetzInfo->text()), HasSubstr("Lizenz: Public Domain"));
+  bild("netz-liste");
+
+  // Die englische Bibel zeigt ihre Groesse; das gesperrte Modul wird abgelehnt.
+  d.NetzModule->setCurrentItem(d.NetzModule->topLevelItem(1)->child(0));
+  EXPECT_THAT(S(d.NetzInfo->text()), HasSubstr("Größe: 2,4 MB"));
+  d.NetzModule->setCurrentItem(deutsch->child(0));
+  t.dialoge.Leeren();
+  Klick(d, "StartBtn");
+  EXPECT_FALSE(d.Laeuft());
+  EXPECT_THAT(t.dialoge.LetzterText(), HasSubstr("Freischaltschlüssel"));
+
+  d.NetzModule->setCurrentItem(deutsch->child(1));
+  t.dialoge.Antworten = {true};  // als Bibeltext uebernehmen
+  Klick(d, "StartBtn");
+  ASSERT_TRUE(Warten(d));
+  const std::string ziel = t.tmp / "arbeit/Testbibel";
+  EXPECT_EQ(d.Fortschritt->value(), 100);
+  EXPECT_THAT(S(d.Bericht->toPlainText()), HasSubstr("Bibelverzeichnis geschrieben: " + ziel));
+  EXPECT_THAT(Lesen(ziel + "/Rechte.txt"), ::testing::StartsWith("Testbibel für Tessaril\r\n"));
+  EXPECT_THAT(t.uebernommen, ::testing::ElementsAre(ziel));
+  EXPECT_TRUE(fs::exists(home + "/.sword/mods.d/testbibel.conf"));
+  EXPECT_EQ(S(deutsch->child(1)->text(2)), "installiert");
+  EXPECT_TRUE(KeineReste(t.tmp / "arbeit"));
+
+  // Abbrechen, waehrend die Quelle mitten in einer Datei stehen bleibt.
+  lager.AnhaltenNach(16);
+  d.Zielordner->setText(Q(t.tmp / "arbeit/Zweite"));
+  t.dialoge.Leeren();
+  const int vorher = lager.Anfragen();
+  Klick(d, "StartBtn");
+  ASSERT_TRUE(d.Laeuft());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return lager.Anfragen() > vorher; }, 20000));
+  QTest::qWait(300);
+  bild("netz-laden");
+  Klick(d, "AbbrechenBtn");
+  EXPECT_FALSE(d.Laeuft());
+  EXPECT_THAT(t.dialoge.Texte(), Contains("Das Vorbereiten wurde abgebrochen.\r"
+                                          "Es wurde kein Bibelverzeichnis geschrieben."));
+  EXPECT_FALSE(fs::exists(t.tmp / "arbeit/Zweite"));
+  EXPECT_TRUE(KeineReste(t.tmp / "arbeit"));
+  std::error_code f;
+  for (const auto& e : fs::directory_iterator(home + "/.sword", f))
+    EXPECT_NE(e.path().filename().string().rfind(".tessaril-holen", 0), 0u) << e.path();
+#endif
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "import/Quellen.h"
+#include "import/Sprachhinweis.h"
 #include "import/Vorbereitungslauf.h"
 #include "support/TempOrdner.h"
 #include "text/Dateien.h"
@@ -245,4 +246,27 @@ TEST(Vorbereitungslauf, NurEinBibelverzeichnisWirdErsetzt) {
   EXPECT_FALSE(fs::exists(tmp / "bibel/alt.txt"));
   EXPECT_TRUE(fs::exists(tmp / "belegt/notizen.txt"));
   EXPECT_THAT(Eintraege(tmp.Pfad()), ElementsAre("belegt", "bibel", "datei", "leer", "quelle"));
+}
+
+// Der einmalige Hinweis auf eine deutsche Bibel: nur bei deutlich englischem Text.
+TEST(Sprachhinweis, NurBeiEnglischemText) {
+  auto text = [](const std::string& vers, int n) {
+    std::vector<std::string> z;
+    for (int i = 1; i <= n; ++i) z.push_back("1Mo 1," + std::to_string(i) + " " + vers);
+    return Zeilenliste(z);
+  };
+  const struct {
+    const char* vers;
+    int zeilen;
+    bool hinweis;
+  } faelle[] = {
+      {"In the beginning God created the heavens and the earth, and it was good.", 100, true},
+      {"Im Anfang schuf Gott die Himmel und die Erde, und er sah, dass es gut war.", 100, false},
+      {"Vers 3 im Kapitel 1 steht hier Wort Wort", 100, false},      // wie die Testbibeln
+      {"In principio creavit Deus caelum et terram.", 100, false},   // andere Sprache: unsicher
+      {"In the beginning God created the heavens and the earth.", 5, false},  // zu wenig
+  };
+  for (const auto& f : faelle) EXPECT_EQ(TextNichtDeutsch(text(f.vers, f.zeilen)), f.hinweis) << f.vers;
+  EXPECT_STREQ(kDeutscheBibelHinweis,
+               "Eine deutsche Bibel holen Sie unter Sonstiges → Bibeltext vorbereiten → Aus dem Netz");
 }

@@ -1,0 +1,79 @@
+// Bibeln aus dem Netz holen: Quellen der SWORD-Module, ihre Bibelmodule auflisten und eines in
+// den SWORD-Ordner des Anwenders (~/.sword) installieren, mit dem Installer von libsword. Laeuft
+// nur im Prozess des Importers (tessaril-vorbereiten), der libsword bindet.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "import/Bibelmodell.h"
+
+struct Netzquelle {
+  std::string Name;     // Anzeigename
+  std::string Art;      // "FTP", "HTTP" oder "HTTPS"
+  std::string Rechner;  // Rechner, wahlweise mit ":Port"
+  std::string Ordner;   // Pfad auf dem Rechner, z. B. "/pub/sword/raw"
+  std::string Adresse() const;  // "http://rechner/ordner"
+};
+
+// "http://rechner[:port]/pfad", ebenso https:// und ftp://. false mit deutschem Grund.
+bool NetzquelleLesen(const std::string& adresse, Netzquelle& quelle, std::string& fehler);
+
+struct NetzModul {
+  std::string Name;
+  std::string Sprache;
+  std::string Beschreibung;  // UTF-8
+  std::string Groesse;       // "InstallSize" in Bytes; leer, wenn unbekannt
+  std::string Lizenz;        // "DistributionLicense"
+  std::string Version;
+  std::string Art;           // Kategorie ("Biblical Texts", "Commentaries", ...)
+  bool Bibel = false;        // ein Bibeltext, den Tessaril vorbereiten kann
+  bool Gesperrt = false;     // braucht einen Freischaltschluessel
+  bool Installiert = false;  // schon im SWORD-Ordner des Anwenders oder des Systems
+};
+
+struct HolOptionen {
+  std::string Home;  // Heimatordner des Anwenders; installiert wird nach Home + "/.sword"
+  // Fortschritt des Ladens in Prozent; leer: keine Meldung.
+  std::function<void(int)> Fortschritt = {};
+  // Wird er wahr, bricht das Laden ab (aus einem anderen Faden oder einem Signal).
+  const std::atomic<bool>* Abbruch = nullptr;
+  // So lange darf eine Quelle schweigen (Verbindung oder Daten), bevor aufgegeben wird.
+  long StilleMs = 15000;
+  // Der SWORD-Ordner des Systems: dort wird nie etwas geschrieben.
+  std::string SystemOrdner = "/usr/share/sword";
+};
+
+// Die Quellen, wenn keine eingerichtet ist: die Liste der oeffentlichen Quellen, die der
+// Installer von libsword selbst laedt (QuellenAktualisieren).
+class Holer {
+ public:
+  explicit Holer(HolOptionen optionen);
+  ~Holer();
+  Holer(const Holer&) = delete;
+  Holer& operator=(const Holer&) = delete;
+
+  // Die eingerichteten Quellen (ohne Netz); leer, wenn keine eingerichtet ist.
+  std::vector<Netzquelle> Quellen();
+  // Laedt die Liste der oeffentlichen Quellen und richtet sie ein.
+  ImportErgebnis QuellenAktualisieren();
+  // Laedt die Modulliste einer Quelle neu.
+  ImportErgebnis Aktualisieren(const Netzquelle& quelle);
+  // Die Module der zuletzt geladenen Modulliste der Quelle; Fehler, wenn noch keine geladen ist.
+  ImportErgebnis Auflisten(const Netzquelle& quelle, std::vector<NetzModul>& module);
+  // Installiert ein Bibelmodul (Name wie in der Liste, Gross-/Kleinschreibung egal) nach
+  // ~/.sword; name erhaelt den Namen des Moduls. Erst ein vollstaendig geladenes Modul kommt
+  // dorthin; Abbruch und Fehler lassen nichts zurueck. Ein schon installiertes Modul wird durch
+  // das geladene ersetzt.
+  ImportErgebnis Installieren(const Netzquelle& quelle, const std::string& modul, std::string& name);
+
+  // Der SWORD-Ordner des Anwenders.
+  std::string SwordOrdner() const;
+
+ private:
+  struct Daten;
+  std::unique_ptr<Daten> d_;
+};

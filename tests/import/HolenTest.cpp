@@ -1,0 +1,291 @@
+// Bibeln aus dem Netz holen, nur ueber eine Quelle auf 127.0.0.1: ein kleines SWORD-Lager
+// (Testbibel aus osis2mod, ein Kommentar, ein gesperrtes Modul) mit mods.d.tar.gz, ein HOME im
+// temporaeren Ordner. Auflisten, Installieren, Vorbereiten, Abbrechen, schweigende und
+// geschlossene Quellen.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "import/Holen.h"
+#include "import/Quellen.h"
+#include "support/Netzlager.h"
+#include "support/TempOrdner.h"
+#include "text/Dateien.h"
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+namespace {
+
+struct Lauf {
+  int Status = 0;
+  std::string Ausgabe;
+};
+
+// tessaril-cli mit HOME im Testordner; Standard- und Fehlerausgabe zusammen.
+Lauf Cli(const std::string& home, const std::string& argumente) {
+  const std::string befehl = "HOME='" + home + "' '" + TESSARIL_CLI + "' " + argumente + " 2>&1 < /dev/null";
+  Lauf l;
+  FILE* p = ::popen(befehl.c_str(), "r");
+  if (!p) return {-1, {}};
+  char puffer[4096];
+  for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;) l.Ausgabe.append(puffer, n);
+  const int s = ::pclose(p);
+  l.Status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+  return l;
+}
+
+// Nichts vom Laden im SWORD-Ordner des Anwenders: keine Moduldatei, kein Datenordner, kein Zwischenordner.
+void NichtsInstalliert(const std::string& home) {
+  const std::string sword = home + "/.sword";
+  EXPECT_FALSE(DateiExistiert(sword + "/mods.d/testbibel.conf"));
+  EXPECT_FALSE(fs::exists(sword + "/modules"));
+  std::error_code f;
+  for (const auto& e : fs::directory_iterator(sword, f))
+    EXPECT_NE(e.path().filename().string().rfind(".tessaril-holen", 0), 0u) << e.path();
+}
+
+class Holen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+#ifdef TESSARIL_OSIS2MOD
+    const std::string grund = SwordLagerAnlegen(tmp / "lager", TESSARIL_OSIS2MOD);
+#else
+    const std::string grund = "osis2mod nicht gefunden";
+#endif
+    if (!grund.empty()) GTEST_SKIP() << grund;
+    lager = std::make_unique<Netzlager>(tmp / "lager");
+    ASSERT_GT(lager->Port(), 0);
+    ASSERT_TRUE(NetzquelleLesen(lager->Adresse("/"), quelle, fehler)) << fehler;
+  }
+  HolOptionen Optionen() {
+    HolOptionen o;
+    o.Home = tmp / "home";
+    o.StilleMs = 2000;
+    return o;
+  }
+
+  TempOrdner tmp;
+  std::unique_ptr<Netzlager> lager;
+  Netzquelle quelle;
+  std::string fehler;
+};
+
+}  // namespace
+
+TEST(Netzquelle, AdressenLesen) {
+  struct Fall {
+    const char* adresse;
+    bool gut;
+    const char* art;
+    const char* rechner;
+    const char* ordner;
+  } faelle[] = {
+      {"http://127.0.0.1:8080/repo/", true, "HTTP", "127.0.0.1:8080", "/repo"},
+      {"HTTPS://beispiel.test/sword/raw", true, "HTTPS", "beispiel.test", "/sword/raw"},
+      {"ftp://beispiel.test", true, "FTP", "beispiel.test", "/"},
+      {"beispiel.test/sword", false, "", "", ""},
+      {"file:///tmp/x", false, "", "", ""},
+      {"http:///ohne-rechner", false, "", "", ""},
+      {"http://a b/", false, "", "", ""},
+      {"http://x|y/", false, "", "", ""},
+  };
+  for (const Fall& f : faelle) {
+    Netzquelle q;
+    std::string fehler;
+    ASSERT_EQ(NetzquelleLesen(f.adresse, q, fehler), f.gut) << f.adresse;
+    if (!f.gut) {
+      EXPECT_THAT(fehler, HasSubstr(f.adresse));
+      continue;
+    }
+    EXPECT_EQ(q.Art, f.art);
+    EXPECT_EQ(q.Rechner, f.rechner);
+    EXPECT_EQ(q.Ordner, f.ordner);
+  }
+}
+
+TEST_F(Holen, AuflistenUndInstallieren) {
+  Holer h(Optionen());
+  std::vector<NetzModul> module;
+  EXPECT_FALSE(h.Auflisten(quelle, module));  // noch nicht geladen
+  ASSERT_TRUE(h.Aktualisieren(quelle));
+  const ImportErgebnis e = h.Auflisten(quelle, module);
+  ASSERT_TRUE(e) << e.Fehler;
+  ASSERT_EQ(module.size(), 4u);
+  EXPECT_EQ(module[0].Name, "EngTest");
+  EXPECT_EQ(module[1].Name, "Gesperrt");
+  EXPECT_TRUE(module[1].Gesperrt);
+  EXPECT_EQ(module[2].Name, "Kommentar");
+  EXPECT_FALSE(module[2].Bibel);
+  const NetzModul& b = module[3];
+  EXPECT_EQ(b.Name, "Testbibel");
+  EXPECT_TRUE(b.Bibel);
+  EXPECT_FALSE(b.Gesperrt);
+  EXPECT_FALSE(b.Installiert);
+  EXPECT_EQ(b.Sprache, "de");
+  EXPECT_EQ(b.Beschreibung, "Testbibel für Tessaril");
+  EXPECT_EQ(b.Lizenz, "Public Domain");
+
+  std::string name;
+  std::vector<int> fortschritt;
+  HolOptionen o = Optionen();
+  o.Fortschritt = [&](int p) { fortschritt.push_back(p); };
+  Holer h2(o);
+  ASSERT_TRUE(h2.Aktualisieren(quelle));
+  const ImportErgebnis i = h2.Installieren(quelle, "testBIBEL", name);
+  ASSERT_TRUE(i) << i.Fehler;
+  EXPECT_EQ(name, "Testbibel");
+  ASSERT_FALSE(fortschritt.empty());
+  EXPECT_EQ(fortschritt.back(), 100);
+  const std::string sword = tmp / "home/.sword";
+  EXPECT_TRUE(DateiExistiert(sword + "/mods.d/testbibel.conf"));
+  for (const char* d : {"ot", "ot.vss", "nt", "nt.vss"}) {
+    std::string a, b2;
+    ASSERT_TRUE(DateiLesen(sword + "/modules/texts/rawtext/testbibel/" + d, a)) << d;
+    ASSERT_TRUE(DateiLesen(tmp / ("lager/modules/texts/rawtext/testbibel/" + std::string(d)), b2));
+    EXPECT_EQ(a, b2) << d;
+  }
+  ASSERT_TRUE(h2.Auflisten(quelle, module));
+  EXPECT_TRUE(module[3].Installiert);
+  // Noch einmal: das installierte Modul wird ersetzt, nichts bleibt liegen.
+  ASSERT_TRUE(h2.Installieren(quelle, "Testbibel", name));
+  std::error_code f;
+  for (const auto& e2 : fs::directory_iterator(sword, f))
+    EXPECT_NE(e2.path().filename().string().rfind(".tessaril-holen", 0), 0u) << e2.path();
+}
+
+TEST_F(Holen, KeinBibeltextUndGesperrtWerdenAbgelehnt) {
+  Holer h(Optionen());
+  ASSERT_TRUE(h.Aktualisieren(quelle));
+  std::string name;
+  struct Fall {
+    const char* modul;
+    const char* grund;
+  } faelle[] = {{"Kommentar", "ist kein Bibeltext (Art: Commentaries)"},
+                {"Gesperrt", "Freischaltschlüssel"},
+                {"Fehlt", "hat kein Modul „Fehlt“"}};
+  for (const Fall& f : faelle) {
+    const ImportErgebnis e = h.Installieren(quelle, f.modul, name);
+    EXPECT_FALSE(e) << f.modul;
+    EXPECT_THAT(e.Fehler, HasSubstr(f.grund)) << f.modul;
+  }
+  NichtsInstalliert(tmp / "home");
+}
+
+TEST_F(Holen, NieInDenSystemordner) {
+  // ~/.sword zeigt auf den (hier nachgestellten) Systemordner.
+  const std::string system = tmp / "system";
+  fs::create_directories(system + "/mods.d");
+  fs::create_directories(tmp / "home");
+  fs::create_symlink(system, tmp / "home/.sword");
+  HolOptionen o = Optionen();
+  o.SystemOrdner = system;
+  Holer h(o);
+  const ImportErgebnis e = h.Aktualisieren(quelle);
+  EXPECT_FALSE(e);
+  EXPECT_THAT(e.Fehler, HasSubstr("Systemordner"));
+  std::string name;
+  EXPECT_FALSE(h.Installieren(quelle, "Testbibel", name));
+  for (const auto& e2 : fs::recursive_directory_iterator(system)) EXPECT_EQ(e2.path(), system + "/mods.d");
+}
+
+TEST_F(Holen, QuelleOhneAntwort) {
+  // Geschlossener Port: sofort eine Meldung.
+  Netzquelle zu;
+  ASSERT_TRUE(NetzquelleLesen("http://127.0.0.1:" + std::to_string(Netzlager::FreierPort()) + "/", zu, fehler));
+  Holer h(Optionen());
+  ImportErgebnis e = h.Aktualisieren(zu);
+  EXPECT_FALSE(e);
+  EXPECT_THAT(e.Fehler, HasSubstr("ist nicht erreichbar"));
+  std::vector<NetzModul> module;
+  EXPECT_FALSE(h.Auflisten(zu, module));
+
+  // Eine Quelle, die Verbindungen annimmt und schweigt: nach der Stille gibt der Holer auf.
+  lager->Schweigen(true);
+  e = h.Aktualisieren(quelle);
+  EXPECT_FALSE(e);
+  EXPECT_THAT(e.Fehler, HasSubstr("antwortet nicht"));
+  NichtsInstalliert(tmp / "home");
+}
+
+TEST_F(Holen, AbbruchUndStillstandLassenNichtsZurueck) {
+  std::atomic<bool> abbruch{false};
+  HolOptionen o = Optionen();
+  o.Abbruch = &abbruch;
+  o.StilleMs = 60000;
+  // Sobald die ersten Bytes des Moduls da sind, bricht der Anwender ab.
+  std::atomic<bool> scharf{false};
+  o.Fortschritt = [&](int) {
+    if (scharf) abbruch = true;
+  };
+  Holer h(o);
+  ASSERT_TRUE(h.Aktualisieren(quelle));
+  scharf = true;
+  lager->AnhaltenNach(16);
+  std::string name;
+  ImportErgebnis e = h.Installieren(quelle, "Testbibel", name);
+  EXPECT_FALSE(e);
+  EXPECT_THAT(e.Fehler, HasSubstr("abgebrochen"));
+  NichtsInstalliert(tmp / "home");
+
+  // Die Daten bleiben mitten im Modul stehen: nach der Stille keine halbe Installation.
+  HolOptionen o2 = Optionen();
+  Holer h2(o2);
+  e = h2.Installieren(quelle, "Testbibel", name);
+  EXPECT_FALSE(e);
+  EXPECT_THAT(e.Fehler, HasSubstr("antwortet nicht"));
+  NichtsInstalliert(tmp / "home");
+}
+
+// Die Kommandozeile: Liste, Holen mit Vorbereiten, dasselbe Ergebnis wie aus dem installierten
+// Modul, Fehler mit Exit-Status.
+TEST_F(Holen, UeberDieKommandozeile) {
+  const std::string home = tmp / "home";
+  const std::string q = "--quelle '" + lager->Adresse("/") + "'";
+  Lauf l = Cli(home, "holen " + q + " --liste");
+  ASSERT_EQ(l.Status, 0) << l.Ausgabe;
+  EXPECT_EQ(l.Ausgabe, "EngTest\ten\tAn English test Bible\nGesperrt\tde\tGesperrte Bibel (gesperrt)\n"
+                       "Testbibel\tde\tTestbibel für Tessaril\n");
+
+  l = Cli(home, "holen " + q + " --modul Testbibel --titel 'Kleine Testbibel' '" + (tmp / "ziel") + "'");
+  ASSERT_EQ(l.Status, 0) << l.Ausgabe;
+  EXPECT_THAT(l.Ausgabe, HasSubstr("Bibelverzeichnis geschrieben: " + (tmp / "ziel")));
+  l = Cli(home, "vorbereiten --sword Testbibel --sword-pfad '" + (tmp / "lager") +
+                    "' --titel 'Kleine Testbibel' '" + (tmp / "vergleich") + "'");
+  ASSERT_EQ(l.Status, 0) << l.Ausgabe;
+  for (const char* d : {"Originaltext.txt", "TextMitAdressen_Text.txt", "VersListe_Buch.txt", "Wortliste.txt"}) {
+    std::string a, b;
+    ASSERT_TRUE(DateiLesen(PfadVerbinden(tmp / "ziel", d), a)) << d;
+    ASSERT_TRUE(DateiLesen(PfadVerbinden(tmp / "vergleich", d), b)) << d;
+    EXPECT_EQ(a, b) << d;
+  }
+
+  // Ein vorhandenes Ziel nur mit --ersetzen; vorher wird nichts geladen.
+  l = Cli(home, "holen " + q + " --modul Testbibel '" + (tmp / "ziel") + "'");
+  EXPECT_EQ(l.Status, 1);
+  EXPECT_THAT(l.Ausgabe, HasSubstr("Fehler: "));
+  l = Cli(home, "holen " + q + " --modul Kommentar '" + (tmp / "k") + "'");
+  EXPECT_EQ(l.Status, 1);
+  EXPECT_THAT(l.Ausgabe, HasSubstr("kein Bibeltext"));
+  EXPECT_FALSE(fs::exists(tmp / "k"));
+
+  const std::string zu = "--quelle http://127.0.0.1:" + std::to_string(Netzlager::FreierPort()) + "/";
+  l = Cli(home, "holen " + zu + " --liste");
+  EXPECT_EQ(l.Status, 2);
+  EXPECT_THAT(l.Ausgabe, HasSubstr("nicht erreichbar"));
+  l = Cli(home, "holen " + zu + " --modul Testbibel '" + (tmp / "z2") + "'");
+  EXPECT_EQ(l.Status, 2);
+  EXPECT_FALSE(fs::exists(tmp / "z2"));
+  for (const char* falsch : {"holen --liste --modul X", "holen --quelle nirgendwo --liste", "holen --modul X",
+                             "holen --unbekannt"}) {
+    l = Cli(home, falsch);
+    EXPECT_EQ(l.Status, 2) << falsch;
+    EXPECT_THAT(l.Ausgabe, HasSubstr("Fehler: ")) << falsch;
+  }
+}
