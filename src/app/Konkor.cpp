@@ -22,6 +22,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -445,5 +446,9 @@ void TKonkordanz::closeEvent(QCloseEvent* e) {
 
 bool TKonkordanz::eventFilter(QObject* o, QEvent* e) {
   if (o == MehrInfoMemo3 && e->type() == QEvent::FocusOut) MehrInfoMemo3Exit();
+  if (o == SuchErgeb && e->type() == QEvent::KeyPress) {
+    const auto* t = static_cast<QKeyEvent*>(e);
+    if (SuchErgebKeyDown(t->key(), t->modifiers())) return true;
+  }
   return QWidget::eventFilter(o, e);
 }

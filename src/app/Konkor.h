@@ -206,6 +206,9 @@ class TKonkordanz : public QWidget {
   // Fuellt SuchErgeb aus der Fundliste.
   void BibelstellenSchreiben();
   void SuchErgebSelectionChange();
+  // Strg+Pfeil und Bild-Tasten in der Ergebnisliste: zum naechsten oder vorigen Fund. true, wenn
+  // die Taste damit erledigt ist.
+  bool SuchErgebKeyDown(int taste, Qt::KeyboardModifiers umschalter);
   // Zeigt das Kapitelfenster mit dem Vers (Versindex).
   void BibelKapitelZeige(int32_t versindex);
   void SprungBTClick();

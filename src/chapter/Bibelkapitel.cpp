@@ -30,7 +30,9 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 
 // Hebt die Woerter des Wortfeldes im Memo hervor; der Text selbst bleibt unberuehrt.
@@ -83,6 +85,8 @@ constexpr int kOben = 100;      // Oberkante von Bereichswahl und Seitensteuerun
 constexpr int kMemoOben = 236;  // Oberkante des Memos
 constexpr int kEditorOben = 232;
 const QColor kGrau(128, 128, 128);
+// Grund des gefundenen Verses: heller als der Memogrund, anders als die Wortfeldfarbe.
+const QColor kFundversGrund(236, 244, 255);
 
 const char* const kKeineKommentare = "Es sind keine Kommentare vorhanden.";
 const char* const kKeineUeberschriften = "Es sind keine Überschriften vorhanden.";
@@ -499,8 +503,50 @@ void TBibeltext::BibKapMemoErz(int32_t v) {
     text += Q(Ansicht.Text.Memo[i]);
   }
   BibKapMemo->setPlainText(text);
+  FundversZeigen();
   Zeilen = Ansicht.Text.Zeilen;
   Formate = Ansicht.Text.Formate;
+}
+
+// Der gefundene Vers: heller Grund auf seinen Zeilen und mitten im sichtbaren Teil des Memos.
+void TBibeltext::FundversZeigen() {
+  const Kapitelansicht::Versstelle& f = Ansicht.Fundvers;
+  QList<QTextEdit::ExtraSelection> markiert;
+  const QTextBlock blk = BibKapMemo->document()->findBlockByNumber(f.Zeile);
+  if (f.Zeile < 0 || !blk.isValid() || static_cast<size_t>(f.Zeile) >= Ansicht.Text.Memo.size()) {
+    BibKapMemo->setExtraSelections(markiert);
+    return;
+  }
+  const std::string& zeile = Ansicht.Text.Memo[static_cast<size_t>(f.Zeile)];
+  const int anfang = static_cast<int>(Q(zeile.substr(0, std::min(f.Anfang, zeile.size()))).size());
+  const int laenge = static_cast<int>(Q(zeile.substr(std::min(f.Anfang, zeile.size()), f.Laenge)).size());
+  QTextEdit::ExtraSelection s;
+  s.cursor = QTextCursor(blk);
+  s.cursor.setPosition(blk.position() + anfang);
+  s.cursor.setPosition(blk.position() + anfang + laenge, QTextCursor::KeepAnchor);
+  s.format.setBackground(kFundversGrund);
+  markiert << s;
+  BibKapMemo->setExtraSelections(markiert);
+  FundversRollen();
+  // Fenster und Memo bekommen ihre endgueltige Groesse oft erst nach dem Zeigen.
+  const int lauf = ++rollLauf_;
+  QTimer::singleShot(0, this, [this, lauf] {
+    if (lauf == rollLauf_) FundversRollen();
+  });
+}
+
+void TBibeltext::FundversRollen() {
+  const QList<QTextEdit::ExtraSelection> markiert = BibKapMemo->extraSelections();
+  if (markiert.isEmpty()) return;
+  const QTextCursor& vers = markiert.front().cursor;
+  // Erst das Ende, dann den Anfang mittig: ein langer Vers steht so ab seinem Anfang da.
+  QTextCursor c(BibKapMemo->document());
+  c.setPosition(vers.selectionEnd());
+  BibKapMemo->setTextCursor(c);
+  BibKapMemo->ensureCursorVisible();
+  c.setPosition(vers.selectionStart());
+  BibKapMemo->setTextCursor(c);
+  BibKapMemo->centerCursor();
 }
 
 std::vector<std::string> TBibeltext::MemoZeilen() const {

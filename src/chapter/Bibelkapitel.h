@@ -242,6 +242,9 @@ class TBibeltext : public Nebenfenster {
   void SeiteZeigen();
   // Fuellt eine Auswahlliste aus der Zahlenliste des Kerns.
   void AuswahlFuellen(QComboBox* cb, const Zahlenliste& liste);
+  // Markiert den gefundenen Vers im Memo und rollt ihn in die Mitte.
+  void FundversZeigen();
+  void FundversRollen();
   // Zahl der gewaehlten Zeile einer Auswahlliste; -1 ohne Wahl.
   static int32_t GewaehlteZahl(const QComboBox* cb);
   // Anmerkungsart des sichtbaren Textfeldes; false, wenn keins sichtbar ist.
@@ -266,4 +269,5 @@ class TBibeltext : public Nebenfenster {
   QPointer<QWidget> fokusZurueck_;
   int zurueckLauf_ = 0;
   bool hueGeaendert_ = false;
+  int rollLauf_ = 0;
 };

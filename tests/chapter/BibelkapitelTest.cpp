@@ -17,7 +17,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
@@ -233,6 +237,92 @@ TEST(Kapitelfenster, PfeiltastenInDerErgebnislisteFolgen) {
   // Aktiviert die Plattform das Kapitelfenster doch, gibt es Aktivierung und Fokus gleich zurueck.
   EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == liste; }, 2000))
       << S(QApplication::focusWidget()->objectName()) << " in " << S(QApplication::focusWidget()->window()->objectName());
+}
+
+// Der gefundene Vers ist markiert und sichtbar, auch am Ende eines langen Kapitels und beim
+// Weitergehen durch die Ergebnisliste; der Direkteinstieg markiert nichts.
+TEST(Kapitelfenster, FundversMarkiertUndSichtbar) {
+  Lauf l;
+  TBibeltext* t = l.T();
+  auto markiert = [&] {
+    const QList<QTextEdit::ExtraSelection> s = t->BibKapMemo->extraSelections();
+    return s.isEmpty() ? std::string() : S(s.front().cursor.selectedText());
+  };
+  auto sichtbar = [&] {
+    const QList<QTextEdit::ExtraSelection> s = t->BibKapMemo->extraSelections();
+    if (s.isEmpty()) return false;
+    QTextCursor c = s.front().cursor;
+    c.setPosition(c.selectionStart());
+    return t->BibKapMemo->viewport()->rect().contains(t->BibKapMemo->cursorRect(c));
+  };
+  const struct {
+    int kapitel, vers;
+    bool absaetze;
+  } faelle[] = {{5, 20, false}, {5, 12, false}, {5, 1, false}, {5, 19, true}, {4, 3, true}};
+  for (const auto& f : faelle) {
+    const QSignalBlocker sperre(t->VAbs);
+    t->VAbs->setChecked(f.absaetze);
+    l.Fund(KapitelVers(1, f.kapitel, f.vers));
+    QApplication::processEvents();
+    const std::string nummer = f.vers == 1 ? std::to_string(f.kapitel) + ",1" : std::to_string(f.vers);
+    EXPECT_EQ(markiert(), "(" + nummer + ") " + TestVerstext(f.kapitel, f.vers)) << f.kapitel << "," << f.vers;
+    EXPECT_TRUE(sichtbar()) << f.kapitel << "," << f.vers;
+  }
+  // Ein langer Kommentar vor dem letzten Vers von Kapitel 5 schiebt ihn weit nach unten: das Memo
+  // rollt zu ihm. Ohne Versnummern ist der Vers allein markiert.
+  l.Fund(KapitelVers(1, 5, 20));
+  t->TextmVNr->setChecked(false);
+  std::string lang;
+  for (int i = 0; i < 80; ++i) lang += "Absatz " + std::to_string(i) + "@\n";
+  l.NeuerKommentar(18, lang);
+  l.Fund(KapitelVers(1, 5, 20));
+  QApplication::processEvents();
+  EXPECT_EQ(markiert(), TestVerstext(5, 20));
+  EXPECT_TRUE(sichtbar());
+  EXPECT_GT(t->BibKapMemo->verticalScrollBar()->value(), 0);
+
+  l.K()->BuchDE->setCurrentIndex(1);
+  Q_EMIT l.K()->BuchDE->activated(1);
+  l.Klick("SprungBT");
+  t->Aktivieren();
+  EXPECT_EQ(markiert(), "");
+}
+
+// Strg+Pfeil und Bild-Tasten gehen von Fund zu Fund, auch ueber Verse mit mehreren
+// Anzeigezeilen (Vers 1 hat zwei); das Kapitelfenster folgt.
+TEST(Kapitelfenster, VonFundZuFund) {
+  Lauf l;
+  l.K()->WortfeldSetzen({"Vers"});
+  l.Klick("NeuBibelstellenSuch");
+  Listenfeld* liste = l.K()->SuchErgeb;
+  liste->setFocus();
+  liste->SetzeItemIndex(0);
+  ASSERT_EQ(l.Z().BibKapVers, KapitelVers(1, 1, 1));
+  const struct {
+    Qt::Key taste;
+    Qt::KeyboardModifiers umschalter;
+    int zeile;
+    int32_t vers;
+  } schritte[] = {
+      {Qt::Key_Down, Qt::ControlModifier, 3, KapitelVers(1, 1, 2)},
+      {Qt::Key_PageDown, Qt::NoModifier, 5, KapitelVers(1, 1, 3)},
+      {Qt::Key_PageDown, Qt::NoModifier, 7, KapitelVers(1, 2, 1)},
+      {Qt::Key_Down, Qt::NoModifier, 8, KapitelVers(1, 2, 1)},  // eine Zeile, derselbe Vers
+      {Qt::Key_Up, Qt::ControlModifier, 7, KapitelVers(1, 2, 1)},  // von der Anzeigezeile zur eigenen Kopfzeile
+      {Qt::Key_PageUp, Qt::NoModifier, 5, KapitelVers(1, 1, 3)},
+      {Qt::Key_Up, Qt::ControlModifier, 3, KapitelVers(1, 1, 2)},
+  };
+  for (const auto& s : schritte) {
+    QTest::keyClick(liste, s.taste, s.umschalter);
+    EXPECT_EQ(liste->ItemIndex(), s.zeile) << s.zeile;
+    EXPECT_EQ(l.Z().BibKapVers, s.vers) << s.zeile;
+  }
+  // Am Ende bleibt die Auswahl beim letzten Fund.
+  const int letzte = liste->Anzahl() - 2;  // Kopfzeile von Exodus 2,5 (eine Anzeigezeile)
+  liste->SetzeItemIndex(letzte);
+  QTest::keyClick(liste, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(liste->ItemIndex(), letzte);
+  EXPECT_EQ(l.Z().BibKapVers, KapitelVers(2, 2, 5));
 }
 
 TEST(Kapitelfenster, Direkteinstieg) {
