@@ -283,6 +283,11 @@ void TKonkordanz::FormActivate() {
 
   VerzeichnisLabelsSetzen();
   KorpusLaden();
+  // Die Kommentare und Ueberschriften der letzten Sitzung dieses Projekts.
+  if (Fenster().Bibeltext && LetzterListenIndex(Z().Bibel) >= 0) {
+    const std::string info = Fenster().Bibeltext->AnmerkungenWiederEinlesen();
+    if (!info.empty()) InfozeileSetzen(info);
+  }
   Erstaktivierung = false;
   aktivierungLaeuft_ = false;
 }

@@ -633,6 +633,27 @@ void TBibeltext::AnmerkungenVorEndeSichern() { AnmerkungenSpeichernAbfrage("vor 
 void TBibeltext::SpKommClick() {
   const SpeicherErgebnis e = AnmerkungenSpeichern(Ansicht.Anm, S(HUe->text()), Z().Projektordner(), dialoge_);
   if (e.Hue) hueGeaendert_ = false;
+  DateienMerken(e.Dateien);
+}
+
+void TBibeltext::DateienMerken(const Anmerkungsdateien& dateien) {
+  if (dateien.Leer()) return;
+  Zustand& z = Z();
+  AnmerkungsdateienMerken(z.Einstellungsdatei, z.Projektordner(), dateien);
+  if (DateiErgebnis e = z.Einstellungsdatei.Zurueckschreiben(); !e) dialoge_.Fehlerbericht(e.Fehler);
+}
+
+std::string TBibeltext::AnmerkungenWiederEinlesen() {
+  Zustand& z = Z();
+  const Anmerkungsdateien dateien = GemerkteAnmerkungsdateien(z.Einstellungsdatei, z.Projektordner());
+  if (dateien.Leer()) return {};
+  std::string hue = S(HUe->text()), info;
+  const EinleseErgebnis e = AnmerkungsdateienWiederLesen(dateien, LetzterListenIndex(z.Bibel), Ansicht.Anm, hue, info);
+  if (e.HueGelesen) {
+    HUe->setText(Q(hue));
+    hueGeaendert_ = false;
+  }
+  return info;
 }
 
 void TBibeltext::EinlesKommClick() {
@@ -645,6 +666,7 @@ void TBibeltext::EinlesKommClick() {
         hue = S(HUe->text());
       });
   if (e.HueGelesen) hueGeaendert_ = false;
+  DateienMerken(e.Dateien);
 }
 
 void TBibeltext::KommAnzClick() { dialoge_.Zeige(KommAnzText(Ansicht.Anm, AktNr)); }

@@ -63,6 +63,9 @@ class TBibeltext : public Nebenfenster {
   void UeAnzClick();
   // Am Programmende: ungesicherte Kommentare und Ueberschriften erst speichern lassen.
   void AnmerkungenVorEndeSichern();
+  // Beim Start: die zuletzt gespeicherten oder gelesenen Dateien des Projekts wieder lesen.
+  // Gibt den Text fuer die Informationszeile zurueck (leer: nichts gemerkt).
+  std::string AnmerkungenWiederEinlesen();
   // Kommentare, Ueberschriften oder Hauptueberschrift seit dem letzten Speichern geaendert.
   bool AnmerkungenGeaendert() const;
 
@@ -255,6 +258,8 @@ class TBibeltext : public Nebenfenster {
   void ArtZeigen(Anmerkungsart art);
   void KeineAuswahl(QComboBox* cb);
   bool AnmerkungenSpeichernAbfrage(const char* anlass);
+  // Merkt gespeicherte oder gelesene Dateien fuer den naechsten Start.
+  void DateienMerken(const Anmerkungsdateien& dateien);
 
   Dialoge& dialoge_;
   QScrollArea* rolle_ = nullptr;

@@ -32,6 +32,12 @@ namespace {
 
 using L = std::vector<std::string>;
 
+// Oeffnet das Kapitelfenster wie ein gewaehlter Fund (fuer einen beliebigen Lauf).
+void FundOeffnen(Fensterlauf& l, int32_t v) {
+  l.Z().Direkteinstieg = false;
+  l.K()->BibelKapitelZeige(v);
+}
+
 class Lauf : public Fensterlauf {
  public:
   Lauf() {
@@ -597,6 +603,41 @@ TEST(Kapitelfenster, HauptueberschriftDateienUndProgrammende) {
                                   "geändert.\rSollen sie vor dem Beenden gespeichert werden?");
   EXPECT_EQ(d->Aufrufe.size(), 3u);
   EXPECT_TRUE(Lesen(p + "/ende.kom").find("neu\r\n") != std::string::npos);
+}
+
+// Nach einem Neustart sind die gespeicherten Kommentare und Ueberschriften wieder da, ohne
+// Dialog; die Informationszeile sagt es.
+TEST(Kapitelfenster, AnmerkungenNachDemNeustart) {
+  Lauf l;
+  TBibeltext* t = l.T();
+  l.Fund(KapitelVers(1, 1, 1));
+  l.NeuerKommentar(0, "Bleibt");
+  l.NeueUeberschrift(1, "Auch");
+  t->HUe->setText("Haupt");
+  const std::string p = l.Z().Projektordner();
+  std::filesystem::create_directories(p);
+  l.dialoge.Dateien = {DateiAuswahl{p + "/sitzung", 1}, DateiAuswahl{p + "/sitzung.ueb", 1},
+                       DateiAuswahl{p + "/sitzung.hue", 1}};
+  t->SpKomm->click();
+  ASSERT_FALSE(t->AnmerkungenGeaendert());
+  l.K()->close();
+  FensterFreigeben();
+
+  Fensterlauf neu(l.ordner.Pfad());
+  neu.Starten();
+  TBibeltext* t2 = Fenster().Bibeltext;
+  EXPECT_EQ(t2->Ansicht.Anm.NBibKomm, 1);
+  EXPECT_EQ(t2->Ansicht.Anm.NBibUe, 1);
+  EXPECT_EQ(S(t2->HUe->text()), "Haupt");
+  EXPECT_FALSE(t2->AnmerkungenGeaendert());
+  EXPECT_TRUE(neu.dialoge.Aufrufe.empty());
+  EXPECT_EQ(S(neu.K()->SuchErgebnisse->text()),
+            "Kommentare und Überschriften des Projekts wieder eingelesen: sitzung.kom, sitzung.ueb, sitzung.hue");
+  FundOeffnen(neu, KapitelVers(1, 1, 1));
+  const L memo = t2->MemoZeilen();
+  EXPECT_EQ(memo[0], "Haupt");
+  EXPECT_NE(std::find(memo.begin(), memo.end(), "Bleibt"), memo.end());
+  EXPECT_NE(std::find(memo.begin(), memo.end(), "Auch"), memo.end());
 }
 
 TEST(Kapitelfenster, GeometrieBeiDerErstenAktivierung) {
