@@ -1,5 +1,6 @@
 #include "app/Konkor.h"
 
+#include "chapter/Anmerkungen.h"
 #include "chapter/Bibelkapitel.h"
 
 #include "app/Steuerelemente.h"
@@ -283,13 +284,19 @@ void TKonkordanz::FormActivate() {
 
   VerzeichnisLabelsSetzen();
   KorpusLaden();
-  // Die Kommentare und Ueberschriften der letzten Sitzung dieses Projekts.
-  if (Fenster().Bibeltext && LetzterListenIndex(Z().Bibel) >= 0) {
-    const std::string info = Fenster().Bibeltext->AnmerkungenWiederEinlesen();
-    if (!info.empty()) InfozeileSetzen(info);
-  }
   Erstaktivierung = false;
+  // Stehen die Nebenfenster noch aus, liest das Kapitelfenster nach seinem Entstehen.
+  if (NebenfensterDa()) AnmerkungenWiederEinlesen();
   aktivierungLaeuft_ = false;
+}
+
+void TKonkordanz::AnmerkungenWiederEinlesen() {
+  if (anmerkungenGelesen_ || Erstaktivierung || LetzterListenIndex(z_.Bibel) < 0) return;
+  anmerkungenGelesen_ = true;
+  // Ohne gemerkte Dateien bleibt das Kapitelfenster, wie es ist (es entsteht nicht frueher).
+  if (GemerkteAnmerkungsdateien(z_.Einstellungsdatei, z_.Projektordner()).Leer()) return;
+  const std::string info = Fenster().Bibeltext->AnmerkungenWiederEinlesen();
+  if (!info.empty()) InfozeileSetzen(info);
 }
 
 void TKonkordanz::EinstellungenZurueckschreiben() {

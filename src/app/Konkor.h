@@ -206,6 +206,8 @@ class TKonkordanz : public QWidget {
   // Fuellt SuchErgeb aus der Fundliste.
   void BibelstellenSchreiben();
   void SuchErgebSelectionChange();
+  // Einmal nach dem Laden: die gemerkten Kommentar- und Ueberschriftsdateien des Projekts.
+  void AnmerkungenWiederEinlesen();
   // Strg+Pfeil und Bild-Tasten in der Ergebnisliste: zum naechsten oder vorigen Fund. true, wenn
   // die Taste damit erledigt ist.
   bool SuchErgebKeyDown(int taste, Qt::KeyboardModifiers umschalter);
@@ -247,6 +249,7 @@ class TKonkordanz : public QWidget {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  bool anmerkungenGelesen_ = false;
   void RahmenAufbauen();
   void ArbeitsflaecheAufbauen();
   void InfoPanelAufbauen();
