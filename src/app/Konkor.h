@@ -251,6 +251,8 @@ class TKonkordanz : public QWidget {
  private:
   bool anmerkungenGelesen_ = false;
   void RahmenAufbauen();
+  // Tastenkuerzel der Knoepfe und Tab-Reihenfolge der Spalten.
+  void TastaturEinrichten();
   void ArbeitsflaecheAufbauen();
   void InfoPanelAufbauen();
   void MehrInfoSpeichern();

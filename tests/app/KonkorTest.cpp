@@ -487,6 +487,53 @@ TEST(Nebenfenster, ErsterStartLaesstDieErgebnislisteFrei) {
   EXPECT_TRUE(GeometrieGespeichert(l.K()->Z().Einstellungsdatei, FensterArt::Bibeltext));
 }
 
+// Tastatur: Alt+Buchstabe drueckt den Knopf, die Beschriftung bleibt; auf der Arbeitsflaeche und
+// je Reiter hat jeder Buchstabe hoechstens einen Knopf; Tab geht die Spalten von links nach rechts.
+TEST(Konkordanz, TastenkuerzelUndTabReihenfolge) {
+  TempOrdner o;
+  Lauf l(o.Pfad(), false);
+  TKonkordanz* k = l.K();
+  EXPECT_EQ(S(k->NeuBtn->text()), "Neu");
+  EXPECT_EQ(k->NeuBtn->shortcut(), QKeySequence(QStringLiteral("Alt+N")));
+  EXPECT_EQ(k->OderBtn->shortcut(), QKeySequence(QStringLiteral("Alt+O")));
+  auto kuerzel = [](QWidget* flaeche, QStringList& belegt) {
+    for (QPushButton* b : flaeche->findChildren<QPushButton*>()) {
+      if (b->shortcut().isEmpty()) continue;
+      const QString t = b->shortcut().toString();
+      EXPECT_FALSE(belegt.contains(t)) << S(t) << " " << S(b->objectName());
+      EXPECT_TRUE(b->text().contains(t.right(1), Qt::CaseInsensitive)) << S(b->objectName());
+      belegt << t;
+    }
+  };
+  QStringList flaeche;
+  kuerzel(k->HauptPanel, flaeche);
+  EXPECT_GE(flaeche.size(), 10);
+  for (QWidget* reiter : {k->TabEingabe, k->ArbBlatt, k->TabSonstiges}) {
+    QStringList belegt = flaeche;
+    kuerzel(reiter, belegt);
+    EXPECT_GT(belegt.size(), flaeche.size()) << S(reiter->objectName());
+  }
+
+  k->show();
+  k->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(k));
+  int geklickt = 0;
+  QObject::connect(k->NeuBtn, &QPushButton::clicked, [&] { ++geklickt; });
+  QTest::keyClick(k, Qt::Key_N, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return geklickt == 1; }, 1000));
+
+  // Tab-Reihenfolge: die vier Listen in der Folge der Spalten.
+  std::vector<QWidget*> kette;
+  QWidget* w = k->WortListBox;
+  for (int i = 0; i < 200 && (kette.empty() || w != kette.front()); ++i, w = w->nextInFocusChain()) kette.push_back(w);
+  auto stelle = [&](QWidget* x) { return std::find(kette.begin(), kette.end(), x) - kette.begin(); };
+  EXPECT_LT(stelle(k->WortListBox), stelle(k->Teilwortfeldliste));
+  EXPECT_LT(stelle(k->Teilwortfeldliste), stelle(k->Wortfeldliste));
+  EXPECT_LT(stelle(k->Wortfeldliste), stelle(k->SuchErgeb));
+  EXPECT_LT(stelle(k->OderBtn), stelle(k->NeuBtn));
+  EXPECT_LT(stelle(k->SuchErgeb), static_cast<std::ptrdiff_t>(kette.size()));
+}
+
 TEST(Nebenfenster, GeometrieprotokollMitEinstellungsdatei) {
   TempOrdner o;
   ASSERT_TRUE(DateiSchreiben(o / "Tessaril.ini", "[Dimension]\r\nDrBild.Top=70\r\nDrBild.Left=80\r\n"

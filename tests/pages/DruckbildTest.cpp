@@ -223,6 +223,10 @@ TEST(Druckbild, DruckenInPdf) {
   EXPECT_EQ(l.Drucke(l.d->DrStat, "stat.pdf"), 4);
   EXPECT_EQ(l.Drucke(l.d->DrWF, "wf.pdf"), 1);
   EXPECT_EQ(l.Drucke(l.d->DrAkt, "akt.pdf"), 1);
+  EXPECT_EQ(l.dialoge.Aufrufe.back().Dialog.Dateiname, l.Z().Projektordner() + "/Wortfeld (2).pdf");
+  l.K()->WFName->setText(QStringLiteral("Liebe"));
+  EXPECT_EQ(l.Drucke(l.d->DrVerse, "verse.pdf"), 1);
+  EXPECT_EQ(l.dialoge.Aufrufe.back().Dialog.Dateiname, l.Z().Projektordner() + "/Liebe - Verse.pdf");
   l.d->DrSeiten->setText(QStringLiteral("4,1 6-99"));
   EXPECT_EQ(l.Drucke(l.d->DrAngegeben, "liste.pdf"), 3);
   // "-" druckt nichts; ein abgebrochener Dialog auch nicht.
