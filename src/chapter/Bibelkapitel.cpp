@@ -43,10 +43,21 @@ class Kapitelhervorhebung : public QSyntaxHighlighter {
     format_.setForeground(QColor(0, 0, 160));
   }
   void Setzen(Wortfeldmarker m) { marker_ = std::move(m); }
+  // Heller Grund fuer den gefundenen Vers (Absatz block, Zeichen von..von+laenge); block -1: keiner.
+  // Hier statt als Auswahl ueber dem Text: so bleiben die Woerter darin hervorgehoben.
+  void FundversSetzen(int block, int von, int laenge) {
+    fundBlock_ = block;
+    fundVon_ = von;
+    fundLaenge_ = laenge;
+    versFormat_.setBackground(QColor(236, 244, 255));
+  }
+  const QTextCharFormat& Versformat() const { return versFormat_; }
   const Wortfeldmarker& Marker() const { return marker_; }
 
  protected:
   void highlightBlock(const QString& text) override {
+    if (fundBlock_ >= 0 && currentBlock().blockNumber() == fundBlock_ && fundLaenge_ > 0)
+      setFormat(fundVon_, fundLaenge_, versFormat_);
     if (marker_.Leer() || text.isEmpty()) return;
     const QByteArray u = text.toUtf8();
     const std::vector<Textstelle> stellen = marker_.Stellen(std::string_view(u.constData(), u.size()));
@@ -64,13 +75,15 @@ class Kapitelhervorhebung : public QSyntaxHighlighter {
     for (const Textstelle& s : stellen) {
       const int von = index[std::min(s.Anfang, index.size() - 1)];
       const int bis = index[std::min(s.Anfang + s.Laenge, index.size() - 1)];
-      if (bis > von) setFormat(von, bis - von, format_);
+      if (bis > von) setFormat(von, bis - von, format_);  // auch im gefundenen Vers
     }
   }
 
  private:
   QTextCharFormat format_;
+  QTextCharFormat versFormat_;
   Wortfeldmarker marker_;
+  int fundBlock_ = -1, fundVon_ = 0, fundLaenge_ = 0;
 };
 
 namespace {
@@ -85,8 +98,6 @@ constexpr int kOben = 100;      // Oberkante von Bereichswahl und Seitensteuerun
 constexpr int kMemoOben = 236;  // Oberkante des Memos
 constexpr int kEditorOben = 232;
 const QColor kGrau(128, 128, 128);
-// Grund des gefundenen Verses: heller als der Memogrund, anders als die Wortfeldfarbe.
-const QColor kFundversGrund(236, 244, 255);
 
 const char* const kKeineKommentare = "Es sind keine Kommentare vorhanden.";
 const char* const kKeineUeberschriften = "Es sind keine Überschriften vorhanden.";
@@ -502,31 +513,31 @@ void TBibeltext::BibKapMemoErz(int32_t v) {
     if (i > 0) text += QChar('\n');
     text += Q(Ansicht.Text.Memo[i]);
   }
+  FundversMarkieren();
   BibKapMemo->setPlainText(text);
   FundversZeigen();
   Zeilen = Ansicht.Text.Zeilen;
   Formate = Ansicht.Text.Formate;
 }
 
-// Der gefundene Vers: heller Grund auf seinen Zeilen und mitten im sichtbaren Teil des Memos.
-void TBibeltext::FundversZeigen() {
+// Der gefundene Vers: heller Grund auf seinen Zeilen (vor dem Setzen des Textes, die
+// Hervorhebung zeichnet ihn) und nach dem Setzen mitten im sichtbaren Teil des Memos.
+void TBibeltext::FundversMarkieren() {
   const Kapitelansicht::Versstelle& f = Ansicht.Fundvers;
-  QList<QTextEdit::ExtraSelection> markiert;
-  const QTextBlock blk = BibKapMemo->document()->findBlockByNumber(f.Zeile);
-  if (f.Zeile < 0 || !blk.isValid() || static_cast<size_t>(f.Zeile) >= Ansicht.Text.Memo.size()) {
-    BibKapMemo->setExtraSelections(markiert);
-    return;
+  fundVon_ = fundLaenge_ = 0;
+  fundBlock_ = -1;
+  if (f.Zeile >= 0 && static_cast<size_t>(f.Zeile) < Ansicht.Text.Memo.size()) {
+    const std::string& zeile = Ansicht.Text.Memo[static_cast<size_t>(f.Zeile)];
+    const size_t a = std::min(f.Anfang, zeile.size());
+    fundBlock_ = f.Zeile;
+    fundVon_ = static_cast<int>(Q(zeile.substr(0, a)).size());
+    fundLaenge_ = static_cast<int>(Q(zeile.substr(a, f.Laenge)).size());
   }
-  const std::string& zeile = Ansicht.Text.Memo[static_cast<size_t>(f.Zeile)];
-  const int anfang = static_cast<int>(Q(zeile.substr(0, std::min(f.Anfang, zeile.size()))).size());
-  const int laenge = static_cast<int>(Q(zeile.substr(std::min(f.Anfang, zeile.size()), f.Laenge)).size());
-  QTextEdit::ExtraSelection s;
-  s.cursor = QTextCursor(blk);
-  s.cursor.setPosition(blk.position() + anfang);
-  s.cursor.setPosition(blk.position() + anfang + laenge, QTextCursor::KeepAnchor);
-  s.format.setBackground(kFundversGrund);
-  markiert << s;
-  BibKapMemo->setExtraSelections(markiert);
+  hervorhebung_->FundversSetzen(fundBlock_, fundVon_, fundLaenge_);
+}
+
+void TBibeltext::FundversZeigen() {
+  if (fundBlock_ < 0) return;
   FundversRollen();
   // Fenster und Memo bekommen ihre endgueltige Groesse oft erst nach dem Zeigen.
   const int lauf = ++rollLauf_;
@@ -535,16 +546,20 @@ void TBibeltext::FundversZeigen() {
   });
 }
 
+QString TBibeltext::Fundverstext() const {
+  const QTextBlock blk = BibKapMemo->document()->findBlockByNumber(fundBlock_);
+  return fundBlock_ < 0 || !blk.isValid() ? QString() : blk.text().mid(fundVon_, fundLaenge_);
+}
+
 void TBibeltext::FundversRollen() {
-  const QList<QTextEdit::ExtraSelection> markiert = BibKapMemo->extraSelections();
-  if (markiert.isEmpty()) return;
-  const QTextCursor& vers = markiert.front().cursor;
+  const QTextBlock blk = BibKapMemo->document()->findBlockByNumber(fundBlock_);
+  if (fundBlock_ < 0 || !blk.isValid()) return;
   // Erst das Ende, dann den Anfang mittig: ein langer Vers steht so ab seinem Anfang da.
   QTextCursor c(BibKapMemo->document());
-  c.setPosition(vers.selectionEnd());
+  c.setPosition(std::min(blk.position() + fundVon_ + fundLaenge_, blk.position() + blk.length() - 1));
   BibKapMemo->setTextCursor(c);
   BibKapMemo->ensureCursorVisible();
-  c.setPosition(vers.selectionStart());
+  c.setPosition(blk.position() + fundVon_);
   BibKapMemo->setTextCursor(c);
   BibKapMemo->centerCursor();
 }

@@ -115,6 +115,8 @@ class TBibeltext : public Nebenfenster {
   // Seiten der Druckversion (LetzteSeite, AnzeigeSeite, Seitenbilder).
   std::unique_ptr<Druckversion> Druck;
 
+  // Text des hell hinterlegten gefundenen Verses im Memo (leer: keiner).
+  QString Fundverstext() const;
   // Die Zeilen des Memos BibKapMemo, wie sie dastehen (auch mit Eingaben des Benutzers).
   std::vector<std::string> MemoZeilen() const;
 
@@ -246,6 +248,7 @@ class TBibeltext : public Nebenfenster {
   // Fuellt eine Auswahlliste aus der Zahlenliste des Kerns.
   void AuswahlFuellen(QComboBox* cb, const Zahlenliste& liste);
   // Markiert den gefundenen Vers im Memo und rollt ihn in die Mitte.
+  void FundversMarkieren();
   void FundversZeigen();
   void FundversRollen();
   // Zahl der gewaehlten Zeile einer Auswahlliste; -1 ohne Wahl.
@@ -275,4 +278,6 @@ class TBibeltext : public Nebenfenster {
   int zurueckLauf_ = 0;
   bool hueGeaendert_ = false;
   int rollLauf_ = 0;
+  // Der gefundene Vers im Memo: Absatz und Zeichen darin.
+  int fundBlock_ = -1, fundVon_ = 0, fundLaenge_ = 0;
 };

@@ -250,16 +250,16 @@ TEST(Kapitelfenster, PfeiltastenInDerErgebnislisteFolgen) {
 TEST(Kapitelfenster, FundversMarkiertUndSichtbar) {
   Lauf l;
   TBibeltext* t = l.T();
-  auto markiert = [&] {
-    const QList<QTextEdit::ExtraSelection> s = t->BibKapMemo->extraSelections();
-    return s.isEmpty() ? std::string() : S(s.front().cursor.selectedText());
-  };
+  auto markiert = [&] { return S(t->Fundverstext()); };
+  // Der Anfang des Verses ist im sichtbaren Teil, sein Grund hell, die Woerter darin hervorgehoben.
   auto sichtbar = [&] {
-    const QList<QTextEdit::ExtraSelection> s = t->BibKapMemo->extraSelections();
-    if (s.isEmpty()) return false;
-    QTextCursor c = s.front().cursor;
-    c.setPosition(c.selectionStart());
-    return t->BibKapMemo->viewport()->rect().contains(t->BibKapMemo->cursorRect(c));
+    const QTextCursor c = t->BibKapMemo->textCursor();
+    const QTextBlock blk = c.block();
+    bool grund = false;
+    for (const QTextLayout::FormatRange& f : blk.layout()->formats())
+      grund = grund || (f.start <= c.positionInBlock() && f.start + f.length > c.positionInBlock() &&
+                        f.format.background().color() == QColor(236, 244, 255));
+    return grund && t->BibKapMemo->viewport()->rect().contains(t->BibKapMemo->cursorRect(c));
   };
   const struct {
     int kapitel, vers;
