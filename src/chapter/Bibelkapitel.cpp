@@ -192,6 +192,8 @@ void TBibeltext::Aufbauen() {
   BibKapMemo = Neu<QPlainTextEdit>(f, "BibKapMemo", kRand, kMemoOben, kMemoBreite, 851);
   BibKapMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   BibKapMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Auch der letzte Vers eines Kapitels kann in die Mitte gerollt werden.
+  BibKapMemo->setCenterOnScroll(true);
   {
     QPalette p = BibKapMemo->palette();
     p.setColor(QPalette::Base, QColor(166, 202, 240));
@@ -562,6 +564,9 @@ void TBibeltext::FundversRollen() {
   c.setPosition(blk.position() + fundVon_);
   BibKapMemo->setTextCursor(c);
   BibKapMemo->centerCursor();
+  // Ist das Fenster niedriger als seine Flaeche, steht die Mitte des Memos vielleicht ausserhalb.
+  const QPoint p = BibKapMemo->viewport()->mapTo(flaeche_, BibKapMemo->cursorRect().center());
+  rolle_->ensureVisible(p.x(), p.y(), 20, 60);
 }
 
 std::vector<std::string> TBibeltext::MemoZeilen() const {
