@@ -50,6 +50,9 @@ class Dialoge {
                                                    const std::string& startordner) = 0;
   // Druckerauswahl mit dem Titel des Druckdialogs; false bei Abbruch.
   virtual bool DruckerWaehlen(QPrinter& drucker, const std::string& titel) = 0;
+  // Vorschlag fuer "Drucken in eine Datei" beim naechsten DruckerWaehlen (voller Pfad; leer:
+  // keiner). DruckerWaehlen verbraucht ihn.
+  std::string Druckdateivorschlag;
 
   void Zeige(const std::string& text) { Meldung(MeldungsArt::Einfach, text); }
   void Fehlerbericht(const std::string& text) { Meldung(MeldungsArt::Fehler, text); }

@@ -34,6 +34,8 @@ void NebenfensterErzeugen() {
   f.DrBild = new TDrBild(dialoge);
   f.Bibeltext = new TBibeltext(dialoge);
   f.Fundanalyse = new TFundanalyse(dialoge);
+  // Nach dem Laden: die Anmerkungen der letzten Sitzung (vorher tut es das Hauptfenster selbst).
+  if (f.Konkordanz) f.Konkordanz->AnmerkungenWiederEinlesen();
 }
 
 // Die Nebenfenster sind beim Start unsichtbar: sie entstehen erst, wenn die Wortliste nach dem
@@ -71,6 +73,8 @@ class NachDemStart : public QObject {
 };
 
 }  // namespace
+
+bool NebenfensterDa() { return !ausstehend && Liste().Bibeltext; }
 
 Fensterliste& Fenster() {
   NebenfensterErzeugen();

@@ -32,5 +32,7 @@ Fensterliste& Fenster();
 // gezeichnet ist, oder vorher beim ersten Zugriff ueber Fenster(). Gibt das Hauptfenster zurueck.
 TKonkordanz* FensterErzeugen(Dialoge& dialoge, const std::string& programmverzeichnis,
                              bool nebenfensterSpaeter = false);
+// Die Nebenfenster sind schon erzeugt (ohne sie mit Fenster() zu erzeugen).
+bool NebenfensterDa();
 // Gibt alle Fenster frei (Programmende, Tests).
 void FensterFreigeben();

@@ -44,6 +44,7 @@ Geometrie GeometrieLesen(const Einstellungen& ini, FensterArt art) {
   g.Left = ini.LeseZahl(kAbschnitt, n + ".Left", v.Left);
   g.Height = ini.LeseZahl(kAbschnitt, n + ".Height", v.Height);
   g.Width = ini.LeseZahl(kAbschnitt, n + ".Width", v.Width);
+  g.Maximiert = ini.LeseZahl(kAbschnitt, n + ".Maximiert", 0) == 1;
   return g;
 }
 
@@ -53,6 +54,49 @@ void GeometrieSchreiben(Einstellungen& ini, FensterArt art, const Geometrie& g) 
   ini.SchreibeZahl(kAbschnitt, n + ".Left", g.Left);
   ini.SchreibeZahl(kAbschnitt, n + ".Height", g.Height);
   ini.SchreibeZahl(kAbschnitt, n + ".Width", g.Width);
+  if (g.Maximiert || ini.LeseText(kAbschnitt, n + ".Maximiert", "") != "")
+    ini.SchreibeZahl(kAbschnitt, n + ".Maximiert", g.Maximiert ? 1 : 0);
+}
+
+bool GeometrieGespeichert(const Einstellungen& ini, FensterArt art) {
+  const std::string n = FensterName(art);
+  for (const char* k : {".Top", ".Left", ".Height", ".Width"})
+    if (ini.LeseText(kAbschnitt, n + k, "\x01") != "\x01") return true;
+  return false;
+}
+
+Geometrie ErsteLage(FensterArt art, const Geometrie& haupt, int32_t listeLinks, int32_t listeRechts,
+                    int32_t hoehe, int32_t breite, Fensterrand rand) {
+  constexpr int32_t kLuecke = 12;       // Platz fuer Fensterrahmen zwischen zwei Fenstern
+  constexpr int32_t kVersatz = 30;      // je Nebenfenster
+  constexpr int32_t kMindestbreite = 600;
+  const Geometrie v = GeometrieVorgabe(art);
+  const int32_t stufe = std::max(static_cast<int32_t>(art) - 1, 0);  // Bibeltext 0 ... ProjHilfe 3
+  Geometrie g = v;
+  g.Top = haupt.Top + stufe * kVersatz;
+  // Das Kapitelfenster darf so hoch wie das Hauptfenster sein: mehr Text auf einen Blick.
+  if (art == FensterArt::Bibeltext) g.Height = std::max(v.Height, haupt.Height);
+
+  const int64_t nebenHaupt = int64_t{haupt.Left} + haupt.Width + kLuecke;
+  const int64_t nebenListe = int64_t{listeRechts} + kLuecke;
+  const int64_t linksFrei = int64_t{listeLinks} - kLuecke - rand.Links;
+  if (listeRechts <= listeLinks) {
+    // Die Liste ist nicht zu sehen (Hauptfenster zu schmal): nur nicht genau darauf.
+    g.Left = haupt.Left + (stufe + 1) * kVersatz;
+    g.Top = haupt.Top + (stufe + 1) * kVersatz;
+  } else if (nebenHaupt + v.Width <= breite) {
+    g.Left = static_cast<int32_t>(std::min<int64_t>(nebenHaupt + stufe * kVersatz, breite - v.Width));
+  } else if (nebenListe + v.Width <= breite) {
+    g.Left = static_cast<int32_t>(std::min<int64_t>(nebenListe + stufe * kVersatz, breite - v.Width));
+  } else if (linksFrei >= kMindestbreite) {
+    g.Width = static_cast<int32_t>(std::min<int64_t>(v.Width, linksFrei));
+    g.Left = listeLinks - kLuecke - g.Width;
+  } else {
+    g.Left = haupt.Left + (stufe + 1) * kVersatz;
+    g.Top = haupt.Top + (stufe + 1) * kVersatz;
+  }
+  g.Height = std::max(std::min(g.Height, hoehe - g.Top - rand.Oben), std::min(v.Height, 200));
+  return g;
 }
 
 void AlleGeometrienLesen(const Einstellungen& ini, Fenstergeometrie& geo) {

@@ -16,6 +16,8 @@ struct Geometrie {
   int32_t Left = 50;
   int32_t Height = 578;
   int32_t Width = 1028;
+  // Maximiert: die vier Werte sind die Lage davor, in die das Fenster beim Verkleinern geht.
+  bool Maximiert = false;
   bool operator==(const Geometrie&) const = default;
 };
 
@@ -36,10 +38,14 @@ struct Fenstergeometrie {
   const Geometrie& operator[](FensterArt art) const { return Werte[static_cast<int>(art)]; }
 };
 
-// Liest die vier Dimension-Schluessel eines Fensters (ungueltige Werte: Vorgabe).
+// Liest die vier Dimension-Schluessel eines Fensters (ungueltige Werte: Vorgabe), dazu
+// "<Name>.Maximiert" (1: maximiert).
 Geometrie GeometrieLesen(const Einstellungen& ini, FensterArt art);
-// Schreibt die vier Dimension-Schluessel eines Fensters (ohne die Datei zurueckzuschreiben).
+// Schreibt die vier Dimension-Schluessel eines Fensters (ohne die Datei zurueckzuschreiben);
+// "<Name>.Maximiert" nur, wenn es maximiert ist oder der Schluessel schon dasteht.
 void GeometrieSchreiben(Einstellungen& ini, FensterArt art, const Geometrie& g);
+// Ob die Datei die Lage des Fensters schon kennt; ohne sie ist es sein erster Start.
+bool GeometrieGespeichert(const Einstellungen& ini, FensterArt art);
 // Liest die Schluessel in der Reihenfolge Bibeltext, BuStatForm, DrBild, ProjHilfe, Konkordanz,
 // Fundanalyse.
 void AlleGeometrienLesen(const Einstellungen& ini, Fenstergeometrie& geo);
@@ -47,3 +53,11 @@ void AlleGeometrienLesen(const Einstellungen& ini, Fenstergeometrie& geo);
 // Einpassregel: ragt das Fenster ueber den Bildschirm oder liegt es vor dem Rand,
 // wird es an den Rand gesetzt und hoechstens Bildschirm minus zweimal Rand gross.
 Geometrie Einpassen(Geometrie g, int32_t bildschirmHoehe, int32_t bildschirmBreite, Fensterrand rand);
+
+// Lage eines Nebenfensters bei seinem ersten Start: die Ergebnisliste des Hauptfensters (in
+// Bildschirmpixeln von listeLinks bis listeRechts) bleibt sichtbar. Das Fenster kommt neben das
+// Hauptfenster oder rechts neben die Liste, wo der Platz reicht, sonst links neben die Liste
+// ueber die anderen Spalten; ist auch dort kein Platz, versetzt zum Hauptfenster. Die
+// Nebenfenster stehen gegeneinander versetzt.
+Geometrie ErsteLage(FensterArt art, const Geometrie& haupt, int32_t listeLinks, int32_t listeRechts,
+                    int32_t bildschirmHoehe, int32_t bildschirmBreite, Fensterrand rand);

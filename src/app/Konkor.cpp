@@ -1,5 +1,6 @@
 #include "app/Konkor.h"
 
+#include "chapter/Anmerkungen.h"
 #include "chapter/Bibelkapitel.h"
 
 #include "app/Steuerelemente.h"
@@ -23,12 +24,18 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <utility>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -38,6 +45,40 @@ QLabel* Ueberschrift(QWidget* eltern, const char* name, const char* text, int x,
   f.setBold(true);
   l->setFont(f);
   return l;
+}
+
+// Unterstreicht den Buchstaben des Tastenkuerzels, ohne die Beschriftung zu aendern: ein "&"
+// aenderte text(), nach dem Skripte und Tests die Knoepfe finden.
+class Kuerzelstrich : public QObject {
+ public:
+  Kuerzelstrich(QPushButton* k, int stelle) : QObject(k), stelle_(stelle) { k->installEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Paint) return false;
+    auto* k = static_cast<QPushButton*>(o);
+    static_cast<QObject*>(k)->event(e);  // erst der Knopf selbst
+    const QString t = k->text();
+    if (stelle_ >= t.size()) return true;
+    const QFontMetrics fm(k->font());
+    // Der Stil setzt die Beschriftung mittig.
+    const int x = (k->width() - fm.horizontalAdvance(t)) / 2 + fm.horizontalAdvance(t.left(stelle_));
+    const int y = (k->height() - fm.height()) / 2 + fm.ascent() + std::max(fm.underlinePos(), 1);
+    QPainter p(k);
+    p.setPen(QPen(k->palette().color(k->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText),
+                  std::max(fm.lineWidth(), 1)));
+    p.drawLine(x, y, x + fm.horizontalAdvance(t.at(stelle_)) - 1, y);
+    return true;
+  }
+
+ private:
+  int stelle_;
+};
+
+// Spalte eines Steuerelements der Arbeitsflaeche fuer die Tab-Reihenfolge: die vier Listen und
+// die Knopfspalten zwischen ihnen, von links nach rechts.
+int Spalte(const QWidget* w) {
+  int n = 0;
+  for (int grenze : {236, 306, 514, 586, 796, 870}) n += w->x() >= grenze;
+  return n;
 }
 
 }  // namespace
@@ -55,7 +96,62 @@ TKonkordanz::TKonkordanz(Dialoge& dialoge, const std::string& programmverzeichni
   WortfeldAufbauen();
   SucheAufbauen();
   AnalyseAufbauen();
+  TastaturEinrichten();
   FormCreate();
+}
+
+void TKonkordanz::TastaturEinrichten() {
+  // Tab-Reihenfolge der Arbeitsflaeche: Spalte fuer Spalte, in jeder von oben nach unten.
+  std::vector<QWidget*> folge;
+  for (QWidget* w : HauptPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if ((w->focusPolicy() & Qt::TabFocus) && !w->isHidden()) folge.push_back(w);
+  std::stable_sort(folge.begin(), folge.end(), [](const QWidget* a, const QWidget* b) {
+    return std::tuple(Spalte(a), a->y(), a->x()) < std::tuple(Spalte(b), b->y(), b->x());
+  });
+  for (size_t i = 1; i < folge.size(); ++i) QWidget::setTabOrder(folge[i - 1], folge[i]);
+
+  // Alt+Buchstabe fuer die Knoepfe: je Reiter und Arbeitsflaeche (die immer sichtbar ist) jeder
+  // Buchstabe einmal. Zuerst die Knoepfe des Arbeitsablaufs, dann die uebrigen in Tab-Reihenfolge;
+  // ein Wortanfang geht vor anderen Buchstaben. Gleich beschriftete Knoepfe ohne freien
+  // Buchstaben bleiben ohne Kuerzel.
+  const std::vector<QPushButton*> zuerst = {NeuBtn,           OderBtn,      UndBtn,      NichtBtn,
+                                            NeuHinein,        Hinein,       NeuBibelstellenSuch,
+                                            BibelstellenSuch, BibelstellenUnd, ErgebLLoe, BuchStat};
+  auto knoepfe = [&](QWidget* flaeche) {
+    std::vector<QPushButton*> k;
+    for (QPushButton* b : zuerst)
+      if (b && b->parentWidget() == flaeche) k.push_back(b);
+    std::vector<QPushButton*> rest;
+    for (QPushButton* b : flaeche->findChildren<QPushButton*>())
+      if (!b->isHidden() && std::find(k.begin(), k.end(), b) == k.end()) rest.push_back(b);
+    std::stable_sort(rest.begin(), rest.end(), [](const QPushButton* a, const QPushButton* b) {
+      return std::tuple(Spalte(a), a->y(), a->x()) < std::tuple(Spalte(b), b->y(), b->x());
+    });
+    k.insert(k.end(), rest.begin(), rest.end());
+    return k;
+  };
+  auto vergeben = [](const std::vector<QPushButton*>& liste, QString& belegt) {
+    for (QPushButton* b : liste) {
+      const QString t = b->text();
+      int stelle = -1;
+      for (int runde = 0; runde < 2 && stelle < 0; ++runde)
+        for (int i = 0; i < t.size() && stelle < 0; ++i) {
+          const QChar c = t.at(i).toLower();
+          const bool anfang = i == 0 || !t.at(i - 1).isLetter();
+          if (c >= QChar('a') && c <= QChar('z') && (runde == 1 || anfang) && !belegt.contains(c)) stelle = i;
+        }
+      if (stelle < 0) continue;
+      belegt += t.at(stelle).toLower();
+      b->setShortcut(QKeySequence(QStringLiteral("Alt+") + t.at(stelle).toUpper()));
+      new Kuerzelstrich(b, stelle);
+    }
+  };
+  QString flaeche;
+  vergeben(knoepfe(HauptPanel), flaeche);
+  for (QWidget* reiter : {TabInformation, TabEingabe, ArbBlatt, TabSonstiges}) {
+    QString belegt = flaeche;
+    vergeben(knoepfe(reiter), belegt);
+  }
 }
 
 TKonkordanz::~TKonkordanz() = default;
@@ -287,7 +383,18 @@ void TKonkordanz::FormActivate() {
   KorpusLaden();
   DeutscheBibelHinweisen(*this);
   Erstaktivierung = false;
+  // Stehen die Nebenfenster noch aus, liest das Kapitelfenster nach seinem Entstehen.
+  if (NebenfensterDa()) AnmerkungenWiederEinlesen();
   aktivierungLaeuft_ = false;
+}
+
+void TKonkordanz::AnmerkungenWiederEinlesen() {
+  if (anmerkungenGelesen_ || Erstaktivierung || LetzterListenIndex(z_.Bibel) < 0) return;
+  anmerkungenGelesen_ = true;
+  // Ohne gemerkte Dateien bleibt das Kapitelfenster, wie es ist (es entsteht nicht frueher).
+  if (GemerkteAnmerkungsdateien(z_.Einstellungsdatei, z_.Projektordner()).Leer()) return;
+  const std::string info = Fenster().Bibeltext->AnmerkungenWiederEinlesen();
+  if (!info.empty()) InfozeileSetzen(info);
 }
 
 void TKonkordanz::EinstellungenZurueckschreiben() {
@@ -461,5 +568,9 @@ void TKonkordanz::closeEvent(QCloseEvent* e) {
 
 bool TKonkordanz::eventFilter(QObject* o, QEvent* e) {
   if (o == MehrInfoMemo3 && e->type() == QEvent::FocusOut) MehrInfoMemo3Exit();
+  if (o == SuchErgeb && e->type() == QEvent::KeyPress) {
+    const auto* t = static_cast<QKeyEvent*>(e);
+    if (SuchErgebKeyDown(t->key(), t->modifiers())) return true;
+  }
   return QWidget::eventFilter(o, e);
 }

@@ -211,6 +211,11 @@ class TKonkordanz : public QWidget {
   // Fuellt SuchErgeb aus der Fundliste.
   void BibelstellenSchreiben();
   void SuchErgebSelectionChange();
+  // Einmal nach dem Laden: die gemerkten Kommentar- und Ueberschriftsdateien des Projekts.
+  void AnmerkungenWiederEinlesen();
+  // Strg+Pfeil und Bild-Tasten in der Ergebnisliste: zum naechsten oder vorigen Fund. true, wenn
+  // die Taste damit erledigt ist.
+  bool SuchErgebKeyDown(int taste, Qt::KeyboardModifiers umschalter);
   // Zeigt das Kapitelfenster mit dem Vers (Versindex).
   void BibelKapitelZeige(int32_t versindex);
   void SprungBTClick();
@@ -254,7 +259,10 @@ class TKonkordanz : public QWidget {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  bool anmerkungenGelesen_ = false;
   void RahmenAufbauen();
+  // Tastenkuerzel der Knoepfe und Tab-Reihenfolge der Spalten.
+  void TastaturEinrichten();
   void ArbeitsflaecheAufbauen();
   void InfoPanelAufbauen();
   void MehrInfoSpeichern();

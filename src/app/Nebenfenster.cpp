@@ -3,6 +3,7 @@
 #include "app/Dialoge.h"
 #include "app/Fenster.h"
 #include "app/Konkor.h"
+#include "app/Listenfeld.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -13,17 +14,25 @@
 // wenn die Fensterverwaltung den Rahmen gemeldet hat; mischt man beide, wandert ein Fenster bei
 // jedem Start um die Rahmenhoehe.
 Geometrie FensterLesen(const QWidget* w) {
-  const QRect r = w->geometry();
+  // Maximiert zaehlt die Lage davor: ein Fenster von Bildschirmgroesse waere beim naechsten Start
+  // ein gewoehnliches, das sich nicht mehr verkleinern laesst.
+  const bool maximiert = w->isMaximized();
+  const QRect r = maximiert && w->normalGeometry().isValid() ? w->normalGeometry() : w->geometry();
   Geometrie g;
   g.Top = r.y();
   g.Left = r.x();
   g.Height = r.height();
   g.Width = r.width();
+  g.Maximiert = maximiert;
   return g;
 }
 
 void FensterSetzen(QWidget* w, const Geometrie& g) {
+  const bool maximiert = w->isMaximized();
+  if (g.Maximiert && maximiert) return;
+  if (maximiert) w->setWindowState(w->windowState() & ~Qt::WindowMaximized);
   w->setGeometry(g.Left, g.Top, std::max(g.Width, 1), std::max(g.Height, 1));
+  if (g.Maximiert) w->setWindowState(w->windowState() | Qt::WindowMaximized);
 }
 
 void Bildschirmgroesse(const QWidget* w, int& hoehe, int& breite) {
@@ -56,6 +65,14 @@ void Nebenfenster::GeometrieAktivierung() {
   erstaktivierung_ = false;
   int hoehe = 0, breite = 0;
   Bildschirmgroesse(this, hoehe, breite);
+  // Erster Start: nicht auf das Hauptfenster, die Ergebnisliste bleibt sichtbar.
+  if (!GeometrieGespeichert(z.Einstellungsdatei, art_) && k->SuchErgeb) {
+    const QRect haupt = k->geometry();
+    const QRect liste(k->SuchErgeb->mapTo(k, QPoint(0, 0)) + haupt.topLeft(), k->SuchErgeb->size());
+    const Geometrie h{haupt.y(), haupt.x(), haupt.height(), haupt.width()};
+    z.Geometrien[art_] = ErsteLage(art_, h, std::max(liste.left(), haupt.left()),
+                                   std::min({liste.right() + 1, haupt.right() + 1, breite}), hoehe, breite, z.Rand);
+  }
   Geometrie g = Einpassen(z.Geometrien[art_], hoehe, breite, z.Rand);
   GeometrieAnwenden(g);
   z.Geometrien[art_] = AktuelleGeometrie();

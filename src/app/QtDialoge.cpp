@@ -3,6 +3,8 @@
 #include "app/Steuerelemente.h"
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -111,7 +113,15 @@ std::optional<std::string> QtDialoge::OrdnerWaehlen(const std::string& titel,
 }
 
 bool QtDialoge::DruckerWaehlen(QPrinter& drucker, const std::string& titel) {
+  const QString vorschlag = Q(Druckdateivorschlag);
+  Druckdateivorschlag.clear();
+  // Der Name ohne Ordner und ".pdf" ist auch der Name des Druckauftrags.
+  if (!vorschlag.isEmpty()) drucker.setDocName(QFileInfo(vorschlag).completeBaseName());
   QPrintDialog dialog(&drucker, Eltern());
   if (!titel.empty()) dialog.setWindowTitle(Q(titel));
+  // Qt schlaegt sonst den Heimatordner und "print.pdf" vor. Das Dateifeld setzen statt
+  // setOutputFileName: das waehlte schon die PDF-Ausgabe statt des Druckers.
+  if (!vorschlag.isEmpty())
+    if (auto* feld = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) feld->setText(vorschlag);
   return dialog.exec() == QDialog::Accepted;
 }

@@ -339,8 +339,11 @@ SpeicherErgebnis AnmerkungenSpeichern(Anmerkungen& a, const std::string& hauptue
     return true;
   };
   erg.Komm = schritt(KomDateiZeilen(a), "Kommentare sichern", ".kom", 1, "");
+  if (erg.Komm) erg.Dateien.Kom = *letzter;
   erg.Ueb = schritt(UebDateiZeilen(a), "Überschriften sichern", ".ueb", 2, Vorschlag(letzter, ".ueb"));
+  if (erg.Ueb) erg.Dateien.Ueb = *letzter;
   erg.Hue = schritt({hauptueberschrift}, "Hauptüberschrift sichern", ".hue", 3, Vorschlag(letzter, ".hue"));
+  if (erg.Hue) erg.Dateien.Hue = *letzter;
   // Gesichert ist, was geschrieben wurde.
   if (erg.Komm) a.KommGeaendert = false;
   if (erg.Ueb) a.UeGeaendert = false;
@@ -370,23 +373,107 @@ EinleseErgebnis AnmerkungenEinlesen(Anmerkungen& a, std::string& hauptueberschri
     return true;
   };
 
-  if (std::optional<std::string> f = oeffnen("Kommentardateien öffnen", "", 1)) erg.KommGelesen = lesen(Anmerkungsart::Kommentar, *f);
+  // Neben der gewaehlten Kommentardatei: ".ueb" und ".hue" gleichen Namens ohne Dialog.
+  std::optional<std::string> kom;
+  auto daneben = [&](const std::string& endung) -> std::optional<std::string> {
+    if (!kom) return std::nullopt;
+    const std::string pfad = Vorschlag(kom, endung);
+    if (!DateiExistiert(pfad)) return std::nullopt;
+    letzter = pfad;
+    return pfad;
+  };
+  if (std::optional<std::string> f = oeffnen("Kommentardateien öffnen", "", 1)) {
+    kom = f;
+    erg.KommGelesen = lesen(Anmerkungsart::Kommentar, *f);
+    if (erg.KommGelesen) erg.Dateien.Kom = *f;
+  }
   neuAufbau();
-  if (std::optional<std::string> f = oeffnen("Überschriftdateien öffnen", Vorschlag(letzter, ".ueb"), 2)) {
-    erg.UebGelesen = lesen(Anmerkungsart::Ueberschrift, *f);
+  std::optional<std::string> ueb = daneben(".ueb");
+  if (!ueb) ueb = oeffnen("Überschriftdateien öffnen", Vorschlag(letzter, ".ueb"), 2);
+  if (ueb) {
+    erg.UebGelesen = lesen(Anmerkungsart::Ueberschrift, *ueb);
+    if (erg.UebGelesen) erg.Dateien.Ueb = *ueb;
     neuAufbau();
   }
-  if (std::optional<std::string> f = oeffnen("Hauptüberschriftdateien öffnen", Vorschlag(letzter, ".hue"), 3)) {
+  std::optional<std::string> hue = daneben(".hue");
+  if (!hue) hue = oeffnen("Hauptüberschriftdateien öffnen", Vorschlag(letzter, ".hue"), 3);
+  if (hue) {
     Liste zeilen;
-    if (DateiErgebnis e = ZeilenLesen(*f, zeilen); !e) {
+    if (DateiErgebnis e = ZeilenLesen(*hue, zeilen); !e) {
       d.Fehlerbericht(e.Fehler);
     } else if (zeilen.empty()) {
-      d.Zeige(HueSyntaxfehlerMeldung(*f));
+      d.Zeige(HueSyntaxfehlerMeldung(*hue));
     } else {
       hauptueberschrift = zeilen[0];
       erg.HueGelesen = true;
+      erg.Dateien.Hue = *hue;
     }
   }
   neuAufbau();
+  return erg;
+}
+
+// --- Gemerkte Dateien
+
+namespace {
+const char* const kDateienAbschnitt = "Anmerkungsdateien";
+
+std::string Dateiname(const std::string& pfad) {
+  const size_t p = pfad.find_last_of('/');
+  return p == std::string::npos ? pfad : pfad.substr(p + 1);
+}
+}  // namespace
+
+Anmerkungsdateien GemerkteAnmerkungsdateien(const Einstellungen& ini, const std::string& projektordner) {
+  Anmerkungsdateien f;
+  f.Kom = ini.LeseText(kDateienAbschnitt, projektordner + ".kom", "");
+  f.Ueb = ini.LeseText(kDateienAbschnitt, projektordner + ".ueb", "");
+  f.Hue = ini.LeseText(kDateienAbschnitt, projektordner + ".hue", "");
+  return f;
+}
+
+void AnmerkungsdateienMerken(Einstellungen& ini, const std::string& projektordner, const Anmerkungsdateien& dateien) {
+  // Ein "=" im Schluessel oder ein Zeilenende in Schluessel oder Wert zerbraeche die Datei.
+  auto passt = [](const std::string& s) { return s.find_first_of("\r\n") == std::string::npos; };
+  if (projektordner.find('=') != std::string::npos || !passt(projektordner)) return;
+  const std::pair<const char*, const std::string*> teile[] = {
+      {".kom", &dateien.Kom}, {".ueb", &dateien.Ueb}, {".hue", &dateien.Hue}};
+  for (const auto& [endung, pfad] : teile)
+    if (!pfad->empty() && passt(*pfad)) ini.SchreibeText(kDateienAbschnitt, projektordner + endung, *pfad);
+}
+
+EinleseErgebnis AnmerkungsdateienWiederLesen(const Anmerkungsdateien& dateien, int32_t letzterVers, Anmerkungen& a,
+                                             std::string& hauptueberschrift, std::string& info) {
+  EinleseErgebnis erg;
+  std::vector<std::string> gelesen, fehlt;
+  auto lesen = [&](const std::string& pfad, auto&& leser) {
+    if (pfad.empty()) return false;
+    std::string meldung;
+    if (DateiExistiert(pfad) && leser(meldung)) {
+      gelesen.push_back(Dateiname(pfad));
+      return true;
+    }
+    fehlt.push_back(Dateiname(pfad));
+    return false;
+  };
+  erg.KommGelesen = lesen(dateien.Kom, [&](std::string& m) {
+    return AnmerkungsdateiLesen(Anmerkungsart::Kommentar, dateien.Kom, letzterVers, a, m);
+  });
+  erg.UebGelesen = lesen(dateien.Ueb, [&](std::string& m) {
+    return AnmerkungsdateiLesen(Anmerkungsart::Ueberschrift, dateien.Ueb, letzterVers, a, m);
+  });
+  erg.HueGelesen = lesen(dateien.Hue, [&](std::string& m) { return HueDateiLesen(dateien.Hue, hauptueberschrift, m); });
+  if (erg.KommGelesen) erg.Dateien.Kom = dateien.Kom;
+  if (erg.UebGelesen) erg.Dateien.Ueb = dateien.Ueb;
+  if (erg.HueGelesen) erg.Dateien.Hue = dateien.Hue;
+  auto liste = [](const std::vector<std::string>& n) {
+    std::string t;
+    for (const std::string& s : n) t += (t.empty() ? "" : ", ") + s;
+    return t;
+  };
+  info.clear();
+  if (!gelesen.empty()) info = "Kommentare und Überschriften des Projekts wieder eingelesen: " + liste(gelesen);
+  if (!fehlt.empty())
+    info += (info.empty() ? "" : "; ") + std::string("nicht lesbar oder fehlerhaft: ") + liste(fehlt);
   return erg;
 }

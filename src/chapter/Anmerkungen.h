@@ -106,20 +106,30 @@ std::string UeAnzText(const Anmerkungen& a, int32_t aktNr);
 
 // Speichert Kommentare, Ueberschriften und Hauptueberschrift mit drei Dialogen; sie beginnen im
 // Projektordner. Was geschrieben wurde, gilt danach als gesichert.
+// Pfade der Dateien eines Projekts (leer: keine).
+struct Anmerkungsdateien {
+  std::string Kom, Ueb, Hue;
+  bool Leer() const { return Kom.empty() && Ueb.empty() && Hue.empty(); }
+  bool operator==(const Anmerkungsdateien&) const = default;
+};
+
 struct SpeicherErgebnis {
   bool Komm = false, Ueb = false, Hue = false;  // diese Dateien wurden geschrieben
   bool Fehler = false;                          // ein Schreiben scheiterte
+  Anmerkungsdateien Dateien;                    // ihre Pfade
 };
 SpeicherErgebnis AnmerkungenSpeichern(Anmerkungen& a, const std::string& hauptueberschrift,
                                       const std::string& projektordner, Dialoge& d);
 
 // Liest mit drei Dialogen; nach jedem der drei Schritte ruft es neuAufbau (auch nach Abbruch
 // des ersten und dritten Dialogs, wie es der Kapiteltext verlangt). hauptueberschrift bekommt
-// die erste Zeile einer ".hue"-Datei.
+// die erste Zeile einer ".hue"-Datei. Liegen neben der gewaehlten Kommentardatei ".ueb" und
+// ".hue" gleichen Namens, werden sie ohne eigenen Dialog gelesen.
 struct EinleseErgebnis {
   bool KommGelesen = false;  // das Kommentarmodell wurde ersetzt
   bool UebGelesen = false;
   bool HueGelesen = false;
+  Anmerkungsdateien Dateien;  // Pfade der gelesenen Dateien
 };
 EinleseErgebnis AnmerkungenEinlesen(Anmerkungen& a, std::string& hauptueberschrift, int32_t letzterVers,
                                     const std::string& projektordner, Dialoge& d,
@@ -131,3 +141,15 @@ EinleseErgebnis AnmerkungenEinlesen(Anmerkungen& a, std::string& hauptueberschri
 bool AnmerkungsdateiLesen(Anmerkungsart art, const std::string& datei, int32_t letzterVers, Anmerkungen& a,
                           std::string& meldung);
 bool HueDateiLesen(const std::string& datei, std::string& hauptueberschrift, std::string& meldung);
+
+// --- Die Dateien eines Projekts ueber das Programmende hinaus (Abschnitt "Anmerkungsdateien"
+// der Einstellungsdatei, Schluessel Projektordner + ".kom", ".ueb", ".hue").
+class Einstellungen;
+Anmerkungsdateien GemerkteAnmerkungsdateien(const Einstellungen& ini, const std::string& projektordner);
+// Merkt die nicht leeren Pfade von dateien; die anderen bleiben, wie sie waren.
+void AnmerkungsdateienMerken(Einstellungen& ini, const std::string& projektordner, const Anmerkungsdateien& dateien);
+
+// Liest gemerkte Dateien ohne Dialog (beim Start). Was fehlt oder fehlerhaft ist, bleibt aus;
+// info sagt in einer Zeile, was gelesen wurde und was nicht.
+EinleseErgebnis AnmerkungsdateienWiederLesen(const Anmerkungsdateien& dateien, int32_t letzterVers, Anmerkungen& a,
+                                             std::string& hauptueberschrift, std::string& info);

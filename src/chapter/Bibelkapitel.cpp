@@ -30,7 +30,9 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 
 // Hebt die Woerter des Wortfeldes im Memo hervor; der Text selbst bleibt unberuehrt.
@@ -41,10 +43,21 @@ class Kapitelhervorhebung : public QSyntaxHighlighter {
     format_.setForeground(QColor(0, 0, 160));
   }
   void Setzen(Wortfeldmarker m) { marker_ = std::move(m); }
+  // Heller Grund fuer den gefundenen Vers (Absatz block, Zeichen von..von+laenge); block -1: keiner.
+  // Hier statt als Auswahl ueber dem Text: so bleiben die Woerter darin hervorgehoben.
+  void FundversSetzen(int block, int von, int laenge) {
+    fundBlock_ = block;
+    fundVon_ = von;
+    fundLaenge_ = laenge;
+    versFormat_.setBackground(QColor(236, 244, 255));
+  }
+  const QTextCharFormat& Versformat() const { return versFormat_; }
   const Wortfeldmarker& Marker() const { return marker_; }
 
  protected:
   void highlightBlock(const QString& text) override {
+    if (fundBlock_ >= 0 && currentBlock().blockNumber() == fundBlock_ && fundLaenge_ > 0)
+      setFormat(fundVon_, fundLaenge_, versFormat_);
     if (marker_.Leer() || text.isEmpty()) return;
     const QByteArray u = text.toUtf8();
     const std::vector<Textstelle> stellen = marker_.Stellen(std::string_view(u.constData(), u.size()));
@@ -62,13 +75,15 @@ class Kapitelhervorhebung : public QSyntaxHighlighter {
     for (const Textstelle& s : stellen) {
       const int von = index[std::min(s.Anfang, index.size() - 1)];
       const int bis = index[std::min(s.Anfang + s.Laenge, index.size() - 1)];
-      if (bis > von) setFormat(von, bis - von, format_);
+      if (bis > von) setFormat(von, bis - von, format_);  // auch im gefundenen Vers
     }
   }
 
  private:
   QTextCharFormat format_;
+  QTextCharFormat versFormat_;
   Wortfeldmarker marker_;
+  int fundBlock_ = -1, fundVon_ = 0, fundLaenge_ = 0;
 };
 
 namespace {
@@ -177,6 +192,8 @@ void TBibeltext::Aufbauen() {
   BibKapMemo = Neu<QPlainTextEdit>(f, "BibKapMemo", kRand, kMemoOben, kMemoBreite, 851);
   BibKapMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   BibKapMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Auch der letzte Vers eines Kapitels kann in die Mitte gerollt werden.
+  BibKapMemo->setCenterOnScroll(true);
   {
     QPalette p = BibKapMemo->palette();
     p.setColor(QPalette::Base, QColor(166, 202, 240));
@@ -502,9 +519,58 @@ void TBibeltext::BibKapMemoErz(int32_t v) {
     if (i > 0) text += QChar('\n');
     text += Q(Ansicht.Text.Memo[i]);
   }
+  FundversMarkieren();
   BibKapMemo->setPlainText(text);
+  FundversZeigen();
   Zeilen = Ansicht.Text.Zeilen;
   Formate = Ansicht.Text.Formate;
+}
+
+// Der gefundene Vers: heller Grund auf seinen Zeilen (vor dem Setzen des Textes, die
+// Hervorhebung zeichnet ihn) und nach dem Setzen mitten im sichtbaren Teil des Memos.
+void TBibeltext::FundversMarkieren() {
+  const Kapitelansicht::Versstelle& f = Ansicht.Fundvers;
+  fundVon_ = fundLaenge_ = 0;
+  fundBlock_ = -1;
+  if (f.Zeile >= 0 && static_cast<size_t>(f.Zeile) < Ansicht.Text.Memo.size()) {
+    const std::string& zeile = Ansicht.Text.Memo[static_cast<size_t>(f.Zeile)];
+    const size_t a = std::min(f.Anfang, zeile.size());
+    fundBlock_ = f.Zeile;
+    fundVon_ = static_cast<int>(Q(zeile.substr(0, a)).size());
+    fundLaenge_ = static_cast<int>(Q(zeile.substr(a, f.Laenge)).size());
+  }
+  hervorhebung_->FundversSetzen(fundBlock_, fundVon_, fundLaenge_);
+}
+
+void TBibeltext::FundversZeigen() {
+  if (fundBlock_ < 0) return;
+  FundversRollen();
+  // Fenster und Memo bekommen ihre endgueltige Groesse oft erst nach dem Zeigen.
+  const int lauf = ++rollLauf_;
+  QTimer::singleShot(0, this, [this, lauf] {
+    if (lauf == rollLauf_) FundversRollen();
+  });
+}
+
+QString TBibeltext::Fundverstext() const {
+  const QTextBlock blk = BibKapMemo->document()->findBlockByNumber(fundBlock_);
+  return fundBlock_ < 0 || !blk.isValid() ? QString() : blk.text().mid(fundVon_, fundLaenge_);
+}
+
+void TBibeltext::FundversRollen() {
+  const QTextBlock blk = BibKapMemo->document()->findBlockByNumber(fundBlock_);
+  if (fundBlock_ < 0 || !blk.isValid()) return;
+  // Erst das Ende, dann den Anfang mittig: ein langer Vers steht so ab seinem Anfang da.
+  QTextCursor c(BibKapMemo->document());
+  c.setPosition(std::min(blk.position() + fundVon_ + fundLaenge_, blk.position() + blk.length() - 1));
+  BibKapMemo->setTextCursor(c);
+  BibKapMemo->ensureCursorVisible();
+  c.setPosition(blk.position() + fundVon_);
+  BibKapMemo->setTextCursor(c);
+  BibKapMemo->centerCursor();
+  // Ist das Fenster niedriger als seine Flaeche, steht die Mitte des Memos vielleicht ausserhalb.
+  const QPoint p = BibKapMemo->viewport()->mapTo(flaeche_, BibKapMemo->cursorRect().center());
+  rolle_->ensureVisible(p.x(), p.y(), 20, 60);
 }
 
 std::vector<std::string> TBibeltext::MemoZeilen() const {
@@ -596,6 +662,27 @@ bool TBibeltext::AnmerkungenVorEndeSichern() { return AnmerkungenSpeichernAbfrag
 void TBibeltext::SpKommClick() {
   const SpeicherErgebnis e = AnmerkungenSpeichern(Ansicht.Anm, S(HUe->text()), Z().Projektordner(), dialoge_);
   if (e.Hue) hueGeaendert_ = false;
+  DateienMerken(e.Dateien);
+}
+
+void TBibeltext::DateienMerken(const Anmerkungsdateien& dateien) {
+  if (dateien.Leer()) return;
+  Zustand& z = Z();
+  AnmerkungsdateienMerken(z.Einstellungsdatei, z.Projektordner(), dateien);
+  if (DateiErgebnis e = z.Einstellungsdatei.Zurueckschreiben(); !e) dialoge_.Fehlerbericht(e.Fehler);
+}
+
+std::string TBibeltext::AnmerkungenWiederEinlesen() {
+  Zustand& z = Z();
+  const Anmerkungsdateien dateien = GemerkteAnmerkungsdateien(z.Einstellungsdatei, z.Projektordner());
+  if (dateien.Leer()) return {};
+  std::string hue = S(HUe->text()), info;
+  const EinleseErgebnis e = AnmerkungsdateienWiederLesen(dateien, LetzterListenIndex(z.Bibel), Ansicht.Anm, hue, info);
+  if (e.HueGelesen) {
+    HUe->setText(Q(hue));
+    hueGeaendert_ = false;
+  }
+  return info;
 }
 
 void TBibeltext::EinlesKommClick() {
@@ -608,6 +695,7 @@ void TBibeltext::EinlesKommClick() {
         hue = S(HUe->text());
       });
   if (e.HueGelesen) hueGeaendert_ = false;
+  DateienMerken(e.Dateien);
 }
 
 void TBibeltext::KommAnzClick() { dialoge_.Zeige(KommAnzText(Ansicht.Anm, AktNr)); }

@@ -64,6 +64,9 @@ class TBibeltext : public Nebenfenster {
   // Am Programmende: ungesicherte Kommentare und Ueberschriften erst speichern lassen. false:
   // abgebrochen oder nicht alles gesichert, das Programm laeuft weiter.
   bool AnmerkungenVorEndeSichern();
+  // Beim Start: die zuletzt gespeicherten oder gelesenen Dateien des Projekts wieder lesen.
+  // Gibt den Text fuer die Informationszeile zurueck (leer: nichts gemerkt).
+  std::string AnmerkungenWiederEinlesen();
   // Kommentare, Ueberschriften oder Hauptueberschrift seit dem letzten Speichern geaendert.
   bool AnmerkungenGeaendert() const;
 
@@ -113,6 +116,8 @@ class TBibeltext : public Nebenfenster {
   // Seiten der Druckversion (LetzteSeite, AnzeigeSeite, Seitenbilder).
   std::unique_ptr<Druckversion> Druck;
 
+  // Text des hell hinterlegten gefundenen Verses im Memo (leer: keiner).
+  QString Fundverstext() const;
   // Die Zeilen des Memos BibKapMemo, wie sie dastehen (auch mit Eingaben des Benutzers).
   std::vector<std::string> MemoZeilen() const;
 
@@ -243,6 +248,10 @@ class TBibeltext : public Nebenfenster {
   void SeiteZeigen();
   // Fuellt eine Auswahlliste aus der Zahlenliste des Kerns.
   void AuswahlFuellen(QComboBox* cb, const Zahlenliste& liste);
+  // Markiert den gefundenen Vers im Memo und rollt ihn in die Mitte.
+  void FundversMarkieren();
+  void FundversZeigen();
+  void FundversRollen();
   // Zahl der gewaehlten Zeile einer Auswahlliste; -1 ohne Wahl.
   static int32_t GewaehlteZahl(const QComboBox* cb);
   // Anmerkungsart des sichtbaren Textfeldes; false, wenn keins sichtbar ist.
@@ -254,6 +263,8 @@ class TBibeltext : public Nebenfenster {
   void KeineAuswahl(QComboBox* cb);
   // true: weitermachen (nichts Ungesichertes, "Nein" oder alles gesichert).
   bool AnmerkungenSpeichernAbfrage(const char* anlass);
+  // Merkt gespeicherte oder gelesene Dateien fuer den naechsten Start.
+  void DateienMerken(const Anmerkungsdateien& dateien);
 
   Dialoge& dialoge_;
   QScrollArea* rolle_ = nullptr;
@@ -270,4 +281,7 @@ class TBibeltext : public Nebenfenster {
   bool hueGeaendert_ = false;
   // Im Kommentarfeld steht Text, getippt bevor ein Vers gewaehlt war: er wartet auf seinen Vers.
   bool kommOhneVers_ = false;
+  int rollLauf_ = 0;
+  // Der gefundene Vers im Memo: Absatz und Zeichen darin.
+  int fundBlock_ = -1, fundVon_ = 0, fundLaenge_ = 0;
 };

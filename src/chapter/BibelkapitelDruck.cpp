@@ -9,12 +9,14 @@
 #include "chapter/Druckausgabe.h"
 #include "chapter/Druckversion.h"
 #include "chapter/Kapitelexport.h"
+#include "text/Dateien.h"
 
 #include <QEvent>
 
 #include <functional>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -102,6 +104,12 @@ void TBibeltext::DAnzClick() {
 
 void TBibeltext::DruckMemoClick() {
   DruckversionErz();
+  // In eine Datei: in den Projektordner, benannt nach Hauptueberschrift oder Bereich.
+  const std::string hue = S(HUe->text());
+  const bool mitHue = hue != kHauptueberschriftAnfang && hue != kHauptueberschriftHinweis && !hue.empty();
+  std::string name = Dateinamenteil(mitHue ? hue : Ansicht.Bereichstitel);
+  if (name.empty()) name = "Bibeltext";
+  dialoge_.Druckdateivorschlag = PfadVerbinden(Z().Projektordner(), name + ".pdf");
   DruckversionDrucken(dialoge_, *Druck);
 }
 

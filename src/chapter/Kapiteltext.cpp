@@ -182,6 +182,7 @@ void Kapitelansicht::BibKapMemoErz(const Bibeldaten& b, int32_t v, bool direkt) 
 
   BName = VersDa(b, v) ? std::string(b.VerslisteS[VsBuch][v]) : std::string();
   Verse.clear();
+  Fundvers = {};
 
   const bool ueb = Optionen.Anmerkungen && Anm.NBibUe > 0;
   const bool komm = Optionen.Anmerkungen && Anm.NBibKomm > 0;
@@ -211,6 +212,10 @@ void Kapitelansicht::BibKapMemoErz(const Bibeldaten& b, int32_t v, bool direkt) 
       stueck += std::to_string(vers) + ") ";
     }
     stueck += b.VerslisteS[VsText][w];
+    // Der offene Absatz landet in der naechsten Memozeile: vor jedem anderen Absatz wird er
+    // geschrieben.
+    if (w == v && !direkt)
+      Fundvers = {static_cast<int32_t>(Text.Memo.size()), fliesstext ? offen.size() : 0, stueck.size()};
     stueck += ' ';
     if (fliesstext)
       offen += stueck;

@@ -98,6 +98,15 @@ class Kapitelansicht {
   std::string Label1, Label2, BName;
   std::vector<std::string> Verse;  // Eintraege von KommCBox und UeCBox: Eintrag i ist ErsterVers + i
   Kapiteltext Text;
+  // Wo der gefundene Vers im Memo steht (Zeile, Bytes in ihr), damit das Fenster ihn zeigen und
+  // markieren kann. Zeile -1: nicht im Text (Direkteinstieg oder Vers ausserhalb des Bereichs).
+  struct Versstelle {
+    int32_t Zeile = -1;
+    size_t Anfang = 0;
+    size_t Laenge = 0;
+    bool operator==(const Versstelle&) const = default;
+  };
+  Versstelle Fundvers;
 
   // BibKapMemoErz(v): baut alles neu, was vom Vers v (BibKapVers), dem Bereich und den Optionen
   // abhaengt. direkt: geoeffnet aus dem Direkteinstieg.

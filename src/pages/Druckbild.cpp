@@ -9,6 +9,9 @@
 #include "pages/Seitendruck.h"
 #include "stats/BuchStatistik.h"
 #include "stats/Statistik.h"
+#include "text/Dateien.h"
+
+#include <algorithm>
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -314,7 +317,13 @@ void TDrBild::DrBuchStatBtnClick() {
   NachDemZeichnen();
 }
 
-void TDrBild::Drucken(const std::vector<int32_t>& seiten) {
+void TDrBild::Drucken(const std::vector<int32_t>& seiten, const std::string& was) {
+  // In eine Datei: in den Projektordner, benannt nach Wortfeld und gedruckten Seiten.
+  std::string wortfeld = S(Fenster().Konkordanz->WFName->text());
+  if (wortfeld == "WFName") wortfeld.clear();
+  std::string name = Dateinamenteil(wortfeld.empty() ? was : wortfeld + " - " + was);
+  if (name.empty()) name = "Druckbild";
+  dialoge_.Druckdateivorschlag = PfadVerbinden(Z().Projektordner(), name + ".pdf");
   QPrinter drucker(QPrinter::HighResolution);
   if (!dialoge_.DruckerWaehlen(drucker, "Drucken")) return;
   if (DateiErgebnis e = SeitenDrucken(drucker, satz_.Seiten, seiten); !e) dialoge_.Fehlerbericht(e.Fehler);
@@ -323,18 +332,23 @@ void TDrBild::Drucken(const std::vector<int32_t>& seiten) {
 void TDrBild::DrAlleClick() {
   std::vector<int32_t> alle;
   for (size_t i = 0; i < satz_.Seiten.size(); ++i) alle.push_back(static_cast<int32_t>(i));
-  Drucken(alle);
+  Drucken(alle, "Seiten");
 }
 
-void TDrBild::DrAktClick() { Drucken({satz_.Gewaehlt}); }
+void TDrBild::DrAktClick() {
+  const size_t g = static_cast<size_t>(std::max(satz_.Gewaehlt, 0));
+  Drucken({satz_.Gewaehlt}, g < satz_.Beschriftungen.size() ? satz_.Beschriftungen[g] : "Seite");
+}
 
-void TDrBild::DrWFClick() { Drucken(SeitenDerArt(satz_.Beschriftungen, "Wor")); }
+void TDrBild::DrWFClick() { Drucken(SeitenDerArt(satz_.Beschriftungen, "Wor"), "Wortfeld"); }
 
-void TDrBild::DrVerseClick() { Drucken(SeitenDerArt(satz_.Beschriftungen, "Ver")); }
+void TDrBild::DrVerseClick() { Drucken(SeitenDerArt(satz_.Beschriftungen, "Ver"), "Verse"); }
 
-void TDrBild::DrStatClick() { Drucken(SeitenDerArt(satz_.Beschriftungen, "Sta")); }
+void TDrBild::DrStatClick() { Drucken(SeitenDerArt(satz_.Beschriftungen, "Sta"), "Statistik"); }
 
-void TDrBild::DrAngegebenClick() { Drucken(AngegebeneSeiten(S(DrSeiten->text()), DruckTab->count())); }
+void TDrBild::DrAngegebenClick() {
+  Drucken(AngegebeneSeiten(S(DrSeiten->text()), DruckTab->count()), "Seiten " + S(DrSeiten->text()));
+}
 
 void TDrBild::DrSpBtnClick() {
   DateiDialog d;

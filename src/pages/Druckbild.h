@@ -111,7 +111,8 @@ class TDrBild : public Nebenfenster {
   void SeitenlisteNachfuehren();
   // Ende jedes Zeichnerknopfs: Reiter, Anzeige und DrSeiten.
   void NachDemZeichnen();
-  void Drucken(const std::vector<int32_t>& seiten);
+  // was: wie die gedruckten Seiten heissen (fuer den Dateivorschlag).
+  void Drucken(const std::vector<int32_t>& seiten, const std::string& was);
   // Liest MaxB oder DLB in wert; Fehler melden, Feld zeigt danach den gueltigen Wert.
   void GrenzeLesen(QLineEdit* feld, int32_t& wert);
 

@@ -2,6 +2,7 @@
 
 #include "app/Dialoge.h"
 #include "corpus/Bibeldaten.h"
+#include "search/Ergebnisliste.h"
 #include "stats/Statistik.h"
 #include "text/Felder.h"
 
@@ -109,8 +110,14 @@ bool Seitensatz::BlattErzeugen(int32_t& slot, const std::string& titel) {
       if (Durchlauf > MaxDurchlaeufe) {
         Abbruch = true;
         --slot;
-        dialoge_.Zeige("Die Erzeugung der Bilder wurde nach " + std::to_string(MaxDurchlaeufe) +
-                       " Durchläufen abgebrochen.");
+        // Was fehlt und was man tun kann: sonst bleibt nur zu raten, wie weit die Seiten reichen.
+        std::string t = "Die Erzeugung der Bilder wurde nach " + std::to_string(MaxDurchlaeufe) +
+                        " Durchläufen abgebrochen.\rEs wurden " + std::to_string(Anzahl()) + " Seiten erzeugt";
+        t += Fehlend.empty() ? "." : "; nicht darauf stehen " + Fehlend + ".";
+        if (MaxDurchlaeufe > 1) t += " Frühere Seiten wurden dabei überschrieben.";
+        t += "\rFür mehr Seiten erhöhen Sie „Maximalzahl der Bilder“ und erzeugen die Seiten neu.";
+        Fehlend.clear();
+        dialoge_.Zeige(t);
         return false;
       }
       slot = 0;
@@ -233,7 +240,19 @@ void Seitensatz::WortfeldHistorieAnzeigen(const std::vector<std::vector<std::str
 }
 
 void Seitensatz::BibelstellenAnzeigen(const Bibeldaten& b, const std::vector<std::string>& fundliste) {
+  // Die Verse ab Fund r, falls die Seiten vorher ausgehen.
+  auto rest = [&](size_t r) {
+    const size_t n = fundliste.size();
+    if (r == 0) return "alle " + std::to_string(n) + (n == 1 ? " Vers" : " Verse");
+    std::string t = "die Verse ab Fund " + std::to_string(r + 1) + " (" + VersAdresse(b, Zahl(fundliste[r], -1)) + ")";
+    if (r + 1 < n)
+      t += " bis Fund " + std::to_string(n) + " (" + VersAdresse(b, Zahl(fundliste[n - 1], -1)) + "), " +
+           std::to_string(n - r) + " Verse";
+    return t;
+  };
+  Fehlend = rest(0);
   if (!SeiteBeginnen("Verse (", "Verse (", "Verse (1)", "Verse (1)")) return;
+  Fehlend.clear();
   int x = kRandLinks;
   int y = kRandOben;
   bool links = true;
@@ -248,7 +267,9 @@ void Seitensatz::BibelstellenAnzeigen(const Bibeldaten& b, const std::vector<std
         links = false;
         x = kVersRechts;
       } else {
+        Fehlend = rest(r);
         if (!SeiteBeginnen("Verse (", "Verse (", "Verse (1)", "Verse (1)")) return;
+        Fehlend.clear();
         links = true;
         x = kRandLinks;
       }

@@ -60,6 +60,8 @@ class Seitensatz {
   int32_t MaxDurchlaeufe = 1;
   int32_t Durchlauf = 1;
   bool Abbruch = false;
+  // Was beim Abbruch nicht auf die Seiten kommt (setzt der Zeichner vor jeder neuen Seite).
+  std::string Fehlend;
 
   // Wo die Zeichner die Anzeige erneuern (DruckTabChange und Neuzeichnen des Fensters).
   std::function<void()> Anzeigen;

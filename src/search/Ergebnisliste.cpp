@@ -4,6 +4,8 @@
 #include "search/Suche.h"
 #include "text/Zeichen.h"
 
+#include <algorithm>
+
 std::string VersAdresse(const Bibeldaten& b, std::int32_t versindex) {
   int32_t von = 0, bis = 0;
   if (Anzeigezeilen(b, versindex, von, bis) && static_cast<size_t>(von) < b.AdrBuch.size() &&
@@ -69,4 +71,16 @@ Sprungziel ErgebnisSprungziel(const std::vector<std::string>& eintraege, int ind
   }
   z.Meldung = "Subroutine SuchErgebSelectionChange\rNummer in der Versnummernliste wurde nicht gefunden.";
   return z;
+}
+
+int NachbarFund(const std::vector<std::string>& eintraege, int index, int richtung, size_t fundzahl) {
+  const int n = static_cast<int>(eintraege.size());
+  const int schritt = richtung > 0 ? 1 : -1;
+  // Ohne aktuellen Eintrag beginnt abwaerts der erste Fund.
+  int i = index < 0 && schritt > 0 ? -1 : std::min(index, n);
+  for (i += schritt; i >= 0 && i < n; i += schritt) {
+    const std::int64_t nr = KlammerNummer(eintraege[static_cast<size_t>(i)]);
+    if (nr > 0 && static_cast<size_t>(nr) <= fundzahl) return i;
+  }
+  return index;
 }

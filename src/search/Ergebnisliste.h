@@ -28,3 +28,8 @@ struct Sprungziel {
 };
 Sprungziel ErgebnisSprungziel(const std::vector<std::string>& eintraege, int index,
                               const std::vector<std::string>& fundliste);
+
+// Von Fund zu Fund: der Eintrag der naechsten (richtung > 0) oder vorigen Kopfzeile vor bzw.
+// hinter index, deren Nummer in der Fundliste steht. Von einer Anzeigezeile aus ist die vorige
+// Kopfzeile die ihres eigenen Verses. Ohne eine solche Kopfzeile bleibt es bei index.
+int NachbarFund(const std::vector<std::string>& eintraege, int index, int richtung, size_t fundzahl);

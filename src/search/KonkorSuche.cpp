@@ -137,6 +137,7 @@ void TKonkordanz::SucheAufbauen() {
             // Nur eine neue Auswahl loest den Sprung aus, nicht das Abwaehlen.
             if (!neu.isEmpty()) SuchErgebSelectionChange();
           });
+  SuchErgeb->installEventFilter(this);
   connect(SprungBT, &QPushButton::clicked, this, &TKonkordanz::SprungBTClick);
   connect(ErgSpBtn, &QPushButton::clicked, this, &TKonkordanz::ErgSpBtnClick);
   connect(ErgEinlesBtn, &QPushButton::clicked, this, &TKonkordanz::ErgEinlesBtnClick);
@@ -188,6 +189,25 @@ void TKonkordanz::SuchErgebSelectionChange() {
   }
   Z().Direkteinstieg = false;
   BibelKapitelZeige(ziel.Versindex);
+}
+
+bool TKonkordanz::SuchErgebKeyDown(int taste, Qt::KeyboardModifiers umschalter) {
+  int richtung = 0;
+  const bool strg = (umschalter & ~Qt::KeypadModifier) == Qt::ControlModifier;
+  const bool ohne = (umschalter & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if ((taste == Qt::Key_Down && strg) || (taste == Qt::Key_PageDown && ohne)) richtung = 1;
+  if ((taste == Qt::Key_Up && strg) || (taste == Qt::Key_PageUp && ohne)) richtung = -1;
+  if (richtung == 0) return false;
+  const int jetzt = SuchErgeb->ItemIndex();
+  const int ziel = NachbarFund(SuchErgeb->Eintraege(), jetzt, richtung, Z().Fundliste.size());
+  if (ziel == jetzt || ziel < 0) return true;
+  // Der ganze Vers soll zu sehen sein: erst seine letzte Anzeigezeile, dann die Kopfzeile.
+  const int naechster = NachbarFund(SuchErgeb->Eintraege(), ziel, 1, Z().Fundliste.size());
+  const int ende = naechster > ziel ? naechster - 1 : SuchErgeb->Anzahl() - 1;
+  SuchErgeb->scrollTo(SuchErgeb->model()->index(ende, 0));
+  SuchErgeb->SetzeItemIndex(ziel);
+  SuchErgeb->scrollTo(SuchErgeb->model()->index(ziel, 0));
+  return true;
 }
 
 void TKonkordanz::BibelKapitelZeige(int32_t versindex) {

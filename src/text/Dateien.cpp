@@ -824,3 +824,27 @@ std::string MitErweiterung(const std::string& name, const std::string& erweiteru
     return name;
   return name + erweiterung;
 }
+
+std::string Dateinamenteil(std::string_view text) {
+  std::string t;
+  bool leer = false;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      leer = !t.empty();
+      continue;
+    }
+    if (leer) t += ' ';
+    leer = false;
+    t += c < 32 || c == 127 || std::string_view("/\\:*?\"<>|").find(ch) != std::string_view::npos ? '_' : ch;
+  }
+  constexpr size_t kHoechstens = 100;
+  if (t.size() > kHoechstens) {
+    size_t n = kHoechstens;
+    while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
+    t.resize(n);
+  }
+  while (!t.empty() && (t.back() == ' ' || t.back() == '.')) t.pop_back();
+  while (!t.empty() && t.front() == '.') t.erase(0, 1);
+  return t;
+}

@@ -59,5 +59,10 @@ bool OrdnerExistiert(const std::string& pfad);
 DateiErgebnis DateiLoeschen(const std::string& pfad);
 DateiErgebnis DateiUmbenennen(const std::string& alt, const std::string& neu);
 
+// Ein Text als Teil eines Dateinamens: Zeichen, die Dateisysteme nicht moegen ("/", "\\", ":",
+// "*", "?", "\"", "<", ">", "|", Steuerzeichen), werden "_", Leerraum wird ein Leerzeichen, die
+// Enden ohne Leerzeichen und Punkte; hoechstens 100 Bytes (an einer Zeichengrenze).
+std::string Dateinamenteil(std::string_view text);
+
 // Haengt die Erweiterung an, ausser die letzten Zeichen des Namens sind schon genau diese.
 std::string MitErweiterung(const std::string& name, const std::string& erweiterung);

@@ -104,6 +104,61 @@ TEST(Geometrie, Einpassregel) {
   }
 }
 
+// Erster Start: die Nebenfenster lassen die Ergebnisliste frei (das Hauptfenster in seiner
+// Vorgabe, eingepasst; die Liste von 930 bis 1225), neben dem Hauptfenster, wo Platz ist.
+TEST(Geometrie, ErsteLageLaesstDieErgebnislisteFrei) {
+  const Fensterrand rand{50, 50};
+  const struct {
+    FensterArt art;
+    int32_t hoehe, breite;
+    Geometrie haupt;
+    int32_t listeLinks, listeRechts;
+    Geometrie erwartet;
+  } faelle[] = {
+      // 1600 x 1200: links neben der Liste, so hoch wie das Hauptfenster.
+      {FensterArt::Bibeltext, 1200, 1600, {50, 50, 1100, 1250}, 930, 1225, {50, 50, 1100, 868}},
+      {FensterArt::BuStatForm, 1200, 1600, {50, 50, 1100, 1250}, 930, 1225, {80, 50, 578, 868}},
+      {FensterArt::DrBild, 1200, 1600, {50, 50, 1100, 1250}, 930, 1225, {110, 108, 578, 810}},
+      // 1366 x 768: ebenso, die Hoehe im Bildschirm.
+      {FensterArt::Bibeltext, 768, 1366, {50, 50, 668, 1250}, 930, 1225, {50, 50, 668, 868}},
+      {FensterArt::ProjHilfe, 768, 1366, {50, 50, 668, 1250}, 930, 1225, {140, 85, 578, 833}},
+      // 2560 x 1440: neben dem Hauptfenster.
+      {FensterArt::Bibeltext, 1440, 2560, {50, 50, 1100, 1250}, 930, 1225, {50, 1312, 1100, 1028}},
+      {FensterArt::DrBild, 1440, 2560, {50, 50, 1100, 1250}, 930, 1225, {110, 1372, 578, 810}},
+      // Rechts neben der Liste ist Platz, neben dem Hauptfenster nicht.
+      {FensterArt::DrBild, 1200, 2100, {50, 50, 1100, 1300}, 930, 1225, {110, 1290, 578, 810}},
+      // Kein Platz neben der Liste: versetzt zum Hauptfenster.
+      {FensterArt::Bibeltext, 600, 800, {50, 50, 500, 700}, 400, 700, {80, 80, 470, 1028}},
+      // Die Liste liegt ausserhalb des schmalen Hauptfensters: ebenso.
+      {FensterArt::BuStatForm, 600, 800, {50, 50, 500, 700}, 930, 750, {110, 110, 440, 1028}},
+  };
+  for (const auto& f : faelle) {
+    const Geometrie g = ErsteLage(f.art, f.haupt, f.listeLinks, f.listeRechts, f.hoehe, f.breite, rand);
+    EXPECT_EQ(g, f.erwartet) << FensterName(f.art) << " " << f.breite << ": " << g.Top << " " << g.Left << " "
+                             << g.Height << " " << g.Width;
+    if (f.listeLinks >= 600 && f.listeRechts > f.listeLinks) {
+      // Das Fenster liegt ganz links oder ganz rechts der Liste, innerhalb des Bildschirms.
+      EXPECT_TRUE(g.Left + g.Width <= f.listeLinks || g.Left >= f.listeRechts) << FensterName(f.art);
+      EXPECT_EQ(Einpassen(g, f.hoehe, f.breite, rand), g) << FensterName(f.art);
+    }
+  }
+}
+
+// "Maximiert" steht nur in der Datei, wenn ein Fenster maximiert war (oder schon einmal war).
+TEST(Geometrie, MaximiertNurWennNoetig) {
+  Einstellungen ini;
+  EXPECT_FALSE(GeometrieGespeichert(ini, FensterArt::DrBild));
+  GeometrieSchreiben(ini, FensterArt::DrBild, {60, 70, 400, 600});
+  EXPECT_TRUE(GeometrieGespeichert(ini, FensterArt::DrBild));
+  EXPECT_FALSE(GeometrieGespeichert(ini, FensterArt::Bibeltext));
+  EXPECT_EQ(ini.Text().find("Maximiert"), std::string::npos);
+  GeometrieSchreiben(ini, FensterArt::DrBild, {60, 70, 400, 600, true});
+  EXPECT_EQ(GeometrieLesen(ini, FensterArt::DrBild), (Geometrie{60, 70, 400, 600, true}));
+  GeometrieSchreiben(ini, FensterArt::DrBild, {60, 70, 400, 600});
+  EXPECT_NE(ini.Text().find("DrBild.Maximiert=0"), std::string::npos);
+  EXPECT_FALSE(GeometrieLesen(ini, FensterArt::DrBild).Maximiert);
+}
+
 TEST(Rechte, TextDerRechtedatei) {
   const std::string lang(1200, 'x');
   std::string umlaute;

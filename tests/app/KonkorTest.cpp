@@ -423,6 +423,119 @@ TEST(Eingangsbild, TexteUndSchliessen) {
   }
 }
 
+// Maximierte Fenster kommen maximiert zurueck; in der Datei steht die Lage davor.
+TEST(Nebenfenster, MaximiertBleibtMaximiert) {
+  TempOrdner o;
+  ASSERT_TRUE(DateiSchreiben(o / "Tessaril.ini", "[Dimension]\r\nDrBild.Top=70\r\nDrBild.Left=80\r\n"
+                                                 "DrBild.Height=300\r\nDrBild.Width=400\r\nDrBild.Maximiert=1\r\n"
+                                                 "Konkordanz.Top=60\r\nKonkordanz.Left=70\r\n"
+                                                 "Konkordanz.Height=400\r\nKonkordanz.Width=600\r\n"
+                                                 "Konkordanz.Maximiert=1\r\n"));
+  for (int lauf = 0; lauf < 2; ++lauf) {
+    Lauf l(o.Pfad(), false);
+    l.K()->show();
+    QApplication::processEvents();
+    l.K()->FormActivate();
+    QApplication::processEvents();
+    EXPECT_TRUE(l.K()->isMaximized()) << lauf;
+    Nebenfenster* fenster = Fenster().DrBild;
+    fenster->show();
+    fenster->GeometrieAktivierung();
+    QApplication::processEvents();
+    EXPECT_TRUE(fenster->isMaximized()) << lauf;
+    // Eine spaetere Aktivierung laesst es maximiert.
+    fenster->GeometrieAktivierung();
+    EXPECT_TRUE(fenster->isMaximized()) << lauf;
+    fenster->close();
+    l.K()->EndeBtnClick();
+    Einstellungen ini;
+    ini.Oeffnen(o / "Tessaril.ini");
+    EXPECT_EQ(GeometrieLesen(ini, FensterArt::DrBild), (Geometrie{70, 80, 300, 400, true})) << lauf;
+    EXPECT_EQ(GeometrieLesen(ini, FensterArt::Konkordanz), (Geometrie{60, 70, 400, 600, true})) << lauf;
+  }
+  // Verkleinert: die alte Lage, und "Maximiert" geht auf 0.
+  Lauf l(o.Pfad(), false);
+  l.K()->show();
+  l.K()->FormActivate();
+  l.K()->showNormal();
+  QApplication::processEvents();
+  EXPECT_EQ(l.K()->geometry(), QRect(70, 60, 600, 400));
+  l.K()->EndeBtnClick();
+  Einstellungen ini;
+  ini.Oeffnen(o / "Tessaril.ini");
+  EXPECT_FALSE(GeometrieLesen(ini, FensterArt::Konkordanz).Maximiert);
+}
+
+// Erster Start ohne Lagen in der Datei: das Kapitelfenster deckt die Ergebnisliste nicht zu.
+TEST(Nebenfenster, ErsterStartLaesstDieErgebnislisteFrei) {
+  TempOrdner o;
+  Lauf l(o.Pfad(), false);
+  l.K()->show();
+  QApplication::processEvents();
+  l.K()->FormActivate();
+  const QRect haupt = l.K()->geometry();
+  const QRect liste(l.K()->SuchErgeb->mapTo(l.K(), QPoint(0, 0)) + haupt.topLeft(), l.K()->SuchErgeb->size());
+  Nebenfenster* kapitel = Fenster().Bibeltext;
+  kapitel->show();
+  kapitel->GeometrieAktivierung();
+  QApplication::processEvents();
+  int hoehe = 0, breite = 0;
+  Bildschirmgroesse(l.K(), hoehe, breite);
+  const QRect sichtbar = liste.intersected(haupt).intersected(QRect(0, 0, breite, hoehe));
+  // Ist die Liste auf dem Bildschirm zu sehen, bleibt sie es.
+  if (sichtbar.width() >= 600 - 12) EXPECT_FALSE(kapitel->geometry().intersects(sichtbar));
+  EXPECT_NE(kapitel->geometry().topLeft(), haupt.topLeft());
+  // Beim naechsten Start gilt die gespeicherte Lage.
+  EXPECT_TRUE(GeometrieGespeichert(l.K()->Z().Einstellungsdatei, FensterArt::Bibeltext));
+}
+
+// Tastatur: Alt+Buchstabe drueckt den Knopf, die Beschriftung bleibt; auf der Arbeitsflaeche und
+// je Reiter hat jeder Buchstabe hoechstens einen Knopf; Tab geht die Spalten von links nach rechts.
+TEST(Konkordanz, TastenkuerzelUndTabReihenfolge) {
+  TempOrdner o;
+  Lauf l(o.Pfad(), false);
+  TKonkordanz* k = l.K();
+  EXPECT_EQ(S(k->NeuBtn->text()), "Neu");
+  EXPECT_EQ(k->NeuBtn->shortcut(), QKeySequence(QStringLiteral("Alt+N")));
+  EXPECT_EQ(k->OderBtn->shortcut(), QKeySequence(QStringLiteral("Alt+O")));
+  auto kuerzel = [](QWidget* flaeche, QStringList& belegt) {
+    for (QPushButton* b : flaeche->findChildren<QPushButton*>()) {
+      if (b->shortcut().isEmpty()) continue;
+      const QString t = b->shortcut().toString();
+      EXPECT_FALSE(belegt.contains(t)) << S(t) << " " << S(b->objectName());
+      EXPECT_TRUE(b->text().contains(t.right(1), Qt::CaseInsensitive)) << S(b->objectName());
+      belegt << t;
+    }
+  };
+  QStringList flaeche;
+  kuerzel(k->HauptPanel, flaeche);
+  EXPECT_GE(flaeche.size(), 10);
+  for (QWidget* reiter : {k->TabEingabe, k->ArbBlatt, k->TabSonstiges}) {
+    QStringList belegt = flaeche;
+    kuerzel(reiter, belegt);
+    EXPECT_GT(belegt.size(), flaeche.size()) << S(reiter->objectName());
+  }
+
+  k->show();
+  k->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(k));
+  int geklickt = 0;
+  QObject::connect(k->NeuBtn, &QPushButton::clicked, [&] { ++geklickt; });
+  QTest::keyClick(k, Qt::Key_N, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return geklickt == 1; }, 1000));
+
+  // Tab-Reihenfolge: die vier Listen in der Folge der Spalten.
+  std::vector<QWidget*> kette;
+  QWidget* w = k->WortListBox;
+  for (int i = 0; i < 200 && (kette.empty() || w != kette.front()); ++i, w = w->nextInFocusChain()) kette.push_back(w);
+  auto stelle = [&](QWidget* x) { return std::find(kette.begin(), kette.end(), x) - kette.begin(); };
+  EXPECT_LT(stelle(k->WortListBox), stelle(k->Teilwortfeldliste));
+  EXPECT_LT(stelle(k->Teilwortfeldliste), stelle(k->Wortfeldliste));
+  EXPECT_LT(stelle(k->Wortfeldliste), stelle(k->SuchErgeb));
+  EXPECT_LT(stelle(k->OderBtn), stelle(k->NeuBtn));
+  EXPECT_LT(stelle(k->SuchErgeb), static_cast<std::ptrdiff_t>(kette.size()));
+}
+
 TEST(Nebenfenster, GeometrieprotokollMitEinstellungsdatei) {
   TempOrdner o;
   ASSERT_TRUE(DateiSchreiben(o / "Tessaril.ini", "[Dimension]\r\nDrBild.Top=70\r\nDrBild.Left=80\r\n"

@@ -1,4 +1,5 @@
 // Modell der Kommentare und Ueberschriften, ihre Dateien und Auflistungen.
+#include "app/Einstellungen.h"
 #include "chapter/Anmerkungen.h"
 #include "text/Dateien.h"
 #include "Kapitelkorpus.h"
@@ -205,14 +206,15 @@ TEST(Anmerkungen, EinlesenMitDreiDialogen) {
   const std::string ordner = k.Z.Projektordner();
   std::filesystem::create_directories(ordner);
   ZeilenSchreiben(ordner + "/a.kom", Plus(Datensatz("2", {"eins"}), {"5", "x"}));
-  ZeilenSchreiben(ordner + "/a.ueb", Datensatz("3", {"Titel"}));
-  ZeilenSchreiben(ordner + "/a.hue", {});
+  // Andere Namen als die Kommentardatei: je ein Dialog.
+  ZeilenSchreiben(ordner + "/b.ueb", Datensatz("3", {"Titel"}));
+  ZeilenSchreiben(ordner + "/b.hue", {});
   Anmerkungen a;
   a.KommentarAnhaengen(k.Z.Bibel, 1, 0, {"alt"});
   std::string hue = "vorher";
   int aufbauten = 0;
-  k.D.Dateien = {DateiAuswahl{ordner + "/a.kom", 1}, DateiAuswahl{ordner + "/a.ueb", 2},
-                 DateiAuswahl{ordner + "/a.hue", 3}};
+  k.D.Dateien = {DateiAuswahl{ordner + "/a.kom", 1}, DateiAuswahl{ordner + "/b.ueb", 2},
+                 DateiAuswahl{ordner + "/b.hue", 3}};
   const EinleseErgebnis e = AnmerkungenEinlesen(a, hue, LetzterListenIndex(k.Z.Bibel), ordner, k.D, [&] { ++aufbauten; });
   EXPECT_EQ(aufbauten, 3);
   EXPECT_TRUE(e.KommGelesen && e.UebGelesen);
@@ -221,7 +223,7 @@ TEST(Anmerkungen, EinlesenMitDreiDialogen) {
   EXPECT_EQ(a.Textzeilen(Anmerkungsart::Kommentar, 0), (L{"eins"}));
   EXPECT_EQ(a.NBibUe, 1);
   EXPECT_EQ(hue, "vorher");
-  EXPECT_EQ(k.D.Texte(), (L{"Fehler beim Einlesen von " + ordner + "/a.hue\rOffenbar keine korrekte Syntax für "
+  EXPECT_EQ(k.D.Texte(), (L{"Fehler beim Einlesen von " + ordner + "/b.hue\rOffenbar keine korrekte Syntax für "
                                                                    "Hauptüberschriftsdateien."}));
   ASSERT_EQ(k.D.Aufrufe.size(), 3u);
   EXPECT_EQ(k.D.Aufrufe[0].Dialog.Titel, "Kommentardateien öffnen");
@@ -232,6 +234,7 @@ TEST(Anmerkungen, EinlesenMitDreiDialogen) {
   EXPECT_EQ(k.D.Aufrufe[1].Dialog.FilterIndex, 2);
   EXPECT_EQ(k.D.Aufrufe[2].Dialog.Titel, "Hauptüberschriftdateien öffnen");
   EXPECT_EQ(k.D.Aufrufe[2].Dialog.FilterIndex, 3);
+  EXPECT_EQ(e.Dateien, (Anmerkungsdateien{ordner + "/a.kom", ordner + "/b.ueb", ""}));
 
   // Alle abgebrochen: Kommentar- und Hauptueberschriftsschritt bauen trotzdem neu auf.
   k.D.Leeren();
@@ -248,6 +251,69 @@ TEST(Anmerkungen, EinlesenMitDreiDialogen) {
   EXPECT_EQ(a.NBibKomm, 1);
   ASSERT_EQ(k.D.Meldungen.size(), 1u);
   EXPECT_EQ(k.D.Meldungen[0].Art, MeldungsArt::Fehler);
+}
+
+// "Kommentar einlesen" mit einer Wahl: ".ueb" und ".hue" gleichen Namens daneben werden ohne
+// Dialog gelesen; fehlt eine, fragt ihr Dialog wie bisher.
+TEST(Anmerkungen, EinlesenNimmtUeberschriftenDaneben) {
+  Kapitelkorpus k;
+  const std::string ordner = k.Z.Projektordner();
+  std::filesystem::create_directories(ordner);
+  ZeilenSchreiben(ordner + "/a.kom", Datensatz("2", {"eins"}));
+  ZeilenSchreiben(ordner + "/a.ueb", Datensatz("3", {"Titel"}));
+  ZeilenSchreiben(ordner + "/a.hue", {"Haupt"});
+  Anmerkungen a;
+  std::string hue = "vorher";
+  int aufbauten = 0;
+  k.D.Dateien = {DateiAuswahl{ordner + "/a.kom", 1}};
+  EinleseErgebnis e = AnmerkungenEinlesen(a, hue, LetzterListenIndex(k.Z.Bibel), ordner, k.D, [&] { ++aufbauten; });
+  EXPECT_EQ(k.D.Aufrufe.size(), 1u);
+  EXPECT_TRUE(e.KommGelesen && e.UebGelesen && e.HueGelesen);
+  EXPECT_EQ(a.NBibUe, 1);
+  EXPECT_EQ(hue, "Haupt");
+  EXPECT_EQ(aufbauten, 3);
+  EXPECT_EQ(e.Dateien, (Anmerkungsdateien{ordner + "/a.kom", ordner + "/a.ueb", ordner + "/a.hue"}));
+  EXPECT_TRUE(k.D.Meldungen.empty());
+
+  // Nur die Hauptueberschrift liegt daneben: der Ueberschriftendialog kommt (Abbruch).
+  std::filesystem::remove(ordner + "/a.ueb");
+  k.D.Leeren();
+  k.D.Dateien = {DateiAuswahl{ordner + "/a.kom", 1}, std::nullopt};
+  e = AnmerkungenEinlesen(a, hue, LetzterListenIndex(k.Z.Bibel), ordner, k.D, [] {});
+  ASSERT_EQ(k.D.Aufrufe.size(), 2u);
+  EXPECT_EQ(k.D.Aufrufe[1].Dialog.Titel, "Überschriftdateien öffnen");
+  EXPECT_EQ(k.D.Aufrufe[1].Dialog.Dateiname, ordner + "/a.ueb");
+  EXPECT_TRUE(e.KommGelesen && !e.UebGelesen && e.HueGelesen);
+}
+
+// Die Dateien eines Projekts: gemerkt in der Einstellungsdatei, beim Start ohne Dialog gelesen.
+TEST(Anmerkungen, DateienMerkenUndWiederLesen) {
+  Kapitelkorpus k;
+  const std::string ordner = k.Z.Projektordner();
+  std::filesystem::create_directories(ordner);
+  ZeilenSchreiben(ordner + "/a.kom", Datensatz("2", {"eins"}));
+  ZeilenSchreiben(ordner + "/a.hue", {"Haupt"});
+  Einstellungen ini;
+  AnmerkungsdateienMerken(ini, ordner, {ordner + "/a.kom", ordner + "/a.ueb", ""});
+  AnmerkungsdateienMerken(ini, ordner, {"", "", ordner + "/a.hue"});  // leere Pfade bleiben, wie sie waren
+  AnmerkungsdateienMerken(ini, "/anderes", {"/anderes/x.kom", "", ""});
+  AnmerkungsdateienMerken(ini, "/mit=gleich", {"/y.kom", "", ""});  // wuerde die Datei zerbrechen
+  const Anmerkungsdateien gemerkt = GemerkteAnmerkungsdateien(ini, ordner);
+  EXPECT_EQ(gemerkt, (Anmerkungsdateien{ordner + "/a.kom", ordner + "/a.ueb", ordner + "/a.hue"}));
+  EXPECT_EQ(GemerkteAnmerkungsdateien(ini, "/anderes").Kom, "/anderes/x.kom");
+  EXPECT_TRUE(GemerkteAnmerkungsdateien(ini, "/mit=gleich").Leer());
+  EXPECT_TRUE(GemerkteAnmerkungsdateien(ini, "/nie").Leer());
+
+  Anmerkungen a;
+  std::string hue = "@", info;
+  const EinleseErgebnis e = AnmerkungsdateienWiederLesen(gemerkt, LetzterListenIndex(k.Z.Bibel), a, hue, info);
+  EXPECT_TRUE(e.KommGelesen && !e.UebGelesen && e.HueGelesen);
+  EXPECT_EQ(a.NBibKomm, 1);
+  EXPECT_EQ(hue, "Haupt");
+  EXPECT_FALSE(a.KommGeaendert);
+  EXPECT_EQ(info, "Kommentare und Überschriften des Projekts wieder eingelesen: a.kom, a.hue; "
+                  "nicht lesbar oder fehlerhaft: a.ueb");
+  EXPECT_TRUE(k.D.Meldungen.empty());
 }
 
 }  // namespace

@@ -141,6 +141,8 @@ TEST(KapitelDruckversion, DruckenInEinePdfDatei) {
   ASSERT_EQ(l.dialoge.Aufrufe.size(), 1u);
   EXPECT_EQ(l.dialoge.Aufrufe[0].Art, "drucker");
   EXPECT_EQ(l.dialoge.Aufrufe[0].Dialog.Titel, "Ausdruck des angezeigten Bibeltextes");
+  // Vorschlag fuer eine Datei: Projektordner und Bereich (mit Hauptueberschrift diese).
+  EXPECT_EQ(l.dialoge.Aufrufe[0].Dialog.Dateiname, l.Z().Projektordner() + "/Genesis 4,1 bis Genesis 4,6.pdf");
   EXPECT_EQ(PdfSeiten(l.ordner / "druck.pdf"), t->Druck->LetzteSeite() + 1);
   EXPECT_GE(t->Druck->LetzteSeite(), 2);
 

@@ -17,7 +17,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
@@ -27,6 +31,12 @@
 namespace {
 
 using L = std::vector<std::string>;
+
+// Oeffnet das Kapitelfenster wie ein gewaehlter Fund (fuer einen beliebigen Lauf).
+void FundOeffnen(Fensterlauf& l, int32_t v) {
+  l.Z().Direkteinstieg = false;
+  l.K()->BibelKapitelZeige(v);
+}
 
 class Lauf : public Fensterlauf {
  public:
@@ -233,6 +243,92 @@ TEST(Kapitelfenster, PfeiltastenInDerErgebnislisteFolgen) {
   // Aktiviert die Plattform das Kapitelfenster doch, gibt es Aktivierung und Fokus gleich zurueck.
   EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == liste; }, 2000))
       << S(QApplication::focusWidget()->objectName()) << " in " << S(QApplication::focusWidget()->window()->objectName());
+}
+
+// Der gefundene Vers ist markiert und sichtbar, auch am Ende eines langen Kapitels und beim
+// Weitergehen durch die Ergebnisliste; der Direkteinstieg markiert nichts.
+TEST(Kapitelfenster, FundversMarkiertUndSichtbar) {
+  Lauf l;
+  TBibeltext* t = l.T();
+  auto markiert = [&] { return S(t->Fundverstext()); };
+  // Der Anfang des Verses ist im sichtbaren Teil, sein Grund hell, die Woerter darin hervorgehoben.
+  auto sichtbar = [&] {
+    const QTextCursor c = t->BibKapMemo->textCursor();
+    const QTextBlock blk = c.block();
+    bool grund = false;
+    for (const QTextLayout::FormatRange& f : blk.layout()->formats())
+      grund = grund || (f.start <= c.positionInBlock() && f.start + f.length > c.positionInBlock() &&
+                        f.format.background().color() == QColor(236, 244, 255));
+    return grund && t->BibKapMemo->viewport()->rect().contains(t->BibKapMemo->cursorRect(c));
+  };
+  const struct {
+    int kapitel, vers;
+    bool absaetze;
+  } faelle[] = {{5, 20, false}, {5, 12, false}, {5, 1, false}, {5, 19, true}, {4, 3, true}};
+  for (const auto& f : faelle) {
+    const QSignalBlocker sperre(t->VAbs);
+    t->VAbs->setChecked(f.absaetze);
+    l.Fund(KapitelVers(1, f.kapitel, f.vers));
+    QApplication::processEvents();
+    const std::string nummer = f.vers == 1 ? std::to_string(f.kapitel) + ",1" : std::to_string(f.vers);
+    EXPECT_EQ(markiert(), "(" + nummer + ") " + TestVerstext(f.kapitel, f.vers)) << f.kapitel << "," << f.vers;
+    EXPECT_TRUE(sichtbar()) << f.kapitel << "," << f.vers;
+  }
+  // Ein langer Kommentar vor dem letzten Vers von Kapitel 5 schiebt ihn weit nach unten: das Memo
+  // rollt zu ihm. Ohne Versnummern ist der Vers allein markiert.
+  l.Fund(KapitelVers(1, 5, 20));
+  t->TextmVNr->setChecked(false);
+  std::string lang;
+  for (int i = 0; i < 80; ++i) lang += "Absatz " + std::to_string(i) + "@\n";
+  l.NeuerKommentar(18, lang);
+  l.Fund(KapitelVers(1, 5, 20));
+  QApplication::processEvents();
+  EXPECT_EQ(markiert(), TestVerstext(5, 20));
+  EXPECT_TRUE(sichtbar());
+  EXPECT_GT(t->BibKapMemo->verticalScrollBar()->value(), 0);
+
+  l.K()->BuchDE->setCurrentIndex(1);
+  Q_EMIT l.K()->BuchDE->activated(1);
+  l.Klick("SprungBT");
+  t->Aktivieren();
+  EXPECT_EQ(markiert(), "");
+}
+
+// Strg+Pfeil und Bild-Tasten gehen von Fund zu Fund, auch ueber Verse mit mehreren
+// Anzeigezeilen (Vers 1 hat zwei); das Kapitelfenster folgt.
+TEST(Kapitelfenster, VonFundZuFund) {
+  Lauf l;
+  l.K()->WortfeldSetzen({"Vers"});
+  l.Klick("NeuBibelstellenSuch");
+  Listenfeld* liste = l.K()->SuchErgeb;
+  liste->setFocus();
+  liste->SetzeItemIndex(0);
+  ASSERT_EQ(l.Z().BibKapVers, KapitelVers(1, 1, 1));
+  const struct {
+    Qt::Key taste;
+    Qt::KeyboardModifiers umschalter;
+    int zeile;
+    int32_t vers;
+  } schritte[] = {
+      {Qt::Key_Down, Qt::ControlModifier, 3, KapitelVers(1, 1, 2)},
+      {Qt::Key_PageDown, Qt::NoModifier, 5, KapitelVers(1, 1, 3)},
+      {Qt::Key_PageDown, Qt::NoModifier, 7, KapitelVers(1, 2, 1)},
+      {Qt::Key_Down, Qt::NoModifier, 8, KapitelVers(1, 2, 1)},  // eine Zeile, derselbe Vers
+      {Qt::Key_Up, Qt::ControlModifier, 7, KapitelVers(1, 2, 1)},  // von der Anzeigezeile zur eigenen Kopfzeile
+      {Qt::Key_PageUp, Qt::NoModifier, 5, KapitelVers(1, 1, 3)},
+      {Qt::Key_Up, Qt::ControlModifier, 3, KapitelVers(1, 1, 2)},
+  };
+  for (const auto& s : schritte) {
+    QTest::keyClick(liste, s.taste, s.umschalter);
+    EXPECT_EQ(liste->ItemIndex(), s.zeile) << s.zeile;
+    EXPECT_EQ(l.Z().BibKapVers, s.vers) << s.zeile;
+  }
+  // Am Ende bleibt die Auswahl beim letzten Fund.
+  const int letzte = liste->Anzahl() - 2;  // Kopfzeile von Exodus 2,5 (eine Anzeigezeile)
+  liste->SetzeItemIndex(letzte);
+  QTest::keyClick(liste, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(liste->ItemIndex(), letzte);
+  EXPECT_EQ(l.Z().BibKapVers, KapitelVers(2, 2, 5));
 }
 
 TEST(Kapitelfenster, Direkteinstieg) {
@@ -590,6 +686,41 @@ TEST(Kapitelfenster, KommentarVorDerVerswahlGehtNichtVerloren) {
   // Der naechste Vers beginnt wieder mit leerem Feld.
   l.Waehle(t->KommCBox, 3);
   EXPECT_EQ(S(t->KommMemo->toPlainText()), "");
+}
+
+// Nach einem Neustart sind die gespeicherten Kommentare und Ueberschriften wieder da, ohne
+// Dialog; die Informationszeile sagt es.
+TEST(Kapitelfenster, AnmerkungenNachDemNeustart) {
+  Lauf l;
+  TBibeltext* t = l.T();
+  l.Fund(KapitelVers(1, 1, 1));
+  l.NeuerKommentar(0, "Bleibt");
+  l.NeueUeberschrift(1, "Auch");
+  t->HUe->setText("Haupt");
+  const std::string p = l.Z().Projektordner();
+  std::filesystem::create_directories(p);
+  l.dialoge.Dateien = {DateiAuswahl{p + "/sitzung", 1}, DateiAuswahl{p + "/sitzung.ueb", 1},
+                       DateiAuswahl{p + "/sitzung.hue", 1}};
+  t->SpKomm->click();
+  ASSERT_FALSE(t->AnmerkungenGeaendert());
+  l.K()->close();
+  FensterFreigeben();
+
+  Fensterlauf neu(l.ordner.Pfad());
+  neu.Starten();
+  TBibeltext* t2 = Fenster().Bibeltext;
+  EXPECT_EQ(t2->Ansicht.Anm.NBibKomm, 1);
+  EXPECT_EQ(t2->Ansicht.Anm.NBibUe, 1);
+  EXPECT_EQ(S(t2->HUe->text()), "Haupt");
+  EXPECT_FALSE(t2->AnmerkungenGeaendert());
+  EXPECT_TRUE(neu.dialoge.Aufrufe.empty());
+  EXPECT_EQ(S(neu.K()->SuchErgebnisse->text()),
+            "Kommentare und Überschriften des Projekts wieder eingelesen: sitzung.kom, sitzung.ueb, sitzung.hue");
+  FundOeffnen(neu, KapitelVers(1, 1, 1));
+  const L memo = t2->MemoZeilen();
+  EXPECT_EQ(memo[0], "Haupt");
+  EXPECT_NE(std::find(memo.begin(), memo.end(), "Bleibt"), memo.end());
+  EXPECT_NE(std::find(memo.begin(), memo.end(), "Auch"), memo.end());
 }
 
 TEST(Kapitelfenster, GeometrieBeiDerErstenAktivierung) {

@@ -146,7 +146,8 @@ TEST(Druckbild, GrenzenRingUndZuruecksetzen) {
   l.Klicke(l.d->DrBVersBtn);
   l.Klicke(l.d->DrWFBtn);
   EXPECT_EQ(l.Reiter(), (L{"Wortfeld (1)", "Verse (2)"}));
-  EXPECT_EQ(l.dialoge.Texte(), L{"Die Erzeugung der Bilder wurde nach 1 Durchläufen abgebrochen."});
+  EXPECT_EQ(l.dialoge.Texte(), L{"Die Erzeugung der Bilder wurde nach 1 Durchläufen abgebrochen.\rEs wurden 2 "
+                                 "Seiten erzeugt.\rFür mehr Seiten erhöhen Sie „Maximalzahl der Bilder“ und erzeugen die Seiten neu."});
   EXPECT_EQ(l.d->Satz().Seitenslot, 1);
   // Zwei Durchlaeufe: die naechste Seite geht in Slot 0 und ersetzt dessen Reiter.
   // Der Durchlauf bleibt beim Aendern von DLB; erst "Alle Bilder löschen" beginnt neu.
@@ -222,6 +223,10 @@ TEST(Druckbild, DruckenInPdf) {
   EXPECT_EQ(l.Drucke(l.d->DrStat, "stat.pdf"), 4);
   EXPECT_EQ(l.Drucke(l.d->DrWF, "wf.pdf"), 1);
   EXPECT_EQ(l.Drucke(l.d->DrAkt, "akt.pdf"), 1);
+  EXPECT_EQ(l.dialoge.Aufrufe.back().Dialog.Dateiname, l.Z().Projektordner() + "/Wortfeld (2).pdf");
+  l.K()->WFName->setText(QStringLiteral("Liebe"));
+  EXPECT_EQ(l.Drucke(l.d->DrVerse, "verse.pdf"), 1);
+  EXPECT_EQ(l.dialoge.Aufrufe.back().Dialog.Dateiname, l.Z().Projektordner() + "/Liebe - Verse.pdf");
   l.d->DrSeiten->setText(QStringLiteral("4,1 6-99"));
   EXPECT_EQ(l.Drucke(l.d->DrAngegeben, "liste.pdf"), 3);
   // "-" druckt nichts; ein abgebrochener Dialog auch nicht.
@@ -270,7 +275,8 @@ TEST(Druckbild, StatistikseitenUndGesamteBibel) {
   l.Klicke(l.d->DrBuchStatBtn);
   EXPECT_EQ(S(st->AnzSt->text()), "2");
   EXPECT_EQ(l.d->DruckTab->count(), 30);
-  EXPECT_EQ(l.dialoge.Texte(), L{"Die Erzeugung der Bilder wurde nach 1 Durchläufen abgebrochen."});
+  EXPECT_EQ(l.dialoge.Texte(), L{"Die Erzeugung der Bilder wurde nach 1 Durchläufen abgebrochen.\rEs wurden 30 "
+                                 "Seiten erzeugt.\rFür mehr Seiten erhöhen Sie „Maximalzahl der Bilder“ und erzeugen die Seiten neu."});
 }
 
 TEST(Druckbild, SpeichernAlsBmp) {

@@ -112,7 +112,10 @@ TEST_F(Satz, RingMitZweiSlotsUndEinemDurchlaufBrichtAb) {
   EXPECT_EQ(S.Beschriftungen, (L{"Verse (1)", "Verse (2)"}));
   EXPECT_TRUE(S.Abbruch);
   EXPECT_EQ(S.Seitenslot, 1);
-  EXPECT_EQ(D.Texte(), L{"Die Erzeugung der Bilder wurde nach 1 Durchläufen abgebrochen."});
+  // Die Meldung sagt, wie weit die Seiten reichen und was man tun kann.
+  EXPECT_EQ(D.Texte(), L{"Die Erzeugung der Bilder wurde nach 1 Durchläufen abgebrochen.\rEs wurden 2 Seiten "
+                         "erzeugt; nicht darauf stehen die Verse ab Fund 101 (Mt 5,101) bis Fund 150 (Mt 5,150), "
+                         "50 Verse.\rFür mehr Seiten erhöhen Sie „Maximalzahl der Bilder“ und erzeugen die Seiten neu."});
   EXPECT_EQ(S.Seiten.size(), 2u);
 }
 
@@ -127,7 +130,9 @@ TEST_F(Satz, RingMitZweiDurchlaeufenUeberschreibtSlotNull) {
   // Eine dritte Runde beginnt nicht: nach Seite 4 ist Schluss, mit der Zahl 2.
   Versseiten(6);
   EXPECT_TRUE(S.Abbruch);
-  EXPECT_EQ(D.LetzterText(), "Die Erzeugung der Bilder wurde nach 2 Durchläufen abgebrochen.");
+  EXPECT_EQ(D.LetzterText(), "Die Erzeugung der Bilder wurde nach 2 Durchläufen abgebrochen.\rEs wurden 2 Seiten "
+                             "erzeugt; nicht darauf stehen die Verse ab Fund 51 (Mt 5,51) bis Fund 150 (Mt 5,150), "
+                             "100 Verse. Frühere Seiten wurden dabei überschrieben.\rFür mehr Seiten erhöhen Sie „Maximalzahl der Bilder“ und erzeugen die Seiten neu.");
   EXPECT_EQ(S.Beschriftungen, (L{"Verse (3)", "Verse (4)"}));
 }
 

@@ -176,7 +176,8 @@ TEST_F(Statistikseiten, GesamteBibelEndetAmEinunddreissigstenSlot) {
   EXPECT_EQ(S.Anzahl(), 30);
   EXPECT_TRUE(S.Abbruch);
   EXPECT_EQ(S.Seitenslot, 29);
-  EXPECT_EQ(D.Texte(), L{"Die Erzeugung der Bilder wurde nach 1 Durchläufen abgebrochen."});
+  EXPECT_EQ(D.Texte(), L{"Die Erzeugung der Bilder wurde nach 1 Durchläufen abgebrochen.\rEs wurden 30 Seiten "
+                         "erzeugt.\rFür mehr Seiten erhöhen Sie „Maximalzahl der Bilder“ und erzeugen die Seiten neu."});
 }
 
 }  // namespace

@@ -303,6 +303,14 @@ TEST(Ergebnisliste, SprungZurKopfzeileDarueber) {
     EXPECT_TRUE(z.Gefunden) << index;
     EXPECT_EQ(z.Versindex, vers) << index;
   }
+  // Von Fund zu Fund: dieselben Kopfzeilen, die auch der Sprung erkennt.
+  const struct {
+    int index, richtung, ziel;
+  } nachbarn[] = {{-1, 1, 0}, {0, 1, 3},  {1, 1, 3},  {2, -1, 0}, {0, -1, 0}, {4, -1, 3},
+                  {3, -1, 0}, {5, 1, 6},  {8, 1, 8},  {12, -1, 8}, {-1, -1, -1}};
+  for (const auto& n : nachbarn)
+    EXPECT_EQ(NachbarFund(liste, n.index, n.richtung, fund.size()), n.ziel) << n.index << " " << n.richtung;
+  EXPECT_EQ(NachbarFund({}, -1, 1, 0), -1);
   Sprungziel z = ErgebnisSprungziel({"ohne", "Nummer (0)"}, 1, fund);
   EXPECT_FALSE(z.Gefunden);
   EXPECT_EQ(z.Meldung, "Subroutine SuchErgebSelectionChange\rNummer in der Versnummernliste wurde nicht gefunden.");

@@ -56,6 +56,8 @@ std::optional<std::string> SkriptDialoge::OrdnerWaehlen(const std::string& titel
 bool SkriptDialoge::DruckerWaehlen(QPrinter& drucker, const std::string& titel) {
   DateiDialog d;
   d.Titel = titel;
+  d.Dateiname = Druckdateivorschlag;
+  Druckdateivorschlag.clear();
   Aufrufe.push_back({"drucker", d});
   if (Drucker.empty()) return false;
   bool a = Drucker.front();

@@ -49,6 +49,18 @@ std::vector<std::string> Gestroemt(const std::string& pfad, std::size_t stueck, 
 }
 }  // namespace
 
+TEST(Dateien, DateinamenteilAusText) {
+  const std::pair<std::string, std::string> faelle[] = {
+      {"Genesis 5,1   bis   Genesis 5,20", "Genesis 5,1 bis Genesis 5,20"},
+      {"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"},
+      {"  ..Zeile\r\nzwei\x01.  ", "Zeile zwei_"},
+      {"...", ""},
+      {"Größe", "Größe"},
+      {std::string(99, 'a') + "ä", std::string(99, 'a')},  // nicht mitten im Zeichen abschneiden
+  };
+  for (const auto& [text, name] : faelle) EXPECT_EQ(Dateinamenteil(text), name) << text;
+}
+
 TEST(Dateien, ZeilenendenUndLetzteLeereZeile) {
   struct Fall {
     std::string inhalt;
