@@ -19,7 +19,7 @@ namespace {
 
 const char kAufruf[] =
     "Aufruf: tessaril-cli analyse BIBELVERZEICHNIS WORTFELDDATEI [--fragmente] [--gross]\n"
-    "        [--von VERSNUMMER] [--bis VERSNUMMER] [--und WORTFELDDATEI]... [--nicht WORTFELDDATEI]...\n"
+    "        [--von VERSNUMMER] [--bis VERSNUMMER] [--und WORTFELDDATEI]... [--nicht WORTFELDDATEI]... [--umkreis K]\n"
     "        --ansicht woerter|kwic|verteilung [--sortierung stelle|wort|1L|2L|1R|2R] [--kontext N]\n"
     "        [--zeile WORTFELDDATEI]... [--format tsv|htm|png|pdf] [--breite PIXEL] [-o DATEI]\n";
 
@@ -84,7 +84,7 @@ int BefehlAnalyse(int argc, char** argv) {
 
   Zustand z;
   z.Bibelverzeichnis = frei[0];
-  if (std::string f; !SuchdatenLaden(z, true, f)) {
+  if (std::string f; !SuchdatenLaden(z, true, f) || (suche.Umkreis > 0 && !KapitelzuordnungLaden(z, f))) {
     std::cerr << f << "\n";
     return 2;
   }
