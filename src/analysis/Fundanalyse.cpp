@@ -361,16 +361,47 @@ std::vector<Kollokation> KollokationenBerechnen(const Bibeldaten& b, const std::
   std::vector<char> inF(static_cast<std::size_t>(std::max(verse, 0)), 0);
   for (const std::int32_t v : funde)
     if (v >= 0 && v < verse) inF[static_cast<std::size_t>(v)] = 1;
+  // Offene Streutabelle ueber die Woerter (FNV-1a); die Bibel hat einige zehntausend Wortformen.
   struct Zahl {
+    std::string_view Wort;
+    std::uint64_t Kennung = 0;
     std::int64_t A = 0, B = 0;
   };
-  std::unordered_map<std::string_view, Zahl> zahlen;
-  zahlen.reserve(1 << 15);
+  std::vector<Zahl> tabelle(std::size_t{1} << 16);
+  std::size_t maske = tabelle.size() - 1, belegt = 0;
+  auto streuwert = [](std::string_view w) {
+    std::uint64_t h = 1469598103934665603ULL;
+    for (const char ch : w) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
+    return h | 1;  // 0 heisst frei
+  };
+  auto platz = [&](std::vector<Zahl>& t, std::size_t m, std::string_view w, std::uint64_t h) -> Zahl& {
+    for (std::size_t i = h & m;; i = (i + 1) & m) {
+      Zahl& z = t[i];
+      if (z.Kennung == 0 || (z.Kennung == h && z.Wort == w)) return z;
+    }
+  };
   std::int64_t c = 0, d = 0;
   auto zaehlen = [&](std::int32_t v, bool f) {
     Wortscanner scanner(texte[static_cast<std::size_t>(v)]);
     for (WortFund w; scanner.Naechstes(w);) {
-      Zahl& z = zahlen[w.Wort];
+      const std::uint64_t h = streuwert(w.Wort);
+      Zahl& z = platz(tabelle, maske, w.Wort, h);
+      if (z.Kennung == 0) {
+        z.Kennung = h;
+        z.Wort = w.Wort;
+        if (++belegt * 2 > tabelle.size()) {
+          std::vector<Zahl> neu(tabelle.size() * 2);
+          const std::size_t m = neu.size() - 1;
+          for (const Zahl& x : tabelle)
+            if (x.Kennung != 0) platz(neu, m, x.Wort, x.Kennung) = x;
+          tabelle.swap(neu);
+          maske = m;
+          Zahl& y = platz(tabelle, maske, w.Wort, h);
+          if (f) ++y.A, ++c;
+          else ++y.B, ++d;
+          continue;
+        }
+      }
       if (f) ++z.A, ++c;
       else ++z.B, ++d;
     }
@@ -383,7 +414,9 @@ std::vector<Kollokation> KollokationenBerechnen(const Bibeldaten& b, const std::
   if (c == 0 || d == 0) return r;
   const Wortfeldsuche feld(wortfeld, modus);
   const double n = static_cast<double>(c + d);
-  for (const auto& [wort, z] : zahlen) {
+  for (const Zahl& z : tabelle) {
+    if (z.Kennung == 0) continue;
+    const std::string_view wort = z.Wort;
     // a/c <= b/d ganzzahlig verglichen: keine Rundung an der Grenze.
     if (z.A < mindestens || z.A * d <= z.B * c) continue;
     if (feld.Passt(wort)) continue;
