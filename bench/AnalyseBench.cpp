@@ -1,6 +1,6 @@
 // Fundanalyse einer ganzen Bibel mit einem Ergebnis von 10.000 Versen (jeder dritte Vers):
 // Wortanteile (Ziel hoechstens 10 ms), 20.000 Konkordanzzeilen gebildet und sortiert (40 ms),
-// der Streifen mit 8 Zeilen zu je 10.000 Versen, 1200 Pixel breit (20 ms).
+// der Streifen mit 8 Zeilen zu je 10.000 Versen, 1200 Pixel breit (20 ms), Kollokationen (60 ms).
 // TESSARIL_BIBEL=<Bibelverzeichnis> misst an einer echten Bibel, sonst an einer erzeugten (dort
 // tragen "Vers", "Kapitel", "Wort" und "hier" die Treffer).
 #include "analysis/Fundanalyse.h"
@@ -71,6 +71,20 @@ void Konkordanz20000(benchmark::State& state) {
   state.counters["Zeilen"] = static_cast<double>(a.Woerter.size());
 }
 
+// Kollokationen des Ergebnisses gegen den Rest der ganzen Bibel (Ziel hoechstens 60 ms).
+void Kollokationen10000(benchmark::State& state) {
+  Zustand& z = Daten();
+  std::vector<std::int32_t> verse;
+  for (const std::string& f : z.Fundliste) verse.push_back(FundlistenNummer(f));
+  std::size_t n = 0;
+  for (auto _ : state) {
+    const auto k = KollokationenBerechnen(z.Bibel, verse, {"Gott", "HERR"}, Suchmodus{}, 0, z.Bibel.LetzterVersIndex);
+    n = k.size();
+    benchmark::DoNotOptimize(k);
+  }
+  state.counters["Kollokationen"] = static_cast<double>(n);
+}
+
 void Streifen8Zeilen(benchmark::State& state) {
   Zustand& z = Daten();
   Verteilungsbild d;
@@ -91,6 +105,7 @@ void Streifen8Zeilen(benchmark::State& state) {
 BENCHMARK(Wortanteile10000)->Arg(0)->Arg(1)->ArgName("fragmente")->Unit(benchmark::kMillisecond);
 BENCHMARK(Konkordanz20000)->Arg(0)->Arg(1)->Arg(3)->Arg(5)->ArgName("sortierung")->Unit(benchmark::kMillisecond);
 BENCHMARK(Streifen8Zeilen)->Unit(benchmark::kMillisecond);
+BENCHMARK(Kollokationen10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

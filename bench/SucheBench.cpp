@@ -113,6 +113,7 @@ void Und(benchmark::State& state, Suchmodus modus) {
   Suchauftrag a;
   a.Schritt = Suchschritt::Und;
   a.Modus = modus;
+  a.Umkreis = static_cast<std::int32_t>(state.range(0));  // Ziel: Umkreis 3 hoechstens 1,2 x Umkreis 0
   for (auto _ : state) {
     Suchergebnis e = Suchen(t.z.Bibel, t.wortfeld, a, fund);
     benchmark::DoNotOptimize(e);
@@ -139,7 +140,7 @@ void ExportHtmlZehntausend(benchmark::State& state) {
 BENCHMARK(OderGanzeWoerter)->Unit(benchmark::kMillisecond);
 BENCHMARK(OderFragmenteOhneGross)->Unit(benchmark::kMillisecond);
 BENCHMARK(OderFragmenteMitGross)->Unit(benchmark::kMillisecond);
-BENCHMARK(UndGanzeWoerter)->Unit(benchmark::kMillisecond);
-BENCHMARK(UndFragmenteOhneGross)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndGanzeWoerter)->Arg(0)->Arg(3)->ArgName("umkreis")->Unit(benchmark::kMillisecond);
+BENCHMARK(UndFragmenteOhneGross)->Arg(0)->Arg(3)->ArgName("umkreis")->Unit(benchmark::kMillisecond);
 BENCHMARK(ErgebnislisteZehntausend)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportHtmlZehntausend)->Unit(benchmark::kMillisecond);

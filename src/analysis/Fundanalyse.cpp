@@ -6,6 +6,8 @@
 #include "text/Wortscanner.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string_view>
 #include <unordered_map>
 
@@ -343,6 +345,106 @@ Analysetabelle VerteilungTabelle(const Bibeldaten& b, const Fundanalyse& a) {
   t.Zeilen.reserve(a.Verse.size() + 1);
   t.Zeilen.push_back({"Versnummer", "Stelle"});
   for (const std::int32_t v : a.Verse) t.Zeilen.push_back({std::to_string(v + 1), VersAdresse(b, v)});
+  return t;
+}
+
+std::vector<Kollokation> KollokationenBerechnen(const Bibeldaten& b, const std::vector<std::int32_t>& funde,
+                                                const std::vector<std::string>& wortfeld, Suchmodus modus,
+                                                std::int32_t von, std::int32_t bis, std::int32_t mindestens,
+                                                std::int32_t anzahl) {
+  const Zeilenliste& texte = b.VerslisteS[VsText];
+  const auto verse = static_cast<std::int32_t>(std::min<std::size_t>(texte.size(), static_cast<std::size_t>(
+                                                                                        std::max(b.LetzterVersIndex + 1, 0))));
+  von = std::max(von, 0);
+  bis = std::min(bis, verse - 1);
+  // Jeder Fundvers einmal; die Woerter zeigen in den Verstext (bleibt bis zum Ende stehen).
+  std::vector<char> inF(static_cast<std::size_t>(std::max(verse, 0)), 0);
+  for (const std::int32_t v : funde)
+    if (v >= 0 && v < verse) inF[static_cast<std::size_t>(v)] = 1;
+  // Offene Streutabelle ueber die Woerter (FNV-1a); die Bibel hat einige zehntausend Wortformen.
+  struct Zahl {
+    std::string_view Wort;
+    std::uint64_t Kennung = 0;
+    std::int64_t A = 0, B = 0;
+  };
+  std::vector<Zahl> tabelle(std::size_t{1} << 16);
+  std::size_t maske = tabelle.size() - 1, belegt = 0;
+  auto streuwert = [](std::string_view w) {
+    std::uint64_t h = 1469598103934665603ULL;
+    for (const char ch : w) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
+    return h | 1;  // 0 heisst frei
+  };
+  auto platz = [&](std::vector<Zahl>& t, std::size_t m, std::string_view w, std::uint64_t h) -> Zahl& {
+    for (std::size_t i = h & m;; i = (i + 1) & m) {
+      Zahl& z = t[i];
+      if (z.Kennung == 0 || (z.Kennung == h && z.Wort == w)) return z;
+    }
+  };
+  std::int64_t c = 0, d = 0;
+  auto zaehlen = [&](std::int32_t v, bool f) {
+    Wortscanner scanner(texte[static_cast<std::size_t>(v)]);
+    for (WortFund w; scanner.Naechstes(w);) {
+      const std::uint64_t h = streuwert(w.Wort);
+      Zahl& z = platz(tabelle, maske, w.Wort, h);
+      if (z.Kennung == 0) {
+        z.Kennung = h;
+        z.Wort = w.Wort;
+        if (++belegt * 2 > tabelle.size()) {
+          std::vector<Zahl> neu(tabelle.size() * 2);
+          const std::size_t m = neu.size() - 1;
+          for (const Zahl& x : tabelle)
+            if (x.Kennung != 0) platz(neu, m, x.Wort, x.Kennung) = x;
+          tabelle.swap(neu);
+          maske = m;
+          Zahl& y = platz(tabelle, maske, w.Wort, h);
+          if (f) ++y.A, ++c;
+          else ++y.B, ++d;
+          continue;
+        }
+      }
+      if (f) ++z.A, ++c;
+      else ++z.B, ++d;
+    }
+  };
+  for (std::int32_t v = 0; v < verse; ++v)
+    if (inF[static_cast<std::size_t>(v)]) zaehlen(v, true);
+  for (std::int32_t v = von; v <= bis; ++v)
+    if (!inF[static_cast<std::size_t>(v)]) zaehlen(v, false);
+  std::vector<Kollokation> r;
+  if (c == 0 || d == 0) return r;
+  const Wortfeldsuche feld(wortfeld, modus);
+  const double n = static_cast<double>(c + d);
+  for (const Zahl& z : tabelle) {
+    if (z.Kennung == 0) continue;
+    const std::string_view wort = z.Wort;
+    // a/c <= b/d ganzzahlig verglichen: keine Rundung an der Grenze.
+    if (z.A < mindestens || z.A * d <= z.B * c) continue;
+    if (feld.Passt(wort)) continue;
+    const double a = static_cast<double>(z.A), bb = static_cast<double>(z.B);
+    const double e1 = static_cast<double>(c) * (a + bb) / n, e2 = static_cast<double>(d) * (a + bb) / n;
+    double g = a * std::log(a / e1);
+    if (z.B > 0) g += bb * std::log(bb / e2);
+    r.push_back({std::string(wort), static_cast<std::int32_t>(z.A), static_cast<std::int32_t>(z.B), 2 * g});
+  }
+  std::sort(r.begin(), r.end(), [](const Kollokation& x, const Kollokation& y) {
+    if (x.LogLikelihood != y.LogLikelihood) return x.LogLikelihood > y.LogLikelihood;
+    return x.Wort < y.Wort;
+  });
+  if (r.size() > static_cast<std::size_t>(std::max(anzahl, 0))) r.resize(static_cast<std::size_t>(std::max(anzahl, 0)));
+  return r;
+}
+
+Analysetabelle KollokationenTabelle(const std::vector<Kollokation>& k) {
+  Analysetabelle t;
+  t.Zeilen.reserve(k.size() + 1);
+  t.Zeilen.push_back({"Wort", "in Funden", "im Rest", "Log-Likelihood"});
+  for (const Kollokation& x : k) {
+    char wert[64];
+    std::snprintf(wert, sizeof wert, "%.2f", x.LogLikelihood);
+    std::string g = wert;
+    std::replace(g.begin(), g.end(), '.', ',');
+    t.Zeilen.push_back({x.Wort, std::to_string(x.InFunden), std::to_string(x.ImRest), std::move(g)});
+  }
   return t;
 }
 

@@ -117,9 +117,28 @@ struct Verteilungsbild {
 std::vector<std::int32_t> VerteilungSuchen(const Bibeldaten& b, const std::vector<std::string>& wortfeld,
                                            Suchmodus modus, std::int32_t von, std::int32_t bis);
 
+// --- 4. Kollokationen
+
+// Ein Wort, das in den Fundversen auffallend haeufiger steht als im Rest des Bereichs.
+struct Kollokation {
+  std::string Wort;
+  std::int32_t InFunden = 0;  // a: Vorkommen in den Fundversen
+  std::int32_t ImRest = 0;    // b: Vorkommen in den uebrigen Versen des Bereichs
+  double LogLikelihood = 0;   // G²
+};
+
+// F = die Fundverse (jeder einmal), Rest = Verse von [von, bis] ohne F. Woerter des Verstextes nach
+// den Wortregeln der Wortliste in genauer Form; weg faellt, was das Wortfeld trifft (Regel der
+// Suche), seltener als mindestens in F steht oder in F nicht haeufiger ist als im Rest. Nach G²
+// absteigend, dann byteweise; hoechstens anzahl.
+std::vector<Kollokation> KollokationenBerechnen(const Bibeldaten& b, const std::vector<std::int32_t>& funde,
+                                                const std::vector<std::string>& wortfeld, Suchmodus modus,
+                                                std::int32_t von, std::int32_t bis, std::int32_t mindestens = 3,
+                                                std::int32_t anzahl = 50);
+
 // --- Tabellen fuer Export und Kommandozeile
 
-enum class Analyseansicht { Woerter, Kwic, Verteilung };
+enum class Analyseansicht { Woerter, Kwic, Verteilung, Kollokationen };
 
 // Kopfzeile und Zeilen einer Ansicht als Zellen.
 struct Analysetabelle {
@@ -130,6 +149,8 @@ Analysetabelle WoerterTabelle(const Wortanteile& w);
 Analysetabelle KwicTabelle(const Bibeldaten& b, const Fundanalyse& a, const std::vector<std::uint32_t>& ordnung,
                            int kontext);
 Analysetabelle VerteilungTabelle(const Bibeldaten& b, const Fundanalyse& a);
+// G² mit zwei Nachkommastellen und Dezimalkomma.
+Analysetabelle KollokationenTabelle(const std::vector<Kollokation>& k);
 
 // Zeilen einer Tabelle zum Schreiben (ohne Zeilenende): tsv in UTF-8 (Tabulator zwischen den
 // Feldern), Ansi als tsv in Windows-1252, Html als kleines Dokument (UTF-8, maskiert).

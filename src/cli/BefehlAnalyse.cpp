@@ -18,8 +18,9 @@ namespace {
 
 const char kAufruf[] =
     "Aufruf: tessaril-cli analyse BIBELVERZEICHNIS WORTFELDDATEI [--fragmente] [--gross]\n"
-    "        [--von VERSNUMMER] [--bis VERSNUMMER] [--und WORTFELDDATEI]... [--nicht WORTFELDDATEI]...\n"
-    "        --ansicht woerter|kwic|verteilung [--sortierung stelle|wort|1L|2L|1R|2R] [--kontext N]\n"
+    "        [--von VERSNUMMER] [--bis VERSNUMMER] [--und WORTFELDDATEI]... [--nicht WORTFELDDATEI]... [--umkreis K]\n"
+    "        --ansicht woerter|kwic|verteilung|kollokationen [--sortierung stelle|wort|1L|2L|1R|2R] [--kontext N]\n"
+    "        [--mindestens N] [--anzahl N]\n"
     "        [--zeile WORTFELDDATEI]... [--format tsv|htm|png|pdf] [--breite PIXEL] [-o DATEI]\n";
 
 constexpr int kMaxZeilen = 8;  // Zeilen des Streifens samt Ergebnis
@@ -46,6 +47,7 @@ int BefehlAnalyse(int argc, char** argv) {
   std::vector<std::string> frei, zeilen;
   Suchaufruf suche;
   std::string ansicht, sortierung = "stelle", kontext = "40", format = "tsv", breite = "1200", ausgabe;
+  std::string mindestens = "3", anzahl = "50";
   bool fehler = false;
   for (int i = 1; i < argc && !fehler; ++i) {
     const std::string a = argv[i];
@@ -56,6 +58,8 @@ int BefehlAnalyse(int argc, char** argv) {
     else if (a == "--kontext") OptionswertLesen(argc, argv, i, kontext, fehler);
     else if (a == "--format") OptionswertLesen(argc, argv, i, format, fehler);
     else if (a == "--breite") OptionswertLesen(argc, argv, i, breite, fehler);
+    else if (a == "--mindestens") OptionswertLesen(argc, argv, i, mindestens, fehler);
+    else if (a == "--anzahl") OptionswertLesen(argc, argv, i, anzahl, fehler);
     else if (a == "-o") OptionswertLesen(argc, argv, i, ausgabe, fehler), fehler = fehler || ausgabe.empty();
     else if (a == "--zeile") OptionswertLesen(argc, argv, i, zeile, fehler), zeilen.push_back(zeile);
     else if (!a.empty() && a[0] != '-') frei.push_back(a);
@@ -67,12 +71,17 @@ int BefehlAnalyse(int argc, char** argv) {
   if (ansicht == "woerter") sicht = Analyseansicht::Woerter;
   else if (ansicht == "kwic") sicht = Analyseansicht::Kwic;
   else if (ansicht == "verteilung") sicht = Analyseansicht::Verteilung;
+  else if (ansicht == "kollokationen") sicht = Analyseansicht::Kollokationen;
   else return Falsch(ansicht.empty() ? "--ansicht fehlt." : "Unbekannte Ansicht " + ansicht + ".");
   KonkordanzSortierung ordnung;
   if (!SortierungLesen(sortierung, ordnung)) return Falsch("Unbekannte Sortierung " + sortierung + ".");
   int n = 0, pixel = 0;
   if (!ZahlLesen(kontext, 0, 10000, n)) return Falsch("--kontext braucht eine Zahl von 0 bis 10000.");
   if (!ZahlLesen(breite, 200, 20000, pixel)) return Falsch("--breite braucht eine Zahl von 200 bis 20000.");
+  int mindestZahl = 0, hoechstZahl = 0;
+  if (!ZahlLesen(mindestens, 1, 1000000, mindestZahl))
+    return Falsch("--mindestens braucht eine Zahl von 1 bis 1000000.");
+  if (!ZahlLesen(anzahl, 1, 1000000, hoechstZahl)) return Falsch("--anzahl braucht eine Zahl von 1 bis 1000000.");
   const bool bild = format == "png" || format == "pdf";
   if (!bild && format != "tsv" && format != "htm") return Falsch("Unbekanntes Format " + format + ".");
   if (bild && sicht != Analyseansicht::Verteilung) return Falsch("png und pdf gibt es nur für --ansicht verteilung.");
@@ -87,7 +96,7 @@ int BefehlAnalyse(int argc, char** argv) {
 
   Zustand z;
   z.Bibelverzeichnis = frei[0];
-  if (std::string f; !SuchdatenLaden(z, true, f)) {
+  if (std::string f; !SuchdatenLaden(z, true, f) || (suche.Umkreis > 0 && !KapitelzuordnungLaden(z, f))) {
     std::cerr << f << "\n";
     return 1;
   }
@@ -125,6 +134,16 @@ int BefehlAnalyse(int argc, char** argv) {
       t = VerteilungTabelle(b, a);
       titel = "Fundanalyse: Verteilung";
       break;
+    case Analyseansicht::Kollokationen: {
+      // Bereich wie die ODER-Suche.
+      const std::int32_t von = std::max(suche.Von.empty() ? 0 : std::stoi(suche.Von) - 1, 0);
+      const std::int32_t bis =
+          std::min(suche.Bis.empty() ? b.LetzterVersIndex : std::stoi(suche.Bis) - 1, b.LetzterVersIndex);
+      t = KollokationenTabelle(
+          KollokationenBerechnen(b, a.Verse, suche.Wortfeld, suche.Modus, von, bis, mindestZahl, hoechstZahl));
+      titel = "Fundanalyse: Kollokationen";
+      break;
+    }
   }
   return ZeilenAusgeben(TabellenZeilen(t, format == "htm" ? Tabellenformat::Html : Tabellenformat::Tsv, titel),
                         ausgabe);

@@ -30,7 +30,7 @@ namespace {
 
 const char kAufruf[] =
     "Aufruf: tessaril-cli seiten BIBELVERZEICHNIS WORTFELDDATEI [--fragmente] [--gross]\n"
-    "        [--von VERSNUMMER] [--bis VERSNUMMER] [--und WORTFELDDATEI]... [--nicht WORTFELDDATEI]...\n"
+    "        [--von VERSNUMMER] [--bis VERSNUMMER] [--und WORTFELDDATEI]... [--nicht WORTFELDDATEI]... [--umkreis K]\n"
     "        [--statistik] [--buchstatistik INDEX]... [--max-bilder N] [--durchlaeufe N] -o ZIEL\n"
     "        (INDEX 0-78 wie in der Liste \"Buchstatistik\"; ZIEL mit .pdf: eine PDF-Datei, sonst BMP-Dateien)\n";
 

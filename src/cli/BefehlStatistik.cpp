@@ -21,7 +21,7 @@ namespace {
 
 const char kAufruf[] =
     "Aufruf: tessaril-cli statistik BIBELVERZEICHNIS WORTFELDDATEI [--fragmente] [--gross]\n"
-    "        [--von VERSNUMMER] [--bis VERSNUMMER] [--und WORTFELDDATEI]... [--nicht WORTFELDDATEI]...\n"
+    "        [--von VERSNUMMER] [--bis VERSNUMMER] [--und WORTFELDDATEI]... [--nicht WORTFELDDATEI]... [--umkreis K]\n"
     "        [--ansicht bereiche|buecher|kapitel] [--buch NR] [--zweite-haelfte] [--genauigkeit N]\n"
     "        [--format ut8|txt|htm] [--wfname NAME] [-o DATEI]\n";
 

@@ -25,7 +25,7 @@ namespace {
 
 const char kAufruf[] =
     "Aufruf: tessaril-cli suche BIBELVERZEICHNIS WORTFELDDATEI [--fragmente] [--gross]\n"
-    "        [--von VERSNUMMER] [--bis VERSNUMMER] [--und WORTFELDDATEI]... [--nicht WORTFELDDATEI]...\n"
+    "        [--von VERSNUMMER] [--bis VERSNUMMER] [--und WORTFELDDATEI]... [--nicht WORTFELDDATEI]... [--umkreis K]\n"
     "        [--format ut8|txt|htm] [--wfname NAME] [-o DATEI]\n";
 
 // Der Befehl legt einige zehntausend Zeilen an. Jede neue 4-KB-Seite kostet einen Seitenfehler,
@@ -79,6 +79,11 @@ int BefehlSuche(int argc, char** argv) {
   if (std::string f; !SuchdatenLaden(z, !suche.Schritte.empty(), f, &strom)) {
     std::cerr << f << "\n";
     return 1;
+  }
+  // "Und" im Umkreis braucht Buch und Kapitel jedes Verses.
+  if (std::string f; suche.Umkreis > 0 && !suche.Schritte.empty() && !KapitelzuordnungLaden(z, f)) {
+    std::cerr << f << "\n";
+    return 2;
   }
   Zeilendialoge d(std::cerr, "");
   std::string infozeile;

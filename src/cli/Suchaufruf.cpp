@@ -61,6 +61,11 @@ bool SuchoptionLesen(int argc, char** argv, int& i, Suchaufruf& a, bool& fehler)
   } else if (o == "--bis") {
     wert(a.Bis);
     fehler = fehler || !IstZahl(a.Bis);
+  } else if (o == "--umkreis") {
+    std::string k;
+    wert(k);
+    fehler = fehler || !IstZahl(k) || std::stoi(k) > UmkreisHoechstens;
+    if (!fehler) a.Umkreis = std::stoi(k);
   } else if (o == "--und" || o == "--nicht") {
     std::string datei;
     wert(datei);
@@ -87,7 +92,7 @@ bool SucheLaufen(Zustand& z, Dialoge& d, const Suchaufruf& a, std::string& infoz
   bool abgebrochen = false;
   auto suchen = [&](Suchschritt schritt, const std::vector<std::string>& wortfeld) {
     if (abgebrochen) return;
-    const Suchlauf lauf = BibelstellenSuchen(z, d, schritt, wortfeld, a.Modus, von, bis, {}, vorab);
+    const Suchlauf lauf = BibelstellenSuchen(z, d, schritt, wortfeld, a.Modus, von, bis, {}, vorab, a.Umkreis);
     if (lauf.Infozeile) infozeile = lauf.Text;
     // Gemeldeter Abbruch (Bereich verkehrt, Text mit Adressen fehlt); ein leeres Wortfeld
     // uebergeht den Schritt still wie im Fenster.

@@ -6,6 +6,7 @@
 #include "search/Export.h"
 #include "search/Suche.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,9 +20,10 @@ struct Suchaufruf {
   std::vector<std::pair<Suchschritt, std::string>> Schritte;  // "--und"/"--nicht" mit Wortfelddatei
   std::vector<std::string> Wortfeld;
   std::vector<std::vector<std::string>> Felder;  // je Schritt
+  std::int32_t Umkreis = 0;  // "--umkreis": gilt fuer jedes "--und"
 };
 
-// Liest die Suchoption argv[i] (--fragmente, --gross, --von, --bis, --und, --nicht) samt Wert und
+// Liest die Suchoption argv[i] (--fragmente, --gross, --von, --bis, --und, --nicht, --umkreis) samt Wert und
 // rueckt i hinter den Wert. false, wenn argv[i] keine Suchoption ist; fehler bei fehlendem oder
 // falschem Wert.
 bool SuchoptionLesen(int argc, char** argv, int& i, Suchaufruf& a, bool& fehler);

@@ -1,6 +1,7 @@
 #include "search/Suchdaten.h"
 
 #include "app/Zustand.h"
+#include "corpus/Bibeldaten.h"
 #include "text/Dateien.h"
 #include "text/Nebeneinander.h"
 #include "text/Zeilenliste.h"
@@ -47,6 +48,27 @@ DateiErgebnis OriginalteilDurchsuchen(const std::string& pfad, const Wortfeldsuc
 }
 
 }  // namespace
+
+bool KapitelzuordnungLaden(Zustand& z, std::string& fehler) {
+  Bibeldaten& b = z.Bibel;
+  Zeilenliste kapitel;
+  for (auto [datei, liste] : {std::pair{"VersListe_Buch.txt", &b.VerslisteS[VsBuch]}, std::pair{"VersListe_Kapitel.txt", &kapitel}})
+    if (DateiErgebnis e = ZeilenLesen(PfadVerbinden(z.Bibelverzeichnis, datei), *liste); !e) {
+      fehler = e.Fehler;
+      return false;
+    }
+  std::vector<std::int32_t>& zahlen = b.VerslisteI[ViKapitel];
+  zahlen.assign(kapitel.size(), 0);
+  for (std::size_t i = 0; i < kapitel.size(); ++i) {
+    std::int64_t n = 0;
+    for (char c : kapitel[i]) {
+      if (c < '0' || c > '9' || n > 100000000) break;
+      n = n * 10 + (c - '0');
+    }
+    zahlen[i] = static_cast<std::int32_t>(n);
+  }
+  return true;
+}
 
 bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche* strom) {
   Bibeldaten& b = z.Bibel;

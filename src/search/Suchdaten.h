@@ -48,6 +48,10 @@ struct Fundtexte {
   Fundanzeige Anzeige(std::int32_t versindex) const;
 };
 
+// Fuer "Und" im Umkreis: liest Buch (VerslisteS[VsBuch]) und Kapitel (VerslisteI[ViKapitel]) jedes
+// Verses nach. false mit dem Fehlertext, wenn eine der Dateien nicht lesbar ist.
+bool KapitelzuordnungLaden(Zustand& z, std::string& fehler);
+
 // Nach SuchdatenLaden mit strom: liest Anzeigezeilen und Adressen der Verse in z.Fundliste nach.
 // Hat sich eine Datei inzwischen geaendert, bleiben fehlende Zeilen leer.
 Fundtexte AnzeigezeilenNachladen(const Zustand& z, const Stromsuche& strom);

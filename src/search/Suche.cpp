@@ -628,13 +628,46 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
   const Wortfeldsuche suche(wortfeld, a.Modus);
   const Zeilenliste& texte = b.VerslisteS[VsText];
   const bool und = a.Schritt == Suchschritt::Und;
+  const std::int32_t umkreis = und ? std::clamp<std::int32_t>(a.Umkreis, 0, UmkreisHoechstens) : 0;
+  const auto versPasst = [&](std::int32_t v) {
+    return v >= 0 && static_cast<std::size_t>(v) < texte.size() && suche.Passt(texte[static_cast<std::size_t>(v)]);
+  };
+  // Mit Umkreis: jeder Vers wird hoechstens einmal geprueft (0 offen, 1 passt nicht, 2 passt).
+  std::vector<std::uint8_t> geprueft;
+  const auto& buecher = b.VerslisteS[VsBuch];
+  const auto& kapitel = b.VerslisteI[ViKapitel];
+  const auto nachbar = [&](std::int32_t v, std::int32_t n) {
+    // n liegt im selben Kapitel wie v, wenn kein Kapitelwechsel dazwischen liegt.
+    if (n < 0 || static_cast<std::size_t>(n) >= texte.size()) return false;
+    if (static_cast<std::size_t>(n) >= kapitel.size() || static_cast<std::size_t>(n) >= buecher.size()) return false;
+    return kapitel[static_cast<std::size_t>(n)] == kapitel[static_cast<std::size_t>(v)] &&
+           buecher[static_cast<std::size_t>(n)] == buecher[static_cast<std::size_t>(v)];
+  };
+  const auto gemerkt = [&](std::int32_t v) {
+    std::uint8_t& g = geprueft[static_cast<std::size_t>(v)];
+    if (g == 0) g = versPasst(v) ? 2 : 1;
+    return g == 2;
+  };
+  const auto imUmkreis = [&](std::int32_t v) {
+    if (v < 0 || static_cast<std::size_t>(v) >= texte.size()) return false;
+    if (geprueft.empty()) geprueft.assign(texte.size(), 0);
+    if (gemerkt(v)) return true;
+    for (std::int32_t d = 1; d <= umkreis; ++d) {
+      if (!nachbar(v, v - d)) break;
+      if (gemerkt(v - d)) return true;
+    }
+    for (std::int32_t d = 1; d <= umkreis; ++d) {
+      if (!nachbar(v, v + d)) break;
+      if (gemerkt(v + d)) return true;
+    }
+    return false;
+  };
   std::vector<std::string> bleibt;
   bleibt.reserve(fundliste.size());
   for (std::string& eintrag : fundliste) {
     ++e.Untersucht;
     const std::int32_t v = FundlistenNummer(eintrag);
-    const bool passt =
-        v >= 0 && static_cast<std::size_t>(v) < texte.size() && suche.Passt(texte[static_cast<std::size_t>(v)]);
+    const bool passt = umkreis > 0 ? imUmkreis(v) : versPasst(v);
     if (passt) ++e.Anzahl;
     if (passt == und) bleibt.push_back(std::move(eintrag));
   }
@@ -644,7 +677,7 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
 
 Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const std::vector<std::string>& wortfeld,
                             Suchmodus modus, const std::string& versNummer, const std::string& versNummerbis,
-                            const Suchfortschritt& fortschritt, const Vorabsuche* vorab) {
+                            const Suchfortschritt& fortschritt, const Vorabsuche* vorab, std::int32_t umkreis) {
   Suchlauf lauf;
   const Bibeldaten& b = z.Bibel;
   if (!b.TextMitAdressenOK) {
@@ -660,6 +693,7 @@ Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const s
   a.Schritt = schritt;
   a.Modus = modus;
   a.Vorab = vorab;
+  a.Umkreis = std::clamp<std::int32_t>(umkreis, 0, UmkreisHoechstens);
   if (schritt == Suchschritt::Oder) {
     // Ohne Zahl im Feld bleibt der Bereich an dieser Seite offen (Anfang bzw. Ende der Bibel).
     std::int64_t von = 1, bis = static_cast<std::int64_t>(b.LetzterVersIndex) + 1;
@@ -685,10 +719,14 @@ Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const s
   } else {
     lauf.Text = "Neue Suchergebnisse zum Wortfeld: " + std::to_string(e.Anzahl) + " bisher, aber insgesamt " + gesamt +
                 rest;
-    HistorieErweitern(z, schritt == Suchschritt::Und ? "UND" : "NICHT", wortfeld);
+    HistorieErweitern(z, schritt == Suchschritt::Und ? UndHistorienart(a.Umkreis) : std::string("NICHT"), wortfeld);
   }
   lauf.Gelaufen = true;
   return lauf;
+}
+
+std::string UndHistorienart(std::int32_t umkreis) {
+  return umkreis > 0 ? "UND \xc2\xb1" + std::to_string(umkreis) : std::string("UND");
 }
 
 void ErgebnisLoeschen(Zustand& z) {

@@ -97,6 +97,9 @@ struct Suchauftrag {
   // Nur ODER: Versindizes, beide eingeschlossen; werden auf die vorhandenen Verse begrenzt.
   std::int32_t Von = 0;
   std::int32_t Bis = -1;
+  // Nur UND: ein Vers bleibt auch, wenn das Feld in einem der Umkreis Verse davor oder danach im
+  // selben Kapitel vorkommt (0 bis 10; 0: nur der Vers selbst).
+  std::int32_t Umkreis = 0;
 };
 
 struct Suchergebnis {
@@ -109,7 +112,8 @@ struct Suchergebnis {
 using Suchfortschritt = std::function<void(const std::string&)>;
 
 // ODER haengt die Funde im Bereich an fundliste an (Text: Originaltext, Adresse eingeschlossen);
-// UND behaelt, NICHT entfernt die Eintraege, deren Verstext (VerslisteS[1]) passt.
+// UND behaelt, NICHT entfernt die Eintraege, deren Verstext (VerslisteS[1]) passt; UND mit Umkreis
+// sieht auch die Nachbarverse im selben Kapitel an.
 Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfeld, const Suchauftrag& a,
                     std::vector<std::string> fundliste, const Suchfortschritt& fortschritt = {});
 
@@ -125,7 +129,12 @@ struct Suchlauf {
 Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const std::vector<std::string>& wortfeld,
                             Suchmodus modus, const std::string& versNummer = {},
                             const std::string& versNummerbis = {}, const Suchfortschritt& fortschritt = {},
-                            const Vorabsuche* vorab = nullptr);
+                            const Vorabsuche* vorab = nullptr, std::int32_t umkreis = 0);
+
+// Groesster Umkreis von "Und".
+constexpr std::int32_t UmkreisHoechstens = 10;
+// Art des Schritts in der Historie: "UND" ohne Umkreis, sonst "UND ±K".
+std::string UndHistorienart(std::int32_t umkreis);
 
 // "X!": Fundliste leeren, ErgebnisGeaendert setzen, Historie neu beginnen.
 void ErgebnisLoeschen(Zustand& z);

@@ -138,3 +138,44 @@ TEST(AnalyseCli, VerteilungTabelleUndBilder) {
 }
 
 }  // namespace
+
+TEST(AnalyseCli, Kollokationen) {
+  // F = Verse 0 und 1 (je "Gott Gott Hirte Hirte Schaf", c = 10), Rest = Vers 2 "Hirte Schaf Schaf"
+  // und 14 Mal "Feld" (d = 17). Gott trifft das Wortfeld und faellt weg.
+  TempOrdner o;
+  const std::string bibel = o / "Bibel";
+  Bibeldateien d = TestbibelDateien();
+  for (std::size_t v = 0; v < 17; ++v) {
+    const std::string t = v < 2 ? "Gott Gott Hirte Hirte Schaf" : v == 2 ? "Hirte Schaf Schaf" : "Feld";
+    auto& z = d["Originaltext.txt"][v];
+    z = z.substr(0, z.find(' ', z.find(' ') + 1) + 1) + t;
+    d["VersListe_Text.txt"][v] = t;
+  }
+  TestbibelSchreiben(bibel, d);
+  DateiSchreiben(o / "gott.ut8", "Gott\r\n");
+  struct Fall {
+    L args;
+    std::string aus;
+  };
+  const Fall faelle[] = {
+      // Hirte: a = 4, b = 1, G² = 3,867...; Schaf: a = 2 unter der Vorgabe 3.
+      {{}, "Wort\tin Funden\tim Rest\tLog-Likelihood\r\nHirte\t4\t1\t3,87\r\n"},
+      {{"--mindestens", "1"}, "Wort\tin Funden\tim Rest\tLog-Likelihood\r\nHirte\t4\t1\t3,87\r\nSchaf\t2\t2\t0,28\r\n"},
+      {{"--mindestens", "1", "--anzahl", "1"}, "Wort\tin Funden\tim Rest\tLog-Likelihood\r\nHirte\t4\t1\t3,87\r\n"},
+      // Der Bereich ist nur F: kein Rest, keine Kollokationen.
+      {{"--von", "1", "--bis", "2"}, "Wort\tin Funden\tim Rest\tLog-Likelihood\r\n"},
+      // Bereich ab dem vierten Vers: kein Fund, c = 0.
+      {{"--von", "4", "--mindestens", "1"}, "Wort\tin Funden\tim Rest\tLog-Likelihood\r\n"},
+  };
+  for (const Fall& f : faelle) {
+    L args{bibel, o / "gott.ut8", "--ansicht", "kollokationen", "-o", o / "k.tsv"};
+    args.insert(args.end(), f.args.begin(), f.args.end());
+    const Aufruf a = Analyse(args);
+    ASSERT_EQ(a.Status, 0) << a.Fehlerausgabe;
+    EXPECT_EQ(Lesen(o / "k.tsv"), f.aus) << testing::PrintToString(f.args);
+  }
+  for (const char* falsch : {"0", "x"}) {
+    EXPECT_EQ(Analyse({bibel, o / "gott.ut8", "--ansicht", "kollokationen", "--mindestens", falsch}).Status, 2);
+    EXPECT_EQ(Analyse({bibel, o / "gott.ut8", "--ansicht", "kollokationen", "--anzahl", falsch}).Status, 2);
+  }
+}

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Rechnet die drei Ansichten von "tessaril-cli analyse" unabhaengig nach (einfach und langsam,
+"""Rechnet die vier Ansichten von "tessaril-cli analyse" unabhaengig nach (einfach und langsam,
 direkt aus den Dateien des Bibelverzeichnisses) und vergleicht Byte fuer Byte.
 
 Aufruf: analyse_vergleich.py TESSARIL-CLI BIBELVERZEICHNIS
@@ -117,6 +117,34 @@ def kwic(tr, b, sortierung, n):
     return [[c.replace("\t", " ") for c in z] for z in aus]
 
 
+def kollokationen(b, verse, feld, modus, von, bis, mindestens, anzahl):
+    import math
+    fund = set(verse)
+    a, r = {}, {}
+    for v in sorted(fund):
+        for w in WORT.findall(b.text[v]):
+            a[w] = a.get(w, 0) + 1
+    for v in range(von, bis + 1):
+        if v not in fund:
+            for w in WORT.findall(b.text[v]):
+                r[w] = r.get(w, 0) + 1
+    c, d = sum(a.values()), sum(r.values())
+    zeilen_ = []
+    if c and d:
+        for w, x in a.items():
+            y = r.get(w, 0)
+            if any(wort_passt(e, w, modus) for e in feld if e) or x < mindestens or x * d <= y * c:
+                continue
+            e1, e2 = c * (x + y) / (c + d), d * (x + y) / (c + d)
+            g = 2 * (x * math.log(x / e1) + (y * math.log(y / e2) if y else 0))
+            zeilen_.append((-g, w.encode("utf-8"), w, x, y, g))
+    zeilen_.sort()
+    aus = [["Wort", "in Funden", "im Rest", "Log-Likelihood"]]
+    for _, _, w, x, y, g in zeilen_[:anzahl]:
+        aus.append([w, str(x), str(y), ("%.2f" % g).replace(".", ",")])
+    return aus
+
+
 def tsv(tabelle):
     return "".join("\t".join(z) + "\r\n" for z in tabelle).encode("utf-8")
 
@@ -154,6 +182,9 @@ def main():
             verse = suchen(b, felder[feld], [(a, felder[f]) for a, f in schritte], (fr, gr), von, bis)
             erwartet = {("woerter",): tsv(woerter(b, verse, felder[feld], (fr, gr))),
                         ("verteilung",): tsv([["Versnummer", "Stelle"]] + [[str(v + 1), b.adresse[v]] for v in verse])}
+            erwartet[("kollokationen",)] = tsv(kollokationen(b, verse, felder[feld], (fr, gr), von, bis, 3, 50))
+            erwartet[("kollokationen", "--mindestens", "1", "--anzahl", "400")] = tsv(
+                kollokationen(b, verse, felder[feld], (fr, gr), von, bis, 1, 400))
             _, tr = treffer(b, verse, felder[feld], (fr, gr))
             for s in ["stelle", "wort", "1L", "2L", "1R", "2R"]:
                 for n in [40, 7]:

@@ -94,7 +94,8 @@ TEST(SucheCli, AufrufFehler) {
   Klein k;
   for (const L& args : {L{}, L{k.bibel}, L{k.bibel, k.o / "wort.ut8", "--von"}, L{k.bibel, k.o / "wort.ut8", "--von", "x"},
                         L{k.bibel, k.o / "wort.ut8", "--format", "pdf"}, L{k.bibel, k.o / "wort.ut8", "--gibtsnicht"},
-                        L{k.bibel, k.o / "wort.ut8", "drittes"}}) {
+                        L{k.bibel, k.o / "wort.ut8", "drittes"}, L{k.bibel, k.o / "wort.ut8", "--umkreis", "11"},
+                        L{k.bibel, k.o / "wort.ut8", "--umkreis", "-1"}, L{k.bibel, k.o / "wort.ut8", "--umkreis"}}) {
     const Aufruf a = Suche(args);
     EXPECT_EQ(a.Status, 2);
     EXPECT_NE(a.Fehlerausgabe.find("Aufruf: tessaril-cli suche"), std::string::npos);
@@ -206,20 +207,35 @@ TEST(SucheCli, GanzeBibelGleichDerEinfachenUmsetzung) {
   const L nicht{haeufig[40], haeufig[60]};
   ASSERT_TRUE(DateiSchreiben(o / "nicht.ut8", nicht[0] + ";" + nicht[1] + "\r\n"));
 
+  // Fuer den Umkreis ein seltenes Und-Feld, damit die Nachbarverse den Ausschlag geben.
+  const L undSelten{haeufig[300], haeufig[500]};
+  ASSERT_TRUE(DateiSchreiben(o / "selten.ut8", undSelten[0] + ";" + undSelten[1] + "\r\n"));
+  // Und im Umkreis: irgendein Vers von v - k bis v + k aus demselben Buch und Kapitel passt.
+  auto undUmkreis = [&](const L& f, int v, int k, bool fragmente, bool gross) {
+    for (int u = std::max(v - k, 0); u <= std::min(v + k, b.LetzterVersIndex); ++u)
+      if (b.VerslisteS[VsBuch][u] == b.VerslisteS[VsBuch][v] && b.VerslisteI[ViKapitel][u] == b.VerslisteI[ViKapitel][v] &&
+          Passt(f, b.VerslisteS[VsText][u], fragmente, gross))
+        return true;
+    return false;
+  };
+
   struct Fall {
     bool fragmente, gross, schritte;
     std::string format;
+    int umkreis = -1;  // >= 0: mit --umkreis und dem seltenen Und-Feld
   };
   const Fall faelle[] = {{false, false, false, "ut8"}, {true, false, false, "txt"}, {true, true, false, "htm"},
-                         {false, false, true, "htm"},  {true, false, true, "ut8"}};
+                         {false, false, true, "htm"},  {true, false, true, "ut8"},  {false, false, true, "ut8", 0},
+                         {false, false, true, "ut8", 1}, {true, false, true, "ut8", 3}};
   for (const Fall& f : faelle) {
     std::vector<int> fund;
     for (int v = 0; v <= b.LetzterVersIndex; ++v)
       if (Passt(feld, b.Originaltext[v], f.fragmente, f.gross)) fund.push_back(v);
     if (f.schritte) {
+      const L& undFeld = f.umkreis >= 0 ? undSelten : und;
       std::vector<int> rest;
       for (int v : fund)
-        if (Passt(und, b.VerslisteS[VsText][v], f.fragmente, f.gross) &&
+        if (undUmkreis(undFeld, v, std::max(f.umkreis, 0), f.fragmente, f.gross) &&
             !Passt(nicht, b.VerslisteS[VsText][v], f.fragmente, f.gross))
           rest.push_back(v);
       fund = rest;
@@ -227,12 +243,14 @@ TEST(SucheCli, GanzeBibelGleichDerEinfachenUmsetzung) {
     L args{bibel, o / "feld.ut8", "--format", f.format, "--wfname", "Groß & Klein", "-o", o / "aus"};
     if (f.fragmente) args.push_back("--fragmente");
     if (f.gross) args.push_back("--gross");
-    if (f.schritte) args.insert(args.end(), {"--und", o / "und.ut8", "--nicht", o / "nicht.ut8"});
+    if (f.schritte)
+      args.insert(args.end(), {"--und", o / (f.umkreis >= 0 ? "selten.ut8" : "und.ut8"), "--nicht", o / "nicht.ut8"});
+    if (f.umkreis >= 0) args.insert(args.end(), {"--umkreis", std::to_string(f.umkreis)});
     const Aufruf a = Suche(args);
     ASSERT_EQ(a.Status, 0) << a.Fehlerausgabe;
-    EXPECT_GT(fund.size(), 100u);
+    EXPECT_GT(fund.size(), f.umkreis >= 0 ? 10u : 100u);
     EXPECT_TRUE(Lesen(o / "aus") == Ergebnisdatei(b, fund, f.format, "Groß & Klein"))
-        << f.format << " Fragmente " << f.fragmente << " Gross " << f.gross << " Funde " << fund.size();
+        << f.format << " Fragmente " << f.fragmente << " Gross " << f.gross << " Funde " << fund.size() << " Umkreis " << f.umkreis;
   }
 }
 

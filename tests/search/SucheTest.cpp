@@ -208,6 +208,41 @@ TEST(Suche, UndUndNichtPruefenNurDenVerstext) {
   EXPECT_TRUE(k.Z.Fundliste.empty());
 }
 
+TEST(Suche, UndImUmkreisBleibtImKapitel) {
+  // A 1 hat vier Verse (0-3), B 1 drei (4-6), B 2 drei (7-9): Vers 3 und 4 sind beide Kapitel 1,
+  // aber aus verschiedenen Buechern.
+  Suchkorpus k({{{"A", "A", "A.", "Buch A", "Das Buch A"}, {4}, 0}, {{"B", "B", "B.", "Buch B", "Das Buch B"}, {3, 3}, 0}});
+  k.Vers(5, "Gott spricht");
+  k.Vers(0, "Gott am Anfang");
+  const std::vector<std::string> alle{"00000000", "00000001", "00000002", "00000003", "00000004", "00000005",
+                                      "00000006", "00000007", "00000008", "00000009", "00000006", "xyz"};
+  struct Fall {
+    std::int32_t umkreis;
+    std::vector<std::string> bleibt;
+  };
+  const Fall faelle[] = {
+      {0, {"00000000", "00000005"}},
+      {1, {"00000000", "00000001", "00000004", "00000005", "00000006", "00000006"}},
+      {3, {"00000000", "00000001", "00000002", "00000003", "00000004", "00000005", "00000006", "00000006"}},
+      {10, {"00000000", "00000001", "00000002", "00000003", "00000004", "00000005", "00000006", "00000006"}},
+  };
+  for (const Fall& f : faelle) {
+    k.Z.Fundliste = alle;
+    ErgebnisLoeschen(k.Z);
+    k.Z.Fundliste = alle;
+    const Suchlauf l = BibelstellenSuchen(k.Z, k.D, Suchschritt::Und, {"Gott"}, kGanz, {}, {}, {}, nullptr, f.umkreis);
+    EXPECT_EQ(k.Z.Fundliste, f.bleibt) << f.umkreis;
+    EXPECT_EQ(l.Text, "Neue Suchergebnisse zum Wortfeld: " + std::to_string(f.bleibt.size()) +
+                          " bisher, aber insgesamt " + std::to_string(f.bleibt.size()) + " Vorkommen aus 12 Versen");
+    EXPECT_EQ(HistorieTabelle(k.Z)[1], f.umkreis == 0 ? "UND" : "UND \u00b1" + std::to_string(f.umkreis));
+  }
+  // NICHT kennt keinen Umkreis.
+  k.Z.Fundliste = alle;
+  BibelstellenSuchen(k.Z, k.D, Suchschritt::Nicht, {"Gott"}, kGanz, {}, {}, {}, nullptr, 3);
+  EXPECT_EQ(k.Z.Fundliste.size(), 10u);
+  EXPECT_EQ(HistorieTabelle(k.Z)[1], "UND \u00b110;NICHT");
+}
+
 TEST(Suche, FortschrittAlleHundertVerse) {
   Suchkorpus k(KanonBuecher(1));  // 1189 Verse
   std::vector<std::string> texte;
