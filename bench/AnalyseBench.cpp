@@ -91,6 +91,7 @@ void Streifen8Zeilen(benchmark::State& state) {
   d.Von = 0;
   d.Bis = z.Bibel.LetzterVersIndex;
   d.Buecher = Buchgrenzen(z.Bibel, d.Von, d.Bis);
+  d.Abschnitte = Abschnittsgrenzen(z.Bibel, d.Von, d.Bis);
   std::vector<std::int32_t> verse;
   for (const std::string& f : z.Fundliste) verse.push_back(FundlistenNummer(f));
   for (int i = 0; i < 8; ++i) d.Zeilen.push_back({"Zeile " + std::to_string(i + 1), verse});

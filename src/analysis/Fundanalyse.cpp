@@ -2,12 +2,14 @@
 
 #include "corpus/Bibeldaten.h"
 #include "search/Ergebnisliste.h"
+#include "stats/Statistik.h"
 #include "text/Kodierung.h"
 #include "text/Wortscanner.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 
@@ -20,6 +22,13 @@ struct TextHash {
   std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
+// FNV-1a; nie 0, weil 0 in den offenen Streutabellen "frei" heisst.
+std::uint64_t Streuwert(std::string_view w) {
+  std::uint64_t h = 1469598103934665603ULL;
+  for (const char ch : w) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
+  return h | 1;
+}
+
 // Welche Eintraege ein Wort trifft; gleiche Woerter werden nur einmal geprueft.
 class Eintragspruefer {
  public:
@@ -31,8 +40,11 @@ class Eintragspruefer {
       muster_.push_back(modus.Fragmente && !modus.GrossBeachten ? KleinSchreiben(eintraege[i]) : eintraege[i]);
     // Ganze Woerter: erstes Byte und Laenge (bis 63) eines Eintrags; die meisten Woerter des
     // Textes scheiden so ohne Streuwert aus.
-    for (const std::string& m : muster_)
+    for (const std::string& m : muster_) {
       if (!m.empty()) vorfilter_[static_cast<unsigned char>(m[0])] |= std::uint64_t{1} << std::min<std::size_t>(m.size(), 63);
+      kuerzestes_ = std::min(kuerzestes_, m.size());
+    }
+    tabelle_.resize(std::size_t{1} << 12);
   }
 
   std::uint32_t Liste(std::string_view wort) {
@@ -40,7 +52,16 @@ class Eintragspruefer {
     if (!modus_.Fragmente &&
         !(vorfilter_[static_cast<unsigned char>(wort[0])] >> std::min<std::size_t>(wort.size(), 63) & 1))
       return 0;
-    if (auto it = gemerkt_.find(wort); it != gemerkt_.end()) return it->second;
+    // Fragmente: ein Wort kuerzer als jeder Eintrag enthaelt keinen (die Faltung haelt die Laenge).
+    if (modus_.Fragmente && wort.size() < kuerzestes_) return 0;
+    const std::uint64_t h = Streuwert(wort);
+    std::size_t platz = h & (tabelle_.size() - 1);
+    for (;; platz = (platz + 1) & (tabelle_.size() - 1)) {
+      const Gemerkt& g = tabelle_[platz];
+      if (g.Kennung == 0) break;
+      if (g.Kennung == h && g.Laenge == wort.size() && std::memcmp(woerter_.data() + g.Anfang, wort.data(), wort.size()) == 0)
+        return g.Liste;
+    }
     std::vector<std::uint32_t> treffer;
     if (!modus_.Fragmente) {
       for (std::uint32_t i = 0; i < muster_.size(); ++i)
@@ -55,7 +76,9 @@ class Eintragspruefer {
       nr = static_cast<std::uint32_t>(listen_.size());
       listen_.push_back(std::move(treffer));
     }
-    gemerkt_.emplace(std::string(wort), nr);
+    tabelle_[platz] = {h, static_cast<std::uint32_t>(woerter_.size()), static_cast<std::uint32_t>(wort.size()), nr};
+    woerter_.append(wort);
+    if (++belegt_ * 2 > tabelle_.size()) Wachsen();
     return nr;
   }
 
@@ -64,7 +87,27 @@ class Eintragspruefer {
   std::vector<std::vector<std::uint32_t>>& listen_;
   std::vector<std::string> muster_;
   std::uint64_t vorfilter_[256] = {};
-  std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> gemerkt_;
+  std::size_t kuerzestes_ = std::string::npos;
+  // Gemerkte Woerter als offene Streutabelle; die Woerter selbst liegen hintereinander in woerter_.
+  struct Gemerkt {
+    std::uint64_t Kennung = 0;  // Streuwert, 0: frei
+    std::uint32_t Anfang = 0, Laenge = 0, Liste = 0;
+  };
+  std::vector<Gemerkt> tabelle_;
+  std::string woerter_;
+  std::size_t belegt_ = 0;
+
+  void Wachsen() {
+    std::vector<Gemerkt> neu(tabelle_.size() * 2);
+    const std::size_t m = neu.size() - 1;
+    for (const Gemerkt& g : tabelle_) {
+      if (g.Kennung == 0) continue;
+      std::size_t i = g.Kennung & m;
+      while (neu[i].Kennung != 0) i = (i + 1) & m;
+      neu[i] = g;
+    }
+    tabelle_.swap(neu);
+  }
 };
 
 }  // namespace
@@ -102,14 +145,21 @@ Fundanalyse FundeAnalysieren(const Bibeldaten& b, const std::vector<std::string>
   };
   std::vector<Spanne> woerter;
   a.VersBuch.reserve(a.Verse.size());
+  std::string_view vorigerName;
+  std::uint32_t vorigeNr = 0;
   for (const std::int32_t v : a.Verse) {
     const std::string_view name = VersBuchname(b, v);
-    auto it = buchNr.find(name);
-    if (it == buchNr.end()) {
-      it = buchNr.emplace(std::string(name), static_cast<std::uint32_t>(a.Buecher.size())).first;
-      a.Buecher.emplace_back(name);
+    // Fundverse kommen in Bibelreihenfolge: meist dasselbe Buch wie beim vorigen.
+    if (a.VersBuch.empty() || name != vorigerName) {
+      auto it = buchNr.find(name);
+      if (it == buchNr.end()) {
+        it = buchNr.emplace(std::string(name), static_cast<std::uint32_t>(a.Buecher.size())).first;
+        a.Buecher.emplace_back(name);
+      }
+      vorigerName = name;
+      vorigeNr = it->second;
     }
-    a.VersBuch.push_back(it->second);
+    a.VersBuch.push_back(vorigeNr);
 
     const std::string_view text = AnalyseVerstext(b, v);
     woerter.clear();
@@ -247,14 +297,34 @@ std::vector<std::uint32_t> KonkordanzOrdnen(const Bibeldaten& b, const Fundanaly
     laenge[i] = static_cast<std::uint32_t>(puffer.size()) - anfang[i];
   }
   const std::string_view alle(puffer);
-  std::sort(ordnung.begin(), ordnung.end(), [&](std::uint32_t x, std::uint32_t y) {
-    const int c = alle.substr(anfang[x], laenge[x]).compare(alle.substr(anfang[y], laenge[y]));
-    return c != 0 ? c < 0 : x < y;
+  // Sortiert werden kleine Eintraege mit den ersten acht Schluesselbytes als Zahl (gross-endian,
+  // mit Nullen aufgefuellt: dieselbe Reihenfolge wie byteweise); nur bei gleichem Praefix wird
+  // der ganze Schluessel verglichen.
+  struct Sortzeile {
+    std::uint64_t Praefix;
+    std::uint32_t Index;
+  };
+  std::vector<Sortzeile> zeilen;
+  zeilen.reserve(ordnung.size());
+  for (const std::uint32_t i : ordnung) {
+    std::uint64_t p = 0;
+    for (std::uint32_t k = 0; k < 8; ++k)
+      p = p << 8 | (k < laenge[i] ? static_cast<unsigned char>(alle[anfang[i] + k]) : 0u);
+    zeilen.push_back({p, i});
+  }
+  std::sort(zeilen.begin(), zeilen.end(), [&](const Sortzeile& x, const Sortzeile& y) {
+    if (x.Praefix != y.Praefix) return x.Praefix < y.Praefix;
+    const int c = alle.substr(anfang[x.Index], laenge[x.Index]).compare(alle.substr(anfang[y.Index], laenge[y.Index]));
+    return c != 0 ? c < 0 : x.Index < y.Index;
   });
+  for (std::size_t k = 0; k < zeilen.size(); ++k) ordnung[k] = zeilen[k].Index;
   return ordnung;
 }
 
-Konkordanzzeile KonkordanzZeile(const Bibeldaten& b, const Fundwort& w, int kontext) {
+namespace {
+
+// Links, Wort und Rechts einer Konkordanzzeile (ohne die Stelle).
+void KontextSchneiden(const Bibeldaten& b, const Fundwort& w, int kontext, Konkordanzzeile& z) {
   const std::string_view text = AnalyseVerstext(b, w.Vers);
   auto folgebyte = [&](std::size_t p) { return (static_cast<unsigned char>(text[p]) & 0xC0) == 0x80; };
   std::size_t links = w.Anfang;
@@ -272,11 +342,17 @@ Konkordanzzeile KonkordanzZeile(const Bibeldaten& b, const Fundwort& w, int kont
     std::replace(r.begin(), r.end(), '\t', ' ');
     return r;
   };
-  Konkordanzzeile z;
-  z.Stelle = VersAdresse(b, w.Vers);
   z.Links = ohneTab(text.substr(links, w.Anfang - links));
   z.Wort = ohneTab(text.substr(w.Anfang, w.Ende - w.Anfang));
   z.Rechts = ohneTab(text.substr(w.Ende, rechts - w.Ende));
+}
+
+}  // namespace
+
+Konkordanzzeile KonkordanzZeile(const Bibeldaten& b, const Fundwort& w, int kontext) {
+  Konkordanzzeile z;
+  z.Stelle = VersAdresse(b, w.Vers);
+  KontextSchneiden(b, w, kontext, z);
   return z;
 }
 
@@ -288,6 +364,29 @@ std::vector<Buchgrenze> Buchgrenzen(const Bibeldaten& b, std::int32_t von, std::
     if (!r.empty() && name == vorher) continue;
     r.push_back({v, std::string(name)});
     vorher = name;
+  }
+  return r;
+}
+
+std::vector<Buchgrenze> Abschnittsgrenzen(const Bibeldaten& b, std::int32_t von, std::int32_t bis) {
+  // Die Teilbereiche der Statistik (ohne "Bibel" und die Testamente, die sie nur zusammenfassen).
+  const auto& bereiche = StatistikBereiche();
+  const auto buecher = static_cast<std::int32_t>(std::min<std::size_t>(static_cast<std::size_t>(std::max(b.AnzBuecher, 0)),
+                                                                      b.BuchAnfang.size()));
+  // Die Zuordnung gilt nur fuer eine Bibel mit den 66 Buechern in ueblicher Reihenfolge.
+  std::vector<Buchgrenze> anfaenge;
+  if (buecher != bereiche[0].Buecher) return anfaenge;
+  for (const std::size_t i : {2u, 3u, 4u, 6u, 7u, 8u}) {
+    const StatBereich& t = bereiche[i];
+    if (t.Anfang >= buecher) break;
+    anfaenge.push_back({b.BuchAnfang[static_cast<std::size_t>(t.Anfang)] - 1, t.Name});
+  }
+  bis = std::min(bis, b.LetzterVersIndex);
+  std::vector<Buchgrenze> r;
+  for (std::size_t i = 0; i < anfaenge.size(); ++i) {
+    const std::int32_t ende = i + 1 < anfaenge.size() ? anfaenge[i + 1].Vers - 1 : b.LetzterVersIndex;
+    const std::int32_t anfang = std::max(anfaenge[i].Vers, von);
+    if (anfang <= std::min(ende, bis)) r.push_back({anfang, anfaenge[i].Name});
   }
   return r;
 }
@@ -333,9 +432,32 @@ Analysetabelle KwicTabelle(const Bibeldaten& b, const Fundanalyse& a, const std:
   t.Wortspalte = 2;
   t.Zeilen.reserve(ordnung.size() + 1);
   t.Zeilen.push_back({"Stelle", "links", "Wort", "rechts"});
+  // Viele Zeilen: die Stellen aller Fundverse vorab in Bibelreihenfolge bilden. Sortierte Zeilen
+  // springen sonst fuer jede Stelle kreuz und quer durch die Adresslisten der ganzen Bibel.
+  std::vector<std::string> stellen;
+  if (ordnung.size() > a.Verse.size() / 4) {
+    stellen.reserve(a.Verse.size());
+    for (const std::int32_t v : a.Verse) stellen.push_back(VersAdresse(b, v));
+  }
   for (const std::uint32_t i : ordnung) {
-    Konkordanzzeile z = KonkordanzZeile(b, a.Woerter[i], kontext);
-    t.Zeilen.push_back({std::move(z.Stelle), std::move(z.Links), std::move(z.Wort), std::move(z.Rechts)});
+    const Fundwort& w = a.Woerter[i];
+    Konkordanzzeile z;
+    if (stellen.empty()) {
+      z.Stelle = VersAdresse(b, w.Vers);
+    } else {
+      const auto p = std::lower_bound(a.Verse.begin(), a.Verse.end(), w.Vers);
+      z.Stelle = p != a.Verse.end() && *p == w.Vers ? stellen[static_cast<std::size_t>(p - a.Verse.begin())]
+                                                     : VersAdresse(b, w.Vers);
+    }
+    KontextSchneiden(b, w, kontext, z);
+    // Nicht ueber eine Initialisierungsliste: die wuerde jede Zelle kopieren statt verschieben.
+    std::vector<std::string> zellen;
+    zellen.reserve(4);
+    zellen.push_back(std::move(z.Stelle));
+    zellen.push_back(std::move(z.Links));
+    zellen.push_back(std::move(z.Wort));
+    zellen.push_back(std::move(z.Rechts));
+    t.Zeilen.push_back(std::move(zellen));
   }
   return t;
 }

@@ -101,6 +101,9 @@ struct Buchgrenze {
   std::string Name;
 };
 std::vector<Buchgrenze> Buchgrenzen(const Bibeldaten& b, std::int32_t von, std::int32_t bis);
+// Abschnitte der Bibel wie im Statistikfenster (AT und NT je Geschichts-, Lehr- und prophetische
+// Buecher), soweit sie in [von, bis] liegen: erster Vers im Bereich und Name des Abschnitts.
+std::vector<Buchgrenze> Abschnittsgrenzen(const Bibeldaten& b, std::int32_t von, std::int32_t bis);
 
 // Name einer Zeile aus einer Datei: der Dateiname ohne Ordner und Endung.
 std::string ZeilennameAusDatei(const std::string& pfad);
@@ -110,6 +113,7 @@ struct Verteilungsbild {
   std::int32_t Von = 0;  // Versindizes des Bereichs, beide eingeschlossen
   std::int32_t Bis = -1;
   std::vector<Buchgrenze> Buecher;
+  std::vector<Buchgrenze> Abschnitte;  // ueber den Buchnamen beschriftet
   std::vector<Verteilungszeile> Zeilen;
 };
 

@@ -274,7 +274,7 @@ TFundanalyse::TFundanalyse(Dialoge& dialoge) : Nebenfenster(FensterArt::Fundanal
   WoerterTabelle->setSelectionMode(QAbstractItemView::SingleSelection);
   WoerterTabelle->verticalHeader()->setDefaultSectionSize(22);
   WoerterTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  wl->addWidget(new QLabel(QStringLiteral("Ein Klick auf ein Wort zeigt im Reiter „Konkordanz“ nur seine Treffer."), w));
+  wl->addWidget(new QLabel(QStringLiteral("Ein Klick auf ein Wort wechselt in den Reiter „Konkordanz“ und zeigt dort nur seine Treffer."), w));
   wl->addWidget(WoerterTabelle, 1);
   auto* wr = new QHBoxLayout;
   exportKnoepfe(w, wr, 0, false);
@@ -446,6 +446,7 @@ void TFundanalyse::StreifenNeu() {
   streifen_.Bis = std::min(Bereichsvers(k->VersNummerbis, b.LetzterVersIndex), b.LetzterVersIndex);
   if (streifen_.Bis < streifen_.Von) std::swap(streifen_.Von, streifen_.Bis);
   streifen_.Buecher = Buchgrenzen(b, streifen_.Von, streifen_.Bis);
+  streifen_.Abschnitte = Abschnittsgrenzen(b, streifen_.Von, streifen_.Bis);
   streifen_.Zeilen.clear();
   const std::string name = k->WFName ? S(k->WFName->text()) : "";
   streifen_.Zeilen.push_back({name.empty() || name == "WFName" ? "Ergebnis" : name, analyse_.Verse});
@@ -455,6 +456,8 @@ void TFundanalyse::StreifenNeu() {
 }
 
 void TFundanalyse::WoerterTabelleClick(int zeile) {
+  // Der Klick zeigt sein Ergebnis: gleich in den Reiter "Konkordanz".
+  Reiter->setCurrentIndex(1);
   const Wortanteil* w = woerterModell_->Zeile(zeile);
   if (!w) {
     AlleWoerterClick();

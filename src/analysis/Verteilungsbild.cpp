@@ -63,6 +63,23 @@ void VerteilungMalen(QPainter& p, const Verteilungsbild& d, int breite) {
   const QFontMetrics fm(p.font());
   const int unten = ZeilenOben(static_cast<int>(std::max<std::size_t>(d.Zeilen.size(), 1))) - kStreifenAbstand;
 
+  // Abschnitte: Name ueber einer Klammerlinie, die den Abschnitt ueberspannt; der Name wird
+  // gekuerzt, wenn der Abschnitt schmal ist, und faellt weg, wenn nicht einmal "..." passt.
+  for (std::size_t i = 0; i < d.Abschnitte.size(); ++i) {
+    const int x0 = kStreifenNamen + Spalte(d, w, d.Abschnitte[i].Vers);
+    const int x1 = i + 1 < d.Abschnitte.size() ? kStreifenNamen + Spalte(d, w, d.Abschnitte[i + 1].Vers)
+                                               : kStreifenNamen + w;
+    const int y = kStreifenAbschnitte - 3;
+    p.setPen(QColor(120, 120, 120));
+    p.drawLine(x0 + 1, y, std::max(x1 - 2, x0 + 1), y);
+    p.drawLine(x0 + 1, y - 3, x0 + 1, y);
+    const QString name = fm.elidedText(QString::fromStdString(d.Abschnitte[i].Name), Qt::ElideRight, x1 - x0 - 6);
+    if (!name.isEmpty() && name != QStringLiteral("…")) {
+      p.setPen(QColor(40, 40, 40));
+      p.drawText(x0 + 4, y - 4, name);
+    }
+  }
+
   // Buecher: wechselnde Toenung in den Zeilen, Grenzlinien, Namen oben, wo Platz ist.
   int frei = 0;  // erste Spalte, ab der ein Name stehen darf
   for (std::size_t i = 0; i < d.Buecher.size(); ++i) {

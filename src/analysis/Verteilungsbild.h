@@ -1,6 +1,6 @@
 // Der Verteilungsstreifen der Fundanalyse: je Zeile ein duenner Strich je Fundvers ueber dem
 // durchsuchten Bereich, Buchgrenzen als wechselnde Toenung und senkrechte Linien, Buchnamen oben,
-// soweit Platz ist. Gezeichnet mit QPainter (Fenster, PNG, PDF).
+// soweit Platz ist, darueber die Abschnitte der Bibel. Gezeichnet mit QPainter (Fenster, PNG, PDF).
 #pragma once
 
 #include "analysis/Fundanalyse.h"
@@ -14,7 +14,8 @@ class QPainter;
 
 // Masse in Pixeln.
 inline constexpr int kStreifenNamen = 150;  // Spalte der Zeilennamen
-inline constexpr int kStreifenKopf = 22;    // Buchnamen
+inline constexpr int kStreifenAbschnitte = 18;           // Abschnittsnamen
+inline constexpr int kStreifenKopf = kStreifenAbschnitte + 22;  // Abschnitts- und Buchnamen
 inline constexpr int kStreifenZeile = 30;
 inline constexpr int kStreifenAbstand = 6;
 inline constexpr int kStreifenRand = 6;

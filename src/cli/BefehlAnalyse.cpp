@@ -114,6 +114,7 @@ int BefehlAnalyse(int argc, char** argv) {
     v.Von = std::max(suche.Von.empty() ? 0 : std::stoi(suche.Von) - 1, 0);
     v.Bis = std::min(suche.Bis.empty() ? b.LetzterVersIndex : std::stoi(suche.Bis) - 1, b.LetzterVersIndex);
     v.Buecher = Buchgrenzen(b, v.Von, v.Bis);
+    v.Abschnitte = Abschnittsgrenzen(b, v.Von, v.Bis);
     v.Zeilen.push_back({ZeilennameAusDatei(frei[1]), a.Verse});
     for (std::size_t i = 0; i < zeilen.size(); ++i)
       v.Zeilen.push_back({ZeilennameAusDatei(zeilen[i]), VerteilungSuchen(b, felder[i], suche.Modus, v.Von, v.Bis)});

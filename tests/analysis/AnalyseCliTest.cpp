@@ -131,7 +131,7 @@ TEST(AnalyseCli, VerteilungTabelleUndBilder) {
   ASSERT_EQ(a.Status, 0) << a.Fehlerausgabe;
   QImage bild(QString::fromStdString(k.o / "v.png"));
   EXPECT_EQ(bild.width(), 640);
-  EXPECT_EQ(bild.height(), 22 + 3 * 36 + 6);
+  EXPECT_EQ(bild.height(), 18 + 22 + 3 * 36 + 6);  // Kopf: Abschnitte und Buchnamen
   a = Analyse({k.bibel, k.o / "feld.ut8", "--ansicht", "verteilung", "--format", "pdf", "-o", k.o / "v.pdf"});
   ASSERT_EQ(a.Status, 0) << a.Fehlerausgabe;
   EXPECT_EQ(Lesen(k.o / "v.pdf").substr(0, 5), "%PDF-");

@@ -116,14 +116,27 @@ TEST(FundanalyseFenster, WoerterSortierenUndFiltern) {
 
   QTableView* k = l.Teil<QTableView>("KonkordanzTabelle");
   EXPECT_EQ(k->model()->rowCount(), 5);
+  ASSERT_EQ(l.f->Reiter->currentIndex(), 0);
   l.f->WoerterTabelleClick(0);  // Herrn
   EXPECT_EQ(k->model()->rowCount(), 2);
   EXPECT_EQ(l.Teil<QLabel>("FilterLabel")->text().toStdString(), "Nur: Herrn");
+  EXPECT_EQ(l.f->Reiter->currentIndex(), 1);  // der Klick zeigt sein Ergebnis
 
   QTest::mouseClick(l.Teil<QPushButton>("AlleWoerter"), Qt::LeftButton);
   EXPECT_EQ(k->model()->rowCount(), 5);
+  l.f->Reiter->setCurrentIndex(0);
   l.f->WoerterTabelleClick(3);  // Summe: alle
   EXPECT_EQ(k->model()->rowCount(), 5);
+  EXPECT_EQ(l.f->Reiter->currentIndex(), 1);
+
+  // Ein echter Mausklick auf "Gott" (nach dem Sortieren Zeile 1) im Reiter "Wörter".
+  l.f->Reiter->setCurrentIndex(0);
+  QApplication::processEvents();
+  ASSERT_EQ(l.Zelle(w, 1, 0), "Gott");
+  QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, w->visualRect(w->model()->index(1, 0)).center());
+  EXPECT_EQ(l.f->Reiter->currentIndex(), 1);
+  EXPECT_EQ(l.Teil<QLabel>("FilterLabel")->text().toStdString(), "Nur: Gott");
+  EXPECT_EQ(k->model()->rowCount(), 3);
 }
 
 TEST(FundanalyseFenster, KonkordanzSortierungKontextUndSprung) {

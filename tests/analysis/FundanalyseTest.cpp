@@ -1,5 +1,7 @@
 // Kern der Fundanalyse auf der kleinen Testbibel: Wortanteile, Konkordanzzeilen, Verteilung.
 #include "analysis/Fundanalyse.h"
+#include "corpus/Bibeldaten.h"
+#include "fixtures/Testbibel.h"
 #include "search/Suchkorpus.h"
 #include "search/Suche.h"
 
@@ -146,6 +148,30 @@ TEST(Verteilung, TabelleUndBuchgrenzen) {
   // Weitere Zeilen suchen wie ODER (ganzer Originaltext, im Bereich).
   EXPECT_EQ(VerteilungSuchen(k.B(), {"Gott"}, {}, 1, 16), (std::vector<std::int32_t>{10}));
   EXPECT_EQ(VerteilungSuchen(k.B(), {"gott"}, {true, false}, 0, 16), (std::vector<std::int32_t>{0, 2, 10}));
+}
+
+TEST(Verteilung, AbschnitteWieInDerStatistik) {
+  Suchkorpus k(KanonBuecher(1));
+  const Bibeldaten& b = k.Z.Bibel;
+  auto anfang = [&](std::size_t buch) { return b.BuchAnfang[buch] - 1; };
+  const auto alle = Abschnittsgrenzen(b, 0, b.LetzterVersIndex);
+  const std::vector<std::string> namen = {"AT Geschichtsb.", "AT Lehrbücher", "AT Prophetische B.",
+                                          "NT Geschichtsb.", "NT Lehrbücher", "NT Prophetische B."};
+  const std::vector<std::size_t> buecher = {0, 17, 22, 39, 44, 65};  // erstes Buch je Abschnitt
+  ASSERT_EQ(alle.size(), namen.size());
+  for (std::size_t i = 0; i < alle.size(); ++i) {
+    EXPECT_EQ(alle[i].Name, namen[i]);
+    EXPECT_EQ(alle[i].Vers, anfang(buecher[i])) << namen[i];
+  }
+  // Ein Bereich mitten in den Lehrbuechern bis in die Propheten: der erste beginnt am Bereich.
+  const auto teil = Abschnittsgrenzen(b, anfang(18) + 1, anfang(23));
+  ASSERT_EQ(teil.size(), 2u);
+  EXPECT_EQ(teil[0].Vers, anfang(18) + 1);
+  EXPECT_EQ(teil[0].Name, "AT Lehrbücher");
+  EXPECT_EQ(teil[1].Vers, anfang(22));
+  // Ohne die 66 Buecher gilt die Zuordnung nicht: keine Abschnitte.
+  Analysekorpus klein;
+  EXPECT_TRUE(Abschnittsgrenzen(klein.B(), 0, 16).empty());
 }
 
 TEST(Tabellen, TsvAnsiUndHtml) {
