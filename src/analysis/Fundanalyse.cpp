@@ -371,15 +371,14 @@ std::vector<Buchgrenze> Buchgrenzen(const Bibeldaten& b, std::int32_t von, std::
 std::vector<Buchgrenze> Abschnittsgrenzen(const Bibeldaten& b, std::int32_t von, std::int32_t bis) {
   // Die Teilbereiche der Statistik (ohne "Bibel" und die Testamente, die sie nur zusammenfassen).
   const auto& bereiche = StatistikBereiche();
-  const auto buecher = static_cast<std::int32_t>(std::min<std::size_t>(static_cast<std::size_t>(std::max(b.AnzBuecher, 0)),
-                                                                      b.BuchAnfang.size()));
+  // Buchanfaenge aus den Adressen: die reinen Suchdaten (Kommandozeile) kennen BuchAnfang nicht.
+  const std::vector<Buchgrenze> buecher = Buchgrenzen(b, 0, b.LetzterVersIndex);
   // Die Zuordnung gilt nur fuer eine Bibel mit den 66 Buechern in ueblicher Reihenfolge.
   std::vector<Buchgrenze> anfaenge;
-  if (buecher != bereiche[0].Buecher) return anfaenge;
+  if (static_cast<std::int32_t>(buecher.size()) != bereiche[0].Buecher) return anfaenge;
   for (const std::size_t i : {2u, 3u, 4u, 6u, 7u, 8u}) {
     const StatBereich& t = bereiche[i];
-    if (t.Anfang >= buecher) break;
-    anfaenge.push_back({b.BuchAnfang[static_cast<std::size_t>(t.Anfang)] - 1, t.Name});
+    anfaenge.push_back({buecher[static_cast<std::size_t>(t.Anfang)].Vers, t.Name});
   }
   bis = std::min(bis, b.LetzterVersIndex);
   std::vector<Buchgrenze> r;
