@@ -81,7 +81,10 @@ void TKonkordanz::SucheAufbauen() {
   Erklaerung(p, "LabelBibelstellenSuch", "Bibelstellen zum Wortfeld suchen oder hinzufügen: ODER", x, 267, b, 92);
   BibelstellenUnd = Neu<QPushButton>(p, "BibelstellenUnd", "Und", 800, 368, 64, 26);
   // Umkreis fuer "Und": 0 heisst derselbe Vers.
-  Neu<QLabel>(p, "LabelUmkreis", "Umkreis", x, 398, 42, 24);
+  auto* umkreisText = Neu<QLabel>(p, "LabelUmkreis", "Umkreis", x, 398, 43, 24);
+  QFont klein = umkreisText->font();
+  klein.setPointSizeF(klein.pointSizeF() * 0.85);
+  umkreisText->setFont(klein);
   Umkreis = new QSpinBox(p);
   Umkreis->setObjectName(QStringLiteral("Umkreis"));
   Umkreis->setRange(0, UmkreisHoechstens);

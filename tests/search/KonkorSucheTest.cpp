@@ -157,6 +157,10 @@ TEST(SucheFenster, UndImUmkreisGespeichertUndInDerHistorie) {
   l.Finde<QCheckBox>("WFragChB")->setChecked(true);
   QSpinBox* umkreis = l.Finde<QSpinBox>("Umkreis");
   EXPECT_EQ(umkreis->maximum(), 10);
+  // Beschriftung und Feld passen in die Knopfspalte.
+  QLabel* beschriftung = l.Finde<QLabel>("LabelUmkreis");
+  EXPECT_GE(beschriftung->width(), beschriftung->sizeHint().width());
+  EXPECT_LE(umkreis->geometry().right(), 874);
   const struct {
     int Umkreis;
     size_t Zeilen;  // der Ergebnisliste nach "Und"
