@@ -29,6 +29,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -40,7 +41,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 constexpr int kMaxStreifenzeilen = 8;
-const char* const kReiterNamen[] = {"Wörter", "Konkordanz", "Verteilung"};
+const char* const kReiterNamen[] = {"Wörter", "Konkordanz", "Verteilung", "Kollokationen"};
 
 // Versindex aus dem Text eines Bereichsfeldes (Versnummer); vorgabe, wenn er keine Zahl ist.
 std::int32_t Bereichsvers(const QLineEdit* feld, std::int32_t vorgabe) {
@@ -355,6 +356,45 @@ TFundanalyse::TFundanalyse(Dialoge& dialoge) : Nebenfenster(FensterArt::Fundanal
   connect(ZeileHinzu, &QPushButton::clicked, this, &TFundanalyse::ZeileHinzuClick);
   connect(ZeileEntfernen, &QPushButton::clicked, this, &TFundanalyse::ZeileEntfernenClick);
 
+  // Kollokationen
+  QWidget* c = new QWidget;
+  auto* cl = new QVBoxLayout(c);
+  auto* ckopf = new QHBoxLayout;
+  ckopf->addWidget(new QLabel(QStringLiteral("Mindestens in Funden:"), c));
+  KollMindestens = new QSpinBox(c);
+  KollMindestens->setObjectName(QStringLiteral("KollMindestens"));
+  KollMindestens->setRange(1, 100000);
+  KollMindestens->setValue(3);
+  ckopf->addWidget(KollMindestens);
+  ckopf->addSpacing(16);
+  ckopf->addWidget(new QLabel(QStringLiteral("Anzahl:"), c));
+  KollAnzahl = new QSpinBox(c);
+  KollAnzahl->setObjectName(QStringLiteral("KollAnzahl"));
+  KollAnzahl->setRange(1, 100000);
+  KollAnzahl->setValue(50);
+  ckopf->addWidget(KollAnzahl);
+  ckopf->addStretch(1);
+  cl->addLayout(ckopf);
+  KollTabelle = new QTableWidget(c);
+  KollTabelle->setObjectName(QStringLiteral("KollTabelle"));
+  KollTabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+  KollTabelle->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  KollTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  KollTabelle->verticalHeader()->hide();
+  KollTabelle->verticalHeader()->setDefaultSectionSize(22);
+  KollTabelle->horizontalHeader()->setStretchLastSection(true);
+  cl->addWidget(KollTabelle, 1);
+  auto* cr = new QHBoxLayout;
+  ZurTeilwortfeldliste = new QPushButton(QStringLiteral("Zur Teilwortfeldliste"), c);
+  ZurTeilwortfeldliste->setObjectName(QStringLiteral("ZurTeilwortfeldliste"));
+  cr->addWidget(ZurTeilwortfeldliste);
+  cr->addStretch(1);
+  cl->addLayout(cr);
+  Reiter->addTab(c, QString::fromUtf8(kReiterNamen[3]));
+  connect(KollMindestens, &QSpinBox::valueChanged, this, [this] { KollokationenNeu(); });
+  connect(KollAnzahl, &QSpinBox::valueChanged, this, [this] { KollokationenNeu(); });
+  connect(ZurTeilwortfeldliste, &QPushButton::clicked, this, &TFundanalyse::ZurTeilwortfeldlisteClick);
+
   auto* unten = new QHBoxLayout;
   unten->addStretch(1);
   FundHilfe = new QPushButton(QStringLiteral("Hilfe"), inhalt);
@@ -412,6 +452,7 @@ void TFundanalyse::Aufbauen() {
   WoerterTabelle->resizeColumnsToContents();
   KonkordanzOrdnenNeu();
   StreifenNeu();
+  KollokationenNeu();
   Info->setText(QStringLiteral("%1 Fundverse, %2 Treffer von %3 Wörtern des Wortfelds")
                     .arg(analyse_.Verse.size())
                     .arg(analyse_.Woerter.size())
@@ -453,6 +494,45 @@ void TFundanalyse::StreifenNeu() {
   streifen_.Zeilen.insert(streifen_.Zeilen.end(), weitere_.begin(), weitere_.end());
   StreifenBild->setFixedHeight(VerteilungHoehe(streifen_));
   StreifenBild->update();
+}
+
+void TFundanalyse::KollokationenNeu() {
+  TKonkordanz* k = Fenster().Konkordanz;
+  if (!k) return;
+  // Derselbe Bereich wie der Streifen (StreifenNeu laeuft vorher).
+  kollokationen_ = KollokationenBerechnen(k->Z().Bibel, analyse_.Verse, k->Wortfeldliste->Eintraege(),
+                                          Hauptsuchart(*k), streifen_.Von, streifen_.Bis, KollMindestens->value(),
+                                          KollAnzahl->value());
+  const Analysetabelle t = KollokationenTabelle(kollokationen_);
+  KollTabelle->clear();
+  KollTabelle->setColumnCount(static_cast<int>(t.Zeilen.front().size()));
+  KollTabelle->setRowCount(static_cast<int>(t.Zeilen.size()) - 1);
+  QStringList kopf;
+  for (const std::string& z : t.Zeilen.front()) kopf << Q(z);
+  KollTabelle->setHorizontalHeaderLabels(kopf);
+  for (std::size_t r = 1; r < t.Zeilen.size(); ++r)
+    for (std::size_t c = 0; c < t.Zeilen[r].size(); ++c) {
+      auto* zelle = new QTableWidgetItem(Q(t.Zeilen[r][c]));
+      zelle->setTextAlignment(Qt::AlignVCenter | (c == 0 ? Qt::AlignLeft : Qt::AlignRight));
+      KollTabelle->setItem(static_cast<int>(r - 1), static_cast<int>(c), zelle);
+    }
+  KollTabelle->resizeColumnsToContents();
+}
+
+void TFundanalyse::ZurTeilwortfeldlisteClick() {
+  TKonkordanz* k = Fenster().Konkordanz;
+  if (!k) return;
+  std::vector<std::string> t = k->Teilwortfeldliste->Eintraege();
+  const std::size_t vorher = t.size();
+  for (const QModelIndex& i : KollTabelle->selectionModel()->selectedRows())
+    if (i.row() >= 0 && static_cast<std::size_t>(i.row()) < kollokationen_.size())
+      t.push_back(kollokationen_[static_cast<std::size_t>(i.row())].Wort);
+  if (t.size() == vorher) {
+    dialoge_.Zeige("Bitte zuerst Wörter in der Tabelle auswählen.");
+    return;
+  }
+  k->TeilwortfeldSetzen(std::move(t));
+  k->KeineDoppeltenTWF();
 }
 
 void TFundanalyse::WoerterTabelleClick(int zeile) {

@@ -1,5 +1,6 @@
 // Fenster TFundanalyse ("Fundanalyse"): drei Reiter ueber dem aktuellen Ergebnis: Woerter
-// (Wortanteile), Konkordanz (jeder Treffer im Zusammenhang) und Verteilung (Streifen). Neu
+// (Wortanteile), Konkordanz (jeder Treffer im Zusammenhang), Verteilung (Streifen) und
+// Kollokationen (auffaellig haeufige Woerter der Fundverse). Neu
 // aufgebaut wird nur bei einer Aktivierung, nach der sich Ergebnis, Wortfeld oder Suchart
 // geaendert haben.
 #pragma once
@@ -21,6 +22,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QTableView;
+class QTableWidget;
 class WoerterModell;
 class KonkordanzModell;
 class Streifenflaeche;
@@ -45,6 +47,8 @@ class TFundanalyse : public Nebenfenster {
   void ZeileEntfernenClick();
   void StreifenClick(int x, int y);
   void HilfeClick();
+  // Die gewaehlten Kollokationen auf die Teilwortfeldliste des Hauptfensters, ohne Doppelte.
+  void ZurTeilwortfeldlisteClick();
   void Exportieren(int reiter, Analyseexport f);
 
   // Zustand fuer Tests
@@ -54,6 +58,7 @@ class TFundanalyse : public Nebenfenster {
   const std::vector<std::uint32_t>& Ordnung() const { return ordnung_; }
   const Verteilungsbild& Streifen() const { return streifen_; }
   std::int32_t Filter() const { return filter_; }
+  const std::vector<Kollokation>& Kollokationen() const { return kollokationen_; }
   // Zeilen der Tabellen, genau wie sie gespeichert werden (UTF-8).
   Analysetabelle Tabelle(int reiter) const;
   // Tooltip-Text an einer Stelle des Streifens (leer: keiner).
@@ -69,6 +74,10 @@ class TFundanalyse : public Nebenfenster {
   Streifenflaeche* StreifenBild = nullptr;
   QPushButton* ZeileHinzu = nullptr;
   QPushButton* ZeileEntfernen = nullptr;
+  QSpinBox* KollMindestens = nullptr;
+  QSpinBox* KollAnzahl = nullptr;
+  QTableWidget* KollTabelle = nullptr;
+  QPushButton* ZurTeilwortfeldliste = nullptr;
   QPushButton* FundHilfe = nullptr;
   QPushButton* SchliessenBtn = nullptr;
   QLabel* Info = nullptr;
@@ -80,6 +89,7 @@ class TFundanalyse : public Nebenfenster {
   Zustand& Z();
   void KonkordanzOrdnenNeu();
   void StreifenNeu();
+  void KollokationenNeu();
 
   Dialoge& dialoge_;
   bool erstaktivierung_ = true;
@@ -92,6 +102,7 @@ class TFundanalyse : public Nebenfenster {
   std::int32_t filter_ = -1;  // Eintrag, auf den die Konkordanz beschraenkt ist
   Verteilungsbild streifen_;
   std::vector<Verteilungszeile> weitere_;  // hinzugefuegte Zeilen des Streifens
+  std::vector<Kollokation> kollokationen_;
   WoerterModell* woerterModell_ = nullptr;
   KonkordanzModell* konkordanzModell_ = nullptr;
 };

@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <utility>
 
@@ -344,6 +345,8 @@ void TKonkordanz::FormCreate() {
   z_.Rand = Fensterrand{50, 50};
   z_.Einstellungsdatei.Oeffnen(PfadVerbinden(z_.Programmverzeichnis, "Tessaril.ini"));
   VerzeichnisseLesen(z_);
+  // Ein Wert ausserhalb 0..10 wird vom Feld auf den Rand gesetzt.
+  Umkreis->setValue(z_.Einstellungsdatei.LeseZahl("Suche", "Und-Umkreis", 0));
 }
 
 void TKonkordanz::FormActivate() {
@@ -436,6 +439,7 @@ void TKonkordanz::EndeBtnClick() {
   endeGefragt_ = true;
   SuchwoerterRotieren();
   VerzeichnisseSchreiben(z_);
+  z_.Einstellungsdatei.SchreibeZahl("Suche", "Und-Umkreis", Umkreis->value());
   z_.Geometrien[FensterArt::Konkordanz] = FensterLesen(this);
   GeometrieSchreiben(z_.Einstellungsdatei, FensterArt::Konkordanz, z_.Geometrien[FensterArt::Konkordanz]);
   EinstellungenZurueckschreiben();

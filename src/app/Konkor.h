@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 class QTabWidget;
 
 class TKonkordanz : public QWidget {
@@ -229,6 +230,7 @@ class TKonkordanz : public QWidget {
   QPushButton* NeuBibelstellenSuch = nullptr;
   QPushButton* BibelstellenSuch = nullptr;
   QPushButton* BibelstellenUnd = nullptr;
+  QSpinBox* Umkreis = nullptr;  // Verse vor und nach jedem Fundvers fuer "Und"
   QPushButton* BibelstellenEliminieren = nullptr;
   QPushButton* ErgebLLoe = nullptr;
   QCheckBox* WFragChB = nullptr;

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTimer>
 
 namespace {
@@ -79,8 +80,18 @@ void TKonkordanz::SucheAufbauen() {
   BibelstellenSuch = Neu<QPushButton>(p, "BibelstellenSuch", "--->", 800, 238, 64, 26);
   Erklaerung(p, "LabelBibelstellenSuch", "Bibelstellen zum Wortfeld suchen oder hinzufügen: ODER", x, 267, b, 92);
   BibelstellenUnd = Neu<QPushButton>(p, "BibelstellenUnd", "Und", 800, 368, 64, 26);
+  // Umkreis fuer "Und": 0 heisst derselbe Vers.
+  auto* umkreisText = Neu<QLabel>(p, "LabelUmkreis", "Umkreis", x, 398, 43, 24);
+  QFont klein = umkreisText->font();
+  klein.setPointSizeF(klein.pointSizeF() * 0.85);
+  umkreisText->setFont(klein);
+  Umkreis = new QSpinBox(p);
+  Umkreis->setObjectName(QStringLiteral("Umkreis"));
+  Umkreis->setRange(0, UmkreisHoechstens);
+  Umkreis->setToolTip(QStringLiteral("Verse davor und danach im selben Kapitel, in denen das linke Wortfeld bei \"Und\" vorkommen darf"));
+  Umkreis->setGeometry(836, 398, 34, 24);
   Erklaerung(p, "LabelBibelstellenUnd",
-             "Nur die Bibelstellen stehenlassen, in denen auch noch das linke Wortfeld vorkommt", x, 397, b, 128);
+             "Nur die Bibelstellen stehenlassen, in denen auch noch das linke Wortfeld vorkommt", x, 425, b, 104);
   BibelstellenEliminieren = Neu<QPushButton>(p, "BibelstellenEliminieren", "-", 800, 534, 64, 26);
   Erklaerung(p, "LabelBibelstellenEliminieren", "Bibelstellen zum Wortfeld aus der Liste eliminieren", x, 563, b, 80);
   ErgebLLoe = Neu<QPushButton>(p, "ErgebLLoe", "X!", 800, 652, 64, 26);
@@ -150,9 +161,10 @@ void TKonkordanz::SucheAufbauen() {
 // Eine Suche mit dem Wortfeld; die Infozeile zeigt den Fortschritt.
 static void Suchen(TKonkordanz& k, Suchschritt schritt) {
   const Suchmodus modus{k.WFragChB->isChecked(), k.GrKl->isChecked()};
-  const Suchlauf lauf =
-      BibelstellenSuchen(k.Z(), k.Dlg(), schritt, k.Wortfeldliste->Eintraege(), modus, S(k.VersNummer->text()),
-                         S(k.VersNummerbis->text()), [&k](const std::string& t) { k.InfozeileSetzen(t, true); });
+  const Suchlauf lauf = BibelstellenSuchen(
+      k.Z(), k.Dlg(), schritt, k.Wortfeldliste->Eintraege(), modus, S(k.VersNummer->text()),
+      S(k.VersNummerbis->text()), [&k](const std::string& t) { k.InfozeileSetzen(t, true); }, nullptr,
+      schritt == Suchschritt::Und ? k.Umkreis->value() : 0);
   if (lauf.Infozeile) k.InfozeileSetzen(lauf.Text);
   if (lauf.Gelaufen) {
     k.BibelstellenSchreiben();

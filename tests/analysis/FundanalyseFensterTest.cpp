@@ -15,8 +15,10 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTabWidget>
 
 #include <cstdlib>
@@ -94,6 +96,50 @@ TEST(FundanalyseFenster, KnopfAktivierungUndNeuaufbau) {
   EXPECT_EQ(l.f->Aufbauten(), 3);
   l.Aktivieren();
   EXPECT_EQ(l.f->Aufbauten(), 3);
+}
+
+// Kollokationen: "sprach" und "zum" stehen in zwei der drei Fundverse, im Rest nie; die gewaehlten
+// Woerter kommen ohne Doppelte auf die Teilwortfeldliste.
+TEST(FundanalyseFenster, KollokationenZurTeilwortfeldliste) {
+  Lauf l;
+  l.Suchen({"Gott"});
+  l.Klick("AnalyseBtn");
+  l.Aktivieren();
+  auto* mindestens = l.Teil<QSpinBox>("KollMindestens");
+  EXPECT_EQ(mindestens->value(), 3);
+  EXPECT_EQ(l.Teil<QSpinBox>("KollAnzahl")->value(), 50);
+  auto* tabelle = l.Teil<QTableWidget>("KollTabelle");
+  EXPECT_EQ(tabelle->rowCount(), 0);
+  mindestens->setValue(2);
+  ASSERT_GE(tabelle->rowCount(), 2);
+  ASSERT_EQ(tabelle->columnCount(), 4);
+  EXPECT_EQ(tabelle->horizontalHeaderItem(3)->text().toStdString(), "Log-Likelihood");
+  auto zeile = [&](const std::string& wort) {
+    for (int r = 0; r < tabelle->rowCount(); ++r)
+      if (tabelle->item(r, 0)->text().toStdString() == wort) return r;
+    return -1;
+  };
+  const int sprach = zeile("sprach"), zum = zeile("zum");
+  ASSERT_GE(sprach, 0);
+  ASSERT_GE(zum, 0);
+  EXPECT_EQ(zeile("Gott"), -1);  // das Wortfeld selbst faellt weg
+  EXPECT_EQ(tabelle->item(sprach, 1)->text().toStdString(), "2");
+  EXPECT_EQ(tabelle->item(sprach, 2)->text().toStdString(), "0");
+  const std::string g = tabelle->item(sprach, 3)->text().toStdString();
+  EXPECT_EQ(g.find('.'), std::string::npos) << g;
+  EXPECT_EQ(g.size() - g.find(','), 3u) << g;
+
+  // Ohne Auswahl nur ein Hinweis.
+  l.K()->TeilwortfeldSetzen({"sprach", "Zion"});
+  l.Teil<QPushButton>("ZurTeilwortfeldliste")->click();
+  EXPECT_EQ(l.dialoge.LetzterText(), "Bitte zuerst Wörter in der Tabelle auswählen.");
+  EXPECT_EQ(l.K()->Teilwortfeldliste->Eintraege(), (L{"sprach", "Zion"}));
+
+  tabelle->selectRow(sprach);
+  tabelle->selectionModel()->select(tabelle->model()->index(zum, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  l.Teil<QPushButton>("ZurTeilwortfeldliste")->click();
+  EXPECT_EQ(l.K()->Teilwortfeldliste->Eintraege(), (L{"sprach", "Zion", "zum"}));
 }
 
 TEST(FundanalyseFenster, WoerterSortierenUndFiltern) {

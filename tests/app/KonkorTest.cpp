@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -533,6 +534,9 @@ TEST(Konkordanz, TastenkuerzelUndTabReihenfolge) {
   EXPECT_LT(stelle(k->Teilwortfeldliste), stelle(k->Wortfeldliste));
   EXPECT_LT(stelle(k->Wortfeldliste), stelle(k->SuchErgeb));
   EXPECT_LT(stelle(k->OderBtn), stelle(k->NeuBtn));
+  // Der Umkreis folgt gleich auf "Und".
+  EXPECT_EQ(stelle(k->Umkreis), stelle(k->BibelstellenUnd) + 1);
+  EXPECT_LT(stelle(k->Umkreis), stelle(k->BibelstellenEliminieren));
   EXPECT_LT(stelle(k->SuchErgeb), static_cast<std::ptrdiff_t>(kette.size()));
 }
 

@@ -2,6 +2,7 @@
 // Speichern und Einlesen auf "Sonstiges", Historie.
 #include "app/Fenster.h"
 #include "app/Konkor.h"
+#include "app/Einstellungen.h"
 #include "app/Listenfeld.h"
 #include "chapter/Bibelkapitel.h"
 #include "fixtures/Testbibel.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -132,6 +134,68 @@ TEST(SucheFenster, SuchenZaehlenUndHistorie) {
   l.Klick("HistWFsp");
   EXPECT_EQ(Lesen(datei), "4;3\r\nODER;UND\r\nhier;Kapitel\r\nWort;\r\n");
   EXPECT_EQ(l.dialoge.Aufrufe.back().Dialog.Titel, "Historie der Wortfelder speichern");
+}
+
+// "Und" im Umkreis: Gen 3,4 hat kein "Vers 2 ", erst Gen 3,2 zwei Verse davor.
+// Der Umkreis kommt aus Tessaril.ini und geht mit "Ende" wieder hinein.
+TEST(SucheFenster, UndImUmkreisGespeichertUndInDerHistorie) {
+  const struct {
+    const char* Eintrag;  // Zeilen im Abschnitt "Suche"
+    int Umkreis;          // im Feld nach dem Start
+  } faelle[] = {{"", 0}, {"[Suche]\r\nUnd-Umkreis=2\r\n", 2}, {"[Suche]\r\nUnd-Umkreis=99\r\n", 10},
+                {"[Suche]\r\nUnd-Umkreis=abc\r\n", 0}};
+  for (const auto& f : faelle) {
+    Fensterlauf l;
+    l.MitTestbibelStarten(TestbibelDateien(), f.Eintrag);
+    EXPECT_EQ(l.Finde<QSpinBox>("Umkreis")->value(), f.Umkreis) << f.Eintrag;
+  }
+
+  Fensterlauf l;
+  l.MitTestbibelStarten(TestbibelDateien());
+  l.dialoge.Leeren();
+  // Fragmente: "Vers 4 " steht nur in Gen 3,4.
+  l.Finde<QCheckBox>("WFragChB")->setChecked(true);
+  QSpinBox* umkreis = l.Finde<QSpinBox>("Umkreis");
+  EXPECT_EQ(umkreis->maximum(), 10);
+  // Beschriftung und Feld passen in die Knopfspalte.
+  QLabel* beschriftung = l.Finde<QLabel>("LabelUmkreis");
+  EXPECT_GE(beschriftung->width(), beschriftung->sizeHint().width());
+  EXPECT_LE(umkreis->geometry().right(), 874);
+  const struct {
+    int Umkreis;
+    size_t Zeilen;  // der Ergebnisliste nach "Und"
+  } schritte[] = {{0, 0}, {1, 0}, {2, 2}, {10, 2}};
+  for (const auto& s : schritte) {
+    l.K()->WortfeldSetzen({"Vers 4 "});
+    l.Klick("NeuBibelstellenSuch");
+    ASSERT_EQ(l.K()->SuchErgeb->Eintraege().size(), 2u);
+    umkreis->setValue(s.Umkreis);
+    l.K()->WortfeldSetzen({"Vers 2 "});
+    l.Klick("BibelstellenUnd");
+    EXPECT_EQ(l.K()->SuchErgeb->Eintraege().size(), s.Zeilen) << s.Umkreis;
+    if (s.Zeilen > 0) {
+      EXPECT_EQ(l.K()->SuchErgeb->Eintraege()[0].substr(0, 7), "1Mo 3,4") << s.Umkreis;
+    }
+  }
+  // "Und" mit Umkreis 2 schreibt "UND ±2" in die Historie, ohne Umkreis "UND".
+  l.K()->WortfeldSetzen({"Vers 4 "});
+  l.Klick("NeuBibelstellenSuch");
+  umkreis->setValue(2);
+  l.K()->WortfeldSetzen({"Vers 2 "});
+  l.Klick("BibelstellenUnd");
+  umkreis->setValue(0);
+  l.K()->WortfeldSetzen({"Vers"});
+  l.Klick("BibelstellenUnd");
+  const std::string datei = l.ordner / "historie.txt";
+  l.dialoge.Dateien.push_back(DateiAuswahl{datei, 1});
+  l.Klick("HistWFsp");
+  EXPECT_NE(Lesen(datei).find("\r\nODER;UND \xc2\xb1" "2;UND\r\n"), std::string::npos) << Lesen(datei);
+
+  umkreis->setValue(3);
+  l.K()->EndeBtnClick();
+  Einstellungen e;
+  e.Oeffnen(l.ordner / "Tessaril.ini");
+  EXPECT_EQ(e.LeseZahl("Suche", "Und-Umkreis", -1), 3);
 }
 
 TEST(SucheFenster, VerkehrterBereichUndLeeresWortfeld) {
