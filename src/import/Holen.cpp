@@ -65,6 +65,8 @@ std::string Eintrag(sword::SWModule* m, const char* schluessel) { return AlsUtf8
 // Was beim Schreiben einer geladenen Datei schiefging (volle Platte, Rechte).
 struct Schreibstand {
   int Fehler = 0;  // errno, 0: kein Fehler
+  // curl gab wegen Stille auf (Verbindung oder Daten blieben aus), bevor der Melder es bemerkte.
+  bool Still = false;
 };
 
 struct Ablage {
@@ -135,6 +137,7 @@ class Transport : public Basis {
       a.Oeffnen();  // leere Datei
       if (a.Datei) std::fclose(a.Datei);
     }
+    if (r == CURLE_OPERATION_TIMEDOUT) stand_->Still = true;
     if (r == CURLE_ABORTED_BY_CALLBACK || this->term) return -3;
     if (r == CURLE_OK && !stand_->Fehler) return 0;
     if (r == CURLE_COULDNT_CONNECT || r == CURLE_COULDNT_RESOLVE_HOST || r == CURLE_OPERATION_TIMEDOUT) return -2;
@@ -343,7 +346,7 @@ struct Holer::Daten {
       return {false, "Die geladenen Dateien können in " + Anf(Sword) + " nicht gespeichert werden: " +
                          std::strerror(Stand.Fehler) + ".", true};
     return ImportErgebnis::Fehlschlag(
-        Meldung.Still ? "Die Quelle " + Anf(q.Adresse()) + " antwortet nicht; " + was + " wurde nicht geladen."
+        Meldung.Still || Stand.Still ? "Die Quelle " + Anf(q.Adresse()) + " antwortet nicht; " + was + " wurde nicht geladen."
                       : "Die Quelle " + Anf(q.Adresse()) + " ist nicht erreichbar oder liefert " + was +
                             " nicht.");
   }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Baut das Debian-Paket und prueft es: Dateiliste, Abhaengigkeiten, Menueeintrag, Symbole,
 # Handbuchseiten und den Start aus dem Menue in einem leeren persoenlichen Ordner.
-#   PaketTest.sh BUILDORDNER QUELLORDNER
+#   PaketTest.sh BUILDORDNER QUELLORDNER [gehaertet|ungehaertet]
 set -euo pipefail
 build="$1"
 quelle="$2"
+haertung="${3:-gehaertet}"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 fehler=0
@@ -68,6 +69,7 @@ done < <(dpkg-deb -c "$deb" | awk '$1 !~ /^[dl]/ {print $1, $6}')
 for p in tessaril tessaril-cli tessaril-vorbereiten tessaril-zeichnen; do
   kopf="$(LC_ALL=C readelf -SlWd "$wurzel/usr/bin/$p")"
   grep -q ' \.comment ' <<<"$kopf" && falsch "$p hat einen Abschnitt .comment"
+  [ "$haertung" = gehaertet ] || continue
   grep -q 'BIND_NOW' <<<"$kopf" || falsch "$p ohne -z now"
   grep -q 'GNU_RELRO' <<<"$kopf" || falsch "$p ohne RELRO"
 done
