@@ -100,6 +100,22 @@ void AllesErsetzen(std::string& text, const std::string& alt, const std::string&
     text.replace(p, alt.size(), neu);
 }
 
+// Loest einen laufenden Importer von seinen Signalen und beendet ihn: erst bitten (beim Holen
+// raeumt er seinen Zwischenordner in ~/.sword selbst auf), nach drei Sekunden hart.
+void ProzessBeenden(QProcess*& prozess) {
+  if (!prozess) return;
+  QObject::disconnect(prozess, nullptr, nullptr, nullptr);
+  if (prozess->state() != QProcess::NotRunning) {
+    prozess->terminate();
+    if (!prozess->waitForFinished(3000)) {
+      prozess->kill();
+      prozess->waitForFinished(10000);
+    }
+  }
+  prozess->deleteLater();
+  prozess = nullptr;
+}
+
 }  // namespace
 
 std::vector<std::string> SwordOrdner(const std::string& home, const std::string& swordPfad,
@@ -225,18 +241,7 @@ struct Vorbereitungslauf::Daten {
   }
 
   void ProzessLoesen() {
-    if (!Prozess) return;
-    QObject::disconnect(Prozess, nullptr, nullptr, nullptr);
-    if (Prozess->state() != QProcess::NotRunning) {
-      // Erst bitten: beim Holen raeumt der Importer seinen Zwischenordner in ~/.sword selbst auf.
-      Prozess->terminate();
-      if (!Prozess->waitForFinished(3000)) {
-        Prozess->kill();
-        Prozess->waitForFinished(10000);
-      }
-    }
-    Prozess->deleteLater();
-    Prozess = nullptr;
+    ProzessBeenden(Prozess);
   }
 
   void Aufraeumen(bool erfolg) {
@@ -476,17 +481,7 @@ struct Holabfrage::Daten {
   QProcess* Prozess = nullptr;
   bool Aktiv = false;
   void Loesen() {
-    if (!Prozess) return;
-    QObject::disconnect(Prozess, nullptr, nullptr, nullptr);
-    if (Prozess->state() != QProcess::NotRunning) {
-      Prozess->terminate();
-      if (!Prozess->waitForFinished(3000)) {
-        Prozess->kill();
-        Prozess->waitForFinished(10000);
-      }
-    }
-    Prozess->deleteLater();
-    Prozess = nullptr;
+    ProzessBeenden(Prozess);
   }
 };
 
