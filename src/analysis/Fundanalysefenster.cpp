@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -191,6 +192,18 @@ class KonkordanzModell : public QAbstractTableModel {
   int kontext_ = 40;
 };
 
+// Der rechte Kontext verliert bei zu schmaler Spalte sein Ende, nicht die Zeichen am Wort.
+class RechtsKuerzen : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
+    QStyledItemDelegate::initStyleOption(o, i);
+    o->textElideMode = Qt::ElideRight;
+  }
+};
+
 // Zeichnet den Streifen ueber die ganze Breite; Tooltip und Klick gehen an das Fenster.
 class Streifenflaeche : public QWidget {
  public:
@@ -321,8 +334,9 @@ TFundanalyse::TFundanalyse(Dialoge& dialoge) : Nebenfenster(FensterArt::Fundanal
   KonkordanzTabelle->verticalHeader()->setDefaultSectionSize(20);
   KonkordanzTabelle->verticalHeader()->hide();
   KonkordanzTabelle->setWordWrap(false);
-  // Zu schmale Spalten verlieren ihren Anfang, nicht die Zeichen am Wort.
+  // Zu schmale Spalten verlieren ihren Anfang, nicht die Zeichen am Wort; rechts umgekehrt.
   KonkordanzTabelle->setTextElideMode(Qt::ElideLeft);
+  KonkordanzTabelle->setItemDelegateForColumn(3, new RechtsKuerzen(KonkordanzTabelle));
   KonkordanzTabelle->horizontalHeader()->setStretchLastSection(true);
   kl->addWidget(KonkordanzTabelle, 1);
   auto* kr = new QHBoxLayout;
