@@ -14,6 +14,7 @@
 
 #include "import/Holen.h"
 #include "import/Quellen.h"
+#include "support/Ftplager.h"
 #include "support/Netzlager.h"
 #include "support/TempOrdner.h"
 #include "text/Dateien.h"
@@ -56,6 +57,18 @@ void NichtsInstalliert(const std::string& home) {
   std::error_code f;
   for (const auto& e : fs::directory_iterator(sword, f))
     EXPECT_NE(e.path().filename().string().rfind(".tessaril-holen", 0), 0u) << e.path();
+}
+
+// Die Testbibel ist vollstaendig im SWORD-Ordner angekommen, Byte fuer Byte wie im Lager.
+void WieImLager(const std::string& sword, const std::string& lager) {
+  EXPECT_TRUE(DateiExistiert(sword + "/mods.d/testbibel.conf"));
+  for (const char* d : {"ot", "ot.vss", "nt", "nt.vss"}) {
+    const std::string teil = std::string("/modules/texts/rawtext/testbibel/") + d;
+    std::string a, b;
+    ASSERT_TRUE(DateiLesen(sword + teil, a)) << d;
+    ASSERT_TRUE(DateiLesen(lager + teil, b)) << d;
+    EXPECT_EQ(a, b) << d;
+  }
 }
 
 class Holen : public ::testing::Test {
@@ -151,13 +164,7 @@ TEST_F(Holen, AuflistenUndInstallieren) {
   ASSERT_FALSE(fortschritt.empty());
   EXPECT_EQ(fortschritt.back(), 100);
   const std::string sword = tmp / "home/.sword";
-  EXPECT_TRUE(DateiExistiert(sword + "/mods.d/testbibel.conf"));
-  for (const char* d : {"ot", "ot.vss", "nt", "nt.vss"}) {
-    std::string a, b2;
-    ASSERT_TRUE(DateiLesen(sword + "/modules/texts/rawtext/testbibel/" + d, a)) << d;
-    ASSERT_TRUE(DateiLesen(tmp / ("lager/modules/texts/rawtext/testbibel/" + std::string(d)), b2));
-    EXPECT_EQ(a, b2) << d;
-  }
+  WieImLager(sword, tmp / "lager");
   ASSERT_TRUE(h2.Auflisten(quelle, module));
   EXPECT_TRUE(module[3].Installiert);
   // Noch einmal: das installierte Modul wird ersetzt, nichts bleibt liegen.
@@ -432,4 +439,31 @@ TEST_F(Holen, SchreibfehlerBeimLaden) {
   EXPECT_THAT(l.Ausgabe, HasSubstr("Es wurde kein Bibelverzeichnis geschrieben."));
   NichtsInstalliert(home);
   EXPECT_FALSE(fs::exists(tmp / "ziel"));
+}
+
+// FTP (so nennt die Liste der oeffentlichen Quellen die meisten): Liste der Quellen, Modulliste
+// und Installieren ueber einen kleinen FTP-Server auf 127.0.0.1.
+TEST_F(Holen, UeberFtp) {
+  Ftplager ftp(tmp / "lager");
+  ASSERT_GT(ftp.Port(), 0);
+  QuelldateiSchreiben(tmp / "lager/liste/masterRepoList.conf",
+                      "[Repos]\n1=FTPSource=FTP-Lager|127.0.0.1:" + std::to_string(ftp.Port()) + "|/\n");
+  HolOptionen o = Optionen();
+  o.Quellenlisten = {ftp.Adresse("/liste/masterRepoList.conf")};
+  Holer h(o);
+  ImportErgebnis e = h.QuellenAktualisieren();
+  ASSERT_TRUE(e) << e.Fehler;
+  const std::vector<Netzquelle> quellen = h.Quellen();
+  ASSERT_EQ(quellen.size(), 1u);
+  EXPECT_EQ(quellen[0].Adresse(), ftp.Adresse("/"));
+  e = h.Aktualisieren(quellen[0]);
+  ASSERT_TRUE(e) << e.Fehler;
+  std::vector<NetzModul> module;
+  ASSERT_TRUE(h.Auflisten(quellen[0], module));
+  EXPECT_EQ(module.size(), 4u);
+  std::string name;
+  e = h.Installieren(quellen[0], "Testbibel", name);
+  ASSERT_TRUE(e) << e.Fehler;
+  WieImLager(tmp / "home/.sword", tmp / "lager");
+  EXPECT_GE(ftp.Uebertragungen(), 6);
 }
