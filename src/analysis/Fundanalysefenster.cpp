@@ -396,7 +396,8 @@ TFundanalyse::TFundanalyse(Dialoge& dialoge) : Nebenfenster(FensterArt::Fundanal
   KollTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
   KollTabelle->verticalHeader()->hide();
   KollTabelle->verticalHeader()->setDefaultSectionSize(22);
-  KollTabelle->horizontalHeader()->setStretchLastSection(true);
+  // Schmale Spalten: der Wert steht nahe bei seinem Wort, nicht am rechten Rand.
+  KollTabelle->horizontalHeader()->setStretchLastSection(false);
   // Wie berechnet: nach G² absteigend; ein Klick auf einen Spaltenkopf sortiert anders.
   KollTabelle->horizontalHeader()->setSortIndicator(3, Qt::DescendingOrder);
   KollTabelle->horizontalHeader()->setSortIndicatorShown(true);

@@ -416,7 +416,7 @@ TEST(FundanalyseFenster, Hilfe) {
 
 namespace {
 
-// Bilder der drei Reiter nach einer echten Suche, zum Ansehen: nur mit TESSARIL_BIBEL (ein
+// Bilder aller Reiter nach einer echten Suche, zum Ansehen: nur mit TESSARIL_BIBEL (ein
 // Bibelverzeichnis) und TESSARIL_BILDER (Zielordner), sonst uebersprungen.
 TEST(FundanalyseFenster, BilderDerReiter) {
   const char* bibel = std::getenv("TESSARIL_BIBEL");
@@ -442,7 +442,7 @@ TEST(FundanalyseFenster, BilderDerReiter) {
   }
   for (const auto& [b, h] : {std::pair{1600, 1200}, std::pair{1366, 768}}) {
     f->resize(b - 20, h - 60);  // Rahmen und Leiste der Fensterverwaltung
-    for (int r = 0; r < 3; ++r) {
+    for (int r = 0; r < f->Reiter->count(); ++r) {
       f->Reiter->setCurrentIndex(r);
       QApplication::processEvents();
       f->grab().save(QString::fromStdString(std::string(ziel) + "/fundanalyse-" + std::to_string(b) + "-" +
