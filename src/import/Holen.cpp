@@ -432,9 +432,12 @@ ImportErgebnis Holer::QuellenAktualisieren() {
       e = {};
       break;
     }
-    e = d_->Netzfehler("die Liste der öffentlichen Quellen", q);
+    ImportErgebnis f = d_->Netzfehler("die Liste der öffentlichen Quellen", q);
     // Nach Stille nicht noch einmal warten: die Meldung kommt in der Stille-Zeit einer Quelle.
-    if (d_->Meldung.Abgebrochen || d_->Stand.Fehler || d_->Meldung.Still || d_->Stand.Still) return e;
+    if (d_->Meldung.Abgebrochen || d_->Stand.Fehler || d_->Meldung.Still || d_->Stand.Still) return f;
+    // Jede versuchte Adresse mit ihrem Grund.
+    if (!e.Ok && !e.Fehler.empty()) f.Fehler = e.Fehler + "\n" + f.Fehler;
+    e = f;
   }
   if (!e) return e;
 
