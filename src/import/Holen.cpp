@@ -21,7 +21,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -573,7 +572,7 @@ ImportErgebnis Holer::Installieren(const Netzquelle& quelle, const std::string& 
   fs::create_directories(PfadVerbinden(d_->Sword, "mods.d"), f);
   if (f || !OrdnerExistiert(PfadVerbinden(d_->Sword, "mods.d")))
     return {false, "Der SWORD-Ordner " + Anf(d_->Sword) + " kann nicht angelegt werden" +
-                       (f ? ": " + f.message() : std::string(".")), true};
+                       (f ? ": " + SystemFehlertext(f.value()) + "." : std::string(".")), true};
   AlteZwischenordnerEntfernen(d_->Sword);
   struct statvfs platz{};
   if (!m.Groesse.empty() && ::statvfs(d_->Sword.c_str(), &platz) == 0) {
@@ -642,13 +641,13 @@ ImportErgebnis Holer::Installieren(const Netzquelle& quelle, const std::string& 
     std::error_code g;
     if (fs::exists(alt, g)) fs::rename(alt, daten, g);
     return {false, "Das Modul " + Anf(m.Name) + " kann nicht nach " + Anf(d_->Sword) +
-                       " gelegt werden: " + f.message(), true};
+                       " gelegt werden: " + SystemFehlertext(f.value()) + ".", true};
   }
   for (const fs::path& k : konfs) {
     fs::rename(k, fs::path(d_->Sword) / "mods.d" / k.filename(), f);
     if (f)
       return {false, "Die Moduldatei von " + Anf(m.Name) + " kann nicht nach " + Anf(d_->Sword) +
-                         " gelegt werden: " + f.message(), true};
+                         " gelegt werden: " + SystemFehlertext(f.value()) + ".", true};
   }
   if (d_->O.Fortschritt) d_->O.Fortschritt(100);
   return {};

@@ -490,6 +490,8 @@ void TBibVorbereiten::NetzAbfrageFertig(const Holabfrage::Ergebnis& e) {
       const std::size_t tab = z.find('\t');
       if (tab != std::string::npos) quellen_.emplace_back(z.substr(0, tab), z.substr(tab + 1));
     }
+    // Ohne eingerichtete Quelle die zuletzt benutzte eigene.
+    if (gewuenscht_.empty() && quellen_.empty() && !eigene_.empty()) gewuenscht_ = eigene_.front();
     NetzQuellenFuellen();
     // Die Liste der oeffentlichen Quellen kam nicht; die eingerichteten gelten weiter.
     if (!e.Warnung.empty()) dialoge_.Meldung(MeldungsArt::Warnung, Meldungszeilen(e.Warnung));
