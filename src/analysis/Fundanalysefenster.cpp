@@ -11,6 +11,7 @@
 #include "search/Suche.h"
 #include "text/Dateien.h"
 #include "text/Kodierung.h"
+#include "wordfield/Sortierung.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
@@ -50,6 +51,19 @@ std::int32_t Bereichsvers(const QLineEdit* feld, std::int32_t vorgabe) {
   const int n = feld ? feld->text().trimmed().toInt(&ok) : 0;
   return ok ? n - 1 : vorgabe;
 }
+
+// Zellen der Kollokationen: sortieren nach dem Wert (Zahlen) oder in Woerterbuchordnung (Wort);
+// die erste Zelle kennt ihre Kollokation.
+constexpr int kKollIndex = Qt::UserRole;
+constexpr int kKollWert = Qt::UserRole + 1;
+class KollZelle : public QTableWidgetItem {
+ public:
+  KollZelle(const std::string& text, double wert) : QTableWidgetItem(Q(text)) { setData(kKollWert, wert); }
+  bool operator<(const QTableWidgetItem& o) const override {
+    if (column() == 0) return WoerterbuchVergleich(S(text()), S(o.text())) < 0;
+    return data(kKollWert).toDouble() < o.data(kKollWert).toDouble();
+  }
+};
 
 }  // namespace
 
@@ -396,13 +410,17 @@ TFundanalyse::TFundanalyse(Dialoge& dialoge) : Nebenfenster(FensterArt::Fundanal
   KollTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
   KollTabelle->verticalHeader()->hide();
   KollTabelle->verticalHeader()->setDefaultSectionSize(22);
-  KollTabelle->horizontalHeader()->setStretchLastSection(true);
+  // Schmale Spalten: der Wert steht nahe bei seinem Wort, nicht am rechten Rand.
+  KollTabelle->horizontalHeader()->setStretchLastSection(false);
+  // Wie berechnet: nach G² absteigend; ein Klick auf einen Spaltenkopf sortiert anders.
+  KollTabelle->horizontalHeader()->setSortIndicator(3, Qt::DescendingOrder);
+  KollTabelle->horizontalHeader()->setSortIndicatorShown(true);
   cl->addWidget(KollTabelle, 1);
   auto* cr = new QHBoxLayout;
   ZurTeilwortfeldliste = new QPushButton(QStringLiteral("Zur Teilwortfeldliste"), c);
   ZurTeilwortfeldliste->setObjectName(QStringLiteral("ZurTeilwortfeldliste"));
   cr->addWidget(ZurTeilwortfeldliste);
-  cr->addStretch(1);
+  exportKnoepfe(c, cr, 3, false);
   cl->addLayout(cr);
   Reiter->addTab(c, QString::fromUtf8(kReiterNamen[3]));
   connect(KollMindestens, &QSpinBox::valueChanged, this, [this] { KollokationenNeu(); });
@@ -518,19 +536,40 @@ void TFundanalyse::KollokationenNeu() {
                                           Hauptsuchart(*k), streifen_.Von, streifen_.Bis, KollMindestens->value(),
                                           KollAnzahl->value());
   const Analysetabelle t = KollokationenTabelle(kollokationen_);
+  // Beim Fuellen nicht sortieren (Zeilen wuerden wandern); danach nach dem gewaehlten Kopf.
+  KollTabelle->setSortingEnabled(false);
   KollTabelle->clear();
   KollTabelle->setColumnCount(static_cast<int>(t.Zeilen.front().size()));
   KollTabelle->setRowCount(static_cast<int>(t.Zeilen.size()) - 1);
   QStringList kopf;
   for (const std::string& z : t.Zeilen.front()) kopf << Q(z);
   KollTabelle->setHorizontalHeaderLabels(kopf);
-  for (std::size_t r = 1; r < t.Zeilen.size(); ++r)
+  // Der erste Klick auf einen Kopf: Woerter von A bis Z, Zahlen die groessten zuerst.
+  for (int c = 0; c < KollTabelle->columnCount(); ++c)
+    KollTabelle->horizontalHeaderItem(c)->setData(Qt::InitialSortOrderRole, c == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+  for (std::size_t r = 1; r < t.Zeilen.size(); ++r) {
+    const Kollokation& k = kollokationen_[r - 1];
+    const double werte[] = {0, static_cast<double>(k.InFunden), static_cast<double>(k.ImRest), k.LogLikelihood};
     for (std::size_t c = 0; c < t.Zeilen[r].size(); ++c) {
-      auto* zelle = new QTableWidgetItem(Q(t.Zeilen[r][c]));
+      auto* zelle = new KollZelle(t.Zeilen[r][c], werte[c]);
       zelle->setTextAlignment(Qt::AlignVCenter | (c == 0 ? Qt::AlignLeft : Qt::AlignRight));
+      if (c == 0) zelle->setData(kKollIndex, static_cast<int>(r - 1));
       KollTabelle->setItem(static_cast<int>(r - 1), static_cast<int>(c), zelle);
     }
+  }
+  KollTabelle->setSortingEnabled(true);
   KollTabelle->resizeColumnsToContents();
+}
+
+std::vector<Kollokation> TFundanalyse::KollokationenAngezeigt(bool nurGewaehlte) const {
+  std::vector<Kollokation> k;
+  for (int r = 0; r < KollTabelle->rowCount(); ++r) {
+    const QTableWidgetItem* z = KollTabelle->item(r, 0);
+    if (!z || (nurGewaehlte && !KollTabelle->selectionModel()->isRowSelected(r, {}))) continue;
+    const int i = z->data(kKollIndex).toInt();
+    if (i >= 0 && static_cast<std::size_t>(i) < kollokationen_.size()) k.push_back(kollokationen_[static_cast<std::size_t>(i)]);
+  }
+  return k;
 }
 
 void TFundanalyse::ZurTeilwortfeldlisteClick() {
@@ -538,9 +577,8 @@ void TFundanalyse::ZurTeilwortfeldlisteClick() {
   if (!k) return;
   std::vector<std::string> t = k->Teilwortfeldliste->Eintraege();
   const std::size_t vorher = t.size();
-  for (const QModelIndex& i : KollTabelle->selectionModel()->selectedRows())
-    if (i.row() >= 0 && static_cast<std::size_t>(i.row()) < kollokationen_.size())
-      t.push_back(kollokationen_[static_cast<std::size_t>(i.row())].Wort);
+  // Ueber die Zeilen, nicht ihre Nummern: die Tabelle kann umsortiert sein.
+  for (const Kollokation& x : KollokationenAngezeigt(true)) t.push_back(x.Wort);
   if (t.size() == vorher) {
     dialoge_.Zeige("Bitte zuerst Wörter in der Tabelle auswählen.");
     return;
@@ -643,6 +681,7 @@ Analysetabelle TFundanalyse::Tabelle(int reiter) const {
   const Bibeldaten& b = Fenster().Konkordanz->Z().Bibel;
   if (reiter == 0) return ::WoerterTabelle(anteile_);
   if (reiter == 1) return KwicTabelle(b, analyse_, ordnung_, Kontext->value());
+  if (reiter == 3) return KollokationenTabelle(KollokationenAngezeigt(false));
   if (weitere_.empty()) return VerteilungTabelle(b, analyse_);
   // Mit weiteren Zeilen: jede Zeile des Streifens mit ihren Versen.
   Analysetabelle t;
@@ -653,7 +692,9 @@ Analysetabelle TFundanalyse::Tabelle(int reiter) const {
 }
 
 void TFundanalyse::Exportieren(int reiter, Analyseexport f) {
-  static const char* const kVorschlag[] = {"Fundanalyse Wörter", "Fundanalyse Konkordanz", "Fundanalyse Verteilung"};
+  static const char* const kVorschlag[] = {"Fundanalyse Wörter", "Fundanalyse Konkordanz", "Fundanalyse Verteilung",
+                                           "Fundanalyse Kollokationen"};
+  if (reiter < 0 || reiter >= static_cast<int>(std::size(kVorschlag))) return;
   std::string daten;
   if (f == Analyseexport::Png || f == Analyseexport::Pdf) {
     const int breite = std::max(StreifenBild->width(), 400);

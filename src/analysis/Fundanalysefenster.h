@@ -1,4 +1,4 @@
-// Fenster TFundanalyse ("Fundanalyse"): drei Reiter ueber dem aktuellen Ergebnis: Woerter
+// Fenster TFundanalyse ("Fundanalyse"): vier Reiter ueber dem aktuellen Ergebnis: Woerter
 // (Wortanteile), Konkordanz (jeder Treffer im Zusammenhang), Verteilung (Streifen) und
 // Kollokationen (auffaellig haeufige Woerter der Fundverse). Neu
 // aufgebaut wird nur bei einer Aktivierung, nach der sich Ergebnis, Wortfeld oder Suchart
@@ -59,6 +59,9 @@ class TFundanalyse : public Nebenfenster {
   const Verteilungsbild& Streifen() const { return streifen_; }
   std::int32_t Filter() const { return filter_; }
   const std::vector<Kollokation>& Kollokationen() const { return kollokationen_; }
+  // Die Kollokationen in der Reihenfolge der Tabelle (wie der Anwender sie sortiert hat), auf
+  // Wunsch nur die gewaehlten Zeilen.
+  std::vector<Kollokation> KollokationenAngezeigt(bool nurGewaehlte) const;
   // Zeilen der Tabellen, genau wie sie gespeichert werden (UTF-8).
   Analysetabelle Tabelle(int reiter) const;
   // Tooltip-Text an einer Stelle des Streifens (leer: keiner).

@@ -27,6 +27,7 @@ void HolenAufruf(std::ostream& aus = std::cerr) {
                "                           ZIELORDNER\n"
                "Optionen: --quelle ADRESSE   Quelle als http://, https:// oder ftp://-Adresse; ohne sie\n"
                "                             die eingerichteten Quellen\n"
+               "          --aktualisieren   zuerst die Liste der öffentlichen Quellen neu laden\n"
                "          --mit-apokryphen  auch die deuterokanonischen Bücher (nach den 66)\n"
                "          --fortschritt     Fortschritt als Zeilen \"#fortschritt PROZENT\" ausgeben\n";
 }
@@ -47,7 +48,7 @@ std::string Feld(std::string s) {
 
 int BefehlHolen(int argc, char** argv) {
   std::string adresse, modul;
-  bool liste = false, maschinell = false, quellenZeigen = false, fortschritt = false;
+  bool liste = false, maschinell = false, quellenZeigen = false, fortschritt = false, neuLaden = false;
   VorbereitenOptionen o;
   o.Art = QuellArt::Sword;
   for (int i = 1; i < argc; ++i) {
@@ -73,6 +74,8 @@ int BefehlHolen(int argc, char** argv) {
       maschinell = true;
     } else if (a == "--quellen") {
       quellenZeigen = true;
+    } else if (a == "--aktualisieren") {
+      neuLaden = true;
     } else if (a == "--ersetzen") {
       o.Ersetzen = true;
     } else if (a == "--mit-apokryphen") {
@@ -107,6 +110,10 @@ int BefehlHolen(int argc, char** argv) {
   }
   if (modul.empty() && !o.Ziel.empty()) {
     std::cerr << "Fehler: Ein Zielordner gilt nur zusammen mit --modul.\n";
+    return 2;
+  }
+  if (neuLaden && !adresse.empty()) {
+    std::cerr << "Fehler: --aktualisieren gilt nur ohne --quelle.\n";
     return 2;
   }
   std::vector<Netzquelle> quellen;
@@ -146,17 +153,23 @@ int BefehlHolen(int argc, char** argv) {
     return 2;
   }
   ho.Abbruch = &gAbbruch;
+  // Eine andere Liste der oeffentlichen Quellen (ein Spiegel, ein eigenes Lager).
+  if (const char* l = std::getenv("TESSARIL_QUELLENLISTE"); l && *l) ho.Quellenlisten = {l};
   // Laden bis 50 %, Vorbereiten bis 100 %.
   ho.Fortschritt = [&](int p) { melden(modul.empty() ? p : p / 2); };
   Holer holer(ho);
 
   if (quellen.empty()) {
     quellen = holer.Quellen();
-    if (quellen.empty()) {
-      // Noch keine Quelle eingerichtet: die Liste der oeffentlichen Quellen laden.
+    // Noch keine Quelle eingerichtet oder verlangt: die Liste der oeffentlichen Quellen laden.
+    if (quellen.empty() || neuLaden) {
       if (ImportErgebnis e = holer.QuellenAktualisieren(); !e) {
-        std::cerr << "Fehler: " << e.Fehler << "\n";
-        return 2;
+        // Die eingerichteten Quellen gelten weiter.
+        if (quellen.empty() || gAbbruch) {
+          std::cerr << "Fehler: " << e.Fehler << "\n";
+          return 2;
+        }
+        std::cerr << "Warnung: " << e.Fehler << "\n";
       }
       quellen = holer.Quellen();
     }

@@ -21,7 +21,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -298,6 +297,12 @@ struct Holer::Daten {
   Schreibstand Stand;
   std::unique_ptr<Installer> Mgr;
 
+  // Der Installer liest InstallMgr.conf beim naechsten Gebrauch neu.
+  void Neu() {
+    Meldung.Mgr = nullptr;
+    Mgr.reset();
+  }
+
   Installer& M() {
     if (!Mgr) {
       std::error_code f;
@@ -339,12 +344,34 @@ struct Holer::Daten {
     return {};
   }
 
+  // Schreibt InstallMgr.conf atomar: die uebrigen Abschnitte wie bisher, [Sources] aus den
+  // Quellen (ohne die nur fuer einen Lauf angelegten).
+  ImportErgebnis QuellenSpeichern() {
+    const std::string pfad = PfadVerbinden(Privat, "InstallMgr.conf");
+    std::string text;
+    {
+      sword::SWConfig alt(pfad.c_str());
+      for (const auto& [abschnitt, eintraege] : alt.getSections()) {
+        if (abschnitt == "Sources") continue;
+        text += "[" + std::string(abschnitt.c_str()) + "]\n";
+        for (const auto& [k, w] : eintraege) text += std::string(k.c_str()) + "=" + w.c_str() + "\n";
+        text += "\n";
+      }
+    }
+    text += "[Sources]\n";
+    for (auto& [name, is] : M().sources)
+      if (is && std::string(name.c_str()).rfind("tessaril:", 0) != 0)
+        text += std::string(is->type.c_str()) + "Source=" + is->getConfEnt().c_str() + "\n";
+    if (DateiErgebnis e = DateiSchreiben(pfad, text); !e) return {false, e.Fehler, true};
+    return {};
+  }
+
   // was: "die Modulliste", "das Modul „X“"
   ImportErgebnis Netzfehler(const std::string& was, const Netzquelle& q) {
     if (Meldung.Abgebrochen) return ImportErgebnis::Fehlschlag("Das Laden wurde abgebrochen.");
     if (Stand.Fehler)
       return {false, "Die geladenen Dateien können in " + Anf(Sword) + " nicht gespeichert werden: " +
-                         std::strerror(Stand.Fehler) + ".", true};
+                         SystemFehlertext(Stand.Fehler) + ".", true};
     return ImportErgebnis::Fehlschlag(
         Meldung.Still || Stand.Still ? "Die Quelle " + Anf(q.Adresse()) + " antwortet nicht; " + was + " wurde nicht geladen."
                       : "Die Quelle " + Anf(q.Adresse()) + " ist nicht erreichbar oder liefert " + was +
@@ -367,22 +394,106 @@ std::vector<Netzquelle> Holer::Quellen() {
   std::vector<Netzquelle> q;
   if (!d_->SystemOrdnerMeiden()) return q;
   for (auto& [name, is] : d_->M().sources) {
-    if (std::string(name.c_str()).rfind("tessaril:", 0) == 0) continue;
+    if (!is || std::string(name.c_str()).rfind("tessaril:", 0) == 0) continue;
     q.push_back({is->caption.c_str(), is->type.c_str(), is->source.c_str(), is->directory.c_str()});
   }
+  std::stable_partition(q.begin(), q.end(), [](const Netzquelle& n) { return n.Name == "CrossWire"; });
   return q;
 }
 
 ImportErgebnis Holer::QuellenAktualisieren() {
   if (ImportErgebnis e = d_->SystemOrdnerMeiden(); !e) return e;
-  d_->Meldung.Neu();
-  d_->Stand = {};
-  if (d_->M().refreshRemoteSourceConfiguration() != 0 || d_->Meldung.Abgebrochen || d_->Meldung.Still) {
-    if (d_->Meldung.Abgebrochen) return ImportErgebnis::Fehlschlag("Das Laden wurde abgebrochen.");
-    return ImportErgebnis::Fehlschlag(
-        "Die Liste der öffentlichen SWORD-Quellen konnte nicht geladen werden (keine Verbindung?).");
+  if (d_->O.Quellenlisten.empty()) return ImportErgebnis::Fehlschlag("Es ist keine Liste der Quellen bekannt.");
+  Installer& m = d_->M();
+  // Erst ganz laden (in eine eigene Datei), dann lesen; nichts Halbes wird eingerichtet.
+  const std::string datei = PfadVerbinden(d_->Privat, ".quellenliste-" + std::to_string(::getpid()));
+  struct Weg {
+    std::string p;
+    ~Weg() { std::remove(p.c_str()); }
+  } weg{datei};
+  ImportErgebnis e;
+  for (const std::string& adresse : d_->O.Quellenlisten) {
+    Netzquelle q;
+    std::string fehler;
+    const std::size_t schnitt = adresse.rfind('/');
+    if (!NetzquelleLesen(adresse, q, fehler) || schnitt == std::string::npos || q.Ordner.size() < 2) {
+      e = ImportErgebnis::Fehlschlag(fehler.empty() ? "Die Adresse " + Anf(adresse) + " nennt keine Datei." : fehler);
+      continue;
+    }
+    sword::InstallSource is(q.Art.c_str());
+    is.source = q.Rechner.c_str();
+    const std::size_t ordnerEnde = q.Ordner.rfind('/');
+    is.directory = q.Ordner.substr(0, ordnerEnde).c_str();
+    d_->Meldung.Neu();
+    d_->Stand = {};
+    const int r = m.remoteCopy(&is, q.Ordner.substr(ordnerEnde + 1).c_str(), datei.c_str(), false);
+    if (r == 0 && !d_->Meldung.Abgebrochen && !d_->Meldung.Still && !d_->Stand.Fehler) {
+      e = {};
+      break;
+    }
+    ImportErgebnis f = d_->Netzfehler("die Liste der öffentlichen Quellen", q);
+    // Nach Stille nicht noch einmal warten: die Meldung kommt in der Stille-Zeit einer Quelle.
+    if (d_->Meldung.Abgebrochen || d_->Stand.Fehler || d_->Meldung.Still || d_->Stand.Still) return f;
+    // Jede versuchte Adresse mit ihrem Grund.
+    if (!e.Ok && !e.Fehler.empty()) f.Fehler = e.Fehler + "\n" + f.Fehler;
+    e = f;
   }
-  d_->Mgr.reset();  // die neue Liste einlesen
+  if (!e) return e;
+
+  sword::SWConfig liste(datei.c_str());
+  const auto repos = liste.getSections().find("Repos");
+  if (repos == liste.getSections().end())
+    return ImportErgebnis::Fehlschlag("Die Liste der öffentlichen Quellen ist unlesbar (ohne Abschnitt [Repos]).");
+  // Eintraege "Kennung=ARTSource=Name|Rechner|Ordner|..." oder "Kennung=REMOVE";
+  // "Kennung=ARTPackagePreference=Name|Rechner|Ordner" nennt fuer die Quelle gleichen Namens
+  // einen Weg ueber HTTP(S), der genommen wird, weil FTP oft gesperrt ist.
+  auto quelleMitKennung = [&](const std::string& kennung) {
+    return std::find_if(m.sources.begin(), m.sources.end(),
+                        [&](const auto& s) { return s.second && kennung == s.second->uid.c_str(); });
+  };
+  std::vector<std::pair<std::string, std::string>> vorzuege;  // Art, Eintrag
+  for (const auto& [schluessel, wert] : repos->second) {
+    const std::string kennung = schluessel.c_str();
+    const std::string w = wert.c_str();
+    if (w == "REMOVE") {
+      if (auto it = quelleMitKennung(kennung); it != m.sources.end()) {
+        delete it->second;
+        m.sources.erase(it);
+      }
+      continue;
+    }
+    const std::size_t gleich = w.find('=');
+    if (gleich == std::string::npos) continue;
+    const std::string art = w.substr(0, gleich), eintrag = w.substr(gleich + 1);
+    auto ohne = [&](const std::string& ende) {
+      const bool passt = art.size() > ende.size() && art.compare(art.size() - ende.size(), ende.size(), ende) == 0;
+      return passt ? art.substr(0, art.size() - ende.size()) : std::string();
+    };
+    if (const std::string typ = ohne("PackagePreference"); typ == "HTTP" || typ == "HTTPS") {
+      vorzuege.emplace_back(typ, eintrag);
+      continue;
+    }
+    const std::string typ = ohne("Source");
+    if (typ != "FTP" && typ != "HTTP" && typ != "HTTPS") continue;  // SFTP kann der Holer nicht
+    auto* neu = new sword::InstallSource(typ.c_str(), eintrag.c_str());
+    neu->uid = kennung.c_str();
+    if (auto it = quelleMitKennung(kennung); it != m.sources.end()) {
+      delete it->second;
+      m.sources.erase(it);
+    }
+    if (auto it = m.sources.find(neu->caption); it != m.sources.end()) delete it->second;
+    m.sources[neu->caption] = neu;
+  }
+  for (const auto& [typ, eintrag] : vorzuege) {
+    const sword::InstallSource v(typ.c_str(), eintrag.c_str());
+    const auto it = m.sources.find(v.caption);
+    if (it == m.sources.end() || !it->second) continue;
+    it->second->type = v.type;
+    it->second->source = v.source;
+    it->second->directory = v.directory;
+  }
+  if (ImportErgebnis g = d_->QuellenSpeichern(); !g) return g;
+  d_->Neu();  // die neue Liste einlesen
   return {};
 }
 
@@ -461,7 +572,7 @@ ImportErgebnis Holer::Installieren(const Netzquelle& quelle, const std::string& 
   fs::create_directories(PfadVerbinden(d_->Sword, "mods.d"), f);
   if (f || !OrdnerExistiert(PfadVerbinden(d_->Sword, "mods.d")))
     return {false, "Der SWORD-Ordner " + Anf(d_->Sword) + " kann nicht angelegt werden" +
-                       (f ? ": " + f.message() : std::string(".")), true};
+                       (f ? ": " + SystemFehlertext(f.value()) + "." : std::string(".")), true};
   AlteZwischenordnerEntfernen(d_->Sword);
   struct statvfs platz{};
   if (!m.Groesse.empty() && ::statvfs(d_->Sword.c_str(), &platz) == 0) {
@@ -477,7 +588,7 @@ ImportErgebnis Holer::Installieren(const Netzquelle& quelle, const std::string& 
   std::string vorlage = PfadVerbinden(d_->Sword, ".tessaril-holen-" + std::to_string(::getpid()) + "-XXXXXX");
   if (!::mkdtemp(vorlage.data()))
     return {false, "In den SWORD-Ordner " + Anf(d_->Sword) + " kann nicht geschrieben werden: " +
-                       std::strerror(errno), true};
+                       SystemFehlertext(errno) + ".", true};
   const fs::path zwischen = vorlage;
   struct Aufraeumen {
     fs::path p;
@@ -530,13 +641,13 @@ ImportErgebnis Holer::Installieren(const Netzquelle& quelle, const std::string& 
     std::error_code g;
     if (fs::exists(alt, g)) fs::rename(alt, daten, g);
     return {false, "Das Modul " + Anf(m.Name) + " kann nicht nach " + Anf(d_->Sword) +
-                       " gelegt werden: " + f.message(), true};
+                       " gelegt werden: " + SystemFehlertext(f.value()) + ".", true};
   }
   for (const fs::path& k : konfs) {
     fs::rename(k, fs::path(d_->Sword) / "mods.d" / k.filename(), f);
     if (f)
       return {false, "Die Moduldatei von " + Anf(m.Name) + " kann nicht nach " + Anf(d_->Sword) +
-                         " gelegt werden: " + f.message(), true};
+                         " gelegt werden: " + SystemFehlertext(f.value()) + ".", true};
   }
   if (d_->O.Fortschritt) d_->O.Fortschritt(100);
   return {};

@@ -35,6 +35,11 @@ struct NetzModul {
   bool Installiert = false;  // schon im SWORD-Ordner des Anwenders oder des Systems
 };
 
+// Die Liste der oeffentlichen Quellen: ueber HTTPS, sonst ueber FTP (dort laedt sie der
+// Installer von libsword selbst).
+inline constexpr const char* kQuellenlisteHttps = "https://crosswire.org/ftpmirror/pub/sword/masterRepoList.conf";
+inline constexpr const char* kQuellenlisteFtp = "ftp://ftp.crosswire.org/pub/sword/masterRepoList.conf";
+
 struct HolOptionen {
   std::string Home;  // Heimatordner des Anwenders; installiert wird nach Home + "/.sword"
   // Fortschritt des Ladens in Prozent; leer: keine Meldung.
@@ -45,6 +50,8 @@ struct HolOptionen {
   long StilleMs = 15000;
   // Der SWORD-Ordner des Systems: dort wird nie etwas geschrieben.
   std::string SystemOrdner = "/usr/share/sword";
+  // Wo die Liste der oeffentlichen Quellen liegt; der Reihe nach versucht, bis eine antwortet.
+  std::vector<std::string> Quellenlisten = {kQuellenlisteHttps, kQuellenlisteFtp};
 };
 
 // Die Quellen, wenn keine eingerichtet ist: die Liste der oeffentlichen Quellen, die der
@@ -56,9 +63,12 @@ class Holer {
   Holer(const Holer&) = delete;
   Holer& operator=(const Holer&) = delete;
 
-  // Die eingerichteten Quellen (ohne Netz); leer, wenn keine eingerichtet ist.
+  // Die eingerichteten Quellen (ohne Netz), "CrossWire" zuerst (dort stehen die deutschen
+  // Bibeln), sonst nach Namen; leer, wenn keine eingerichtet ist.
   std::vector<Netzquelle> Quellen();
-  // Laedt die Liste der oeffentlichen Quellen und richtet sie ein.
+  // Laedt die Liste der oeffentlichen Quellen (Abschnitt [Repos]) und fuehrt sie mit den
+  // eingerichteten zusammen wie der Installer von libsword: gleiche Kennung ersetzt, "REMOVE"
+  // entfernt, eigene Quellen bleiben. Die Liste wird erst ganz geladen, dann eingerichtet.
   ImportErgebnis QuellenAktualisieren();
   // Laedt die Modulliste einer Quelle neu.
   ImportErgebnis Aktualisieren(const Netzquelle& quelle);

@@ -7,6 +7,7 @@
 #include "import/Vorbereitungsdialog.h"
 
 #include <QDir>
+#include <sstream>
 #include <QProcessEnvironment>
 
 void TKonkordanz::BibVorbereitenClick() {
@@ -21,6 +22,17 @@ void TKonkordanz::BibVorbereitenClick() {
   d->DrittanbieterBestaetigt = Z().Einstellungsdatei.LeseZahl("Netz", "Drittanbieter bestaetigt", 0) == 1;
   d->DrittanbieterGemerkt = [this] {
     Z().Einstellungsdatei.SchreibeZahl("Netz", "Drittanbieter bestaetigt", 1);
+    EinstellungenZurueckschreiben();
+  };
+  // Selbst eingegebene Quellen: durch Leerzeichen getrennt (eine Adresse hat keines).
+  std::vector<std::string> eigene;
+  std::istringstream gemerkt(Z().Einstellungsdatei.LeseText("Netz", "Eigene Quellen", ""));
+  for (std::string a; gemerkt >> a;) eigene.push_back(a);
+  d->EigeneQuellenSetzen(std::move(eigene));
+  d->EigeneQuellenGemerkt = [this](const std::vector<std::string>& adressen) {
+    std::string wert;
+    for (const std::string& a : adressen) wert += (wert.empty() ? "" : " ") + a;
+    Z().Einstellungsdatei.SchreibeText("Netz", "Eigene Quellen", wert);
     EinstellungenZurueckschreiben();
   };
   d->Uebernehmen = [this](const std::string& neu) {

@@ -186,7 +186,7 @@ void TBibVorbereiten::Aufbauen() {
   connect(QuelleNetz, &QRadioButton::toggled, this, [this](bool an) {
     StartBtn->setText(an ? QStringLiteral("Holen und vorbereiten") : QStringLiteral("Vorbereiten"));
     // Beim ersten Wechsel zu "Aus dem Netz" die Quellen und ihre Module laden.
-    if (an && !quellenGeladen_ && !abfrage_.Laeuft()) NetzAktualisierenClick();
+    if (an && !quellenGeladen_ && !netzWechsel_ && !abfrage_.Laeuft()) NetzQuellenLaden(false);
   });
   connect(Titel, &QLineEdit::textEdited, this, [this] { titelEigen_ = true; });
   connect(Zielordner, &QLineEdit::textEdited, this, [this] { zielEigen_ = true; });
@@ -411,23 +411,44 @@ const NetzBibel* TBibVorbereiten::NetzGewaehlt() const {
   return i >= 0 && i < static_cast<int>(netz_.size()) ? &netz_[static_cast<std::size_t>(i)] : nullptr;
 }
 
-void TBibVorbereiten::NetzAktualisierenClick() {
+void TBibVorbereiten::NetzAktualisierenClick() { NetzQuellenLaden(true); }
+
+void TBibVorbereiten::NetzQuellenLaden(bool listeNeu) {
   if (Laeuft() || !DrittanbieterFragen()) return;
-  if (!QuelleNetz->isChecked()) QuelleNetz->setChecked(true);
-  if (!quellenGeladen_ && NetzQuelle->currentText().trimmed().isEmpty()) {
-    // Erst die eingerichteten Quellen (ohne eingerichtete: die Liste der oeffentlichen Quellen).
-    std::string fehler;
-    abfrageArt_ = Abfrage::Quellen;
-    if (!abfrage_.Starten({"--quellen"}, fehler)) {
-      dialoge_.Meldung(MeldungsArt::Warnung, fehler);
-      return;
-    }
-    Bericht->setPlainText(QStringLiteral("Die Quellen werden geladen …"));
-    Fortschritt->setRange(0, 0);
-    Sperren(true);
+  if (!QuelleNetz->isChecked()) {
+    netzWechsel_ = true;
+    QuelleNetz->setChecked(true);
+    netzWechsel_ = false;
+  }
+  gewuenscht_ = NetzAdresse();
+  std::vector<std::string> argumente = {"--quellen"};
+  if (listeNeu) argumente.push_back("--aktualisieren");
+  std::string fehler;
+  abfrageArt_ = Abfrage::Quellen;
+  if (!abfrage_.Starten(argumente, fehler)) {
+    dialoge_.Meldung(MeldungsArt::Warnung, fehler);
     return;
   }
-  NetzModuleLaden();
+  Bericht->setPlainText(QStringLiteral("Die Quellen werden geladen …"));
+  Fortschritt->setRange(0, 0);
+  Sperren(true);
+}
+
+void TBibVorbereiten::EigeneQuellenSetzen(std::vector<std::string> adressen) {
+  eigene_ = std::move(adressen);
+  if (eigene_.size() > kMaxEigeneQuellen) eigene_.resize(kMaxEigeneQuellen);
+  gewuenscht_ = NetzAdresse();
+  NetzQuellenFuellen();
+}
+
+void TBibVorbereiten::NetzQuellenFuellen() {
+  NetzQuelle->clear();
+  for (const auto& [name, adresse] : quellen_) NetzQuelle->addItem(Q(name + " (" + adresse + ")"), Q(adresse));
+  for (const std::string& a : eigene_)
+    if (NetzQuelle->findData(Q(a)) < 0) NetzQuelle->addItem(Q(a), Q(a));
+  const int i = !gewuenscht_.empty() ? NetzQuelle->findData(Q(gewuenscht_)) : quellen_.empty() ? -1 : 0;
+  NetzQuelle->setCurrentIndex(i);
+  if (i < 0) NetzQuelle->setEditText(Q(gewuenscht_));
 }
 
 void TBibVorbereiten::NetzModuleLaden() {
@@ -438,6 +459,7 @@ void TBibVorbereiten::NetzModuleLaden() {
   }
   std::string fehler;
   abfrageArt_ = Abfrage::Module;
+  modulQuelle_ = adresse;
   if (!abfrage_.Starten({"--quelle", adresse, "--liste", "--maschinell"}, fehler)) {
     dialoge_.Meldung(MeldungsArt::Warnung, fehler);
     return;
@@ -463,19 +485,34 @@ void TBibVorbereiten::NetzAbfrageFertig(const Holabfrage::Ergebnis& e) {
   }
   if (art == Abfrage::Quellen) {
     quellenGeladen_ = true;
-    NetzQuelle->clear();
+    quellen_.clear();
     for (const std::string& z : e.Zeilen) {
       const std::size_t tab = z.find('\t');
-      if (tab == std::string::npos) continue;
-      NetzQuelle->addItem(Q(z.substr(0, tab) + " (" + z.substr(tab + 1) + ")"), Q(z.substr(tab + 1)));
+      if (tab != std::string::npos) quellen_.emplace_back(z.substr(0, tab), z.substr(tab + 1));
     }
-    if (NetzQuelle->count() == 0) {
+    // Ohne eingerichtete Quelle die zuletzt benutzte eigene.
+    if (gewuenscht_.empty() && quellen_.empty() && !eigene_.empty()) gewuenscht_ = eigene_.front();
+    NetzQuellenFuellen();
+    // Die Liste der oeffentlichen Quellen kam nicht; die eingerichteten gelten weiter.
+    if (!e.Warnung.empty()) dialoge_.Meldung(MeldungsArt::Warnung, Meldungszeilen(e.Warnung));
+    if (NetzAdresse().empty()) {
       Bericht->setPlainText(QStringLiteral("Es ist keine Quelle eingerichtet. Bitte eine Adresse eingeben."));
       return;
     }
-    NetzQuelle->setCurrentIndex(0);
     NetzModuleLaden();
     return;
+  }
+  // Eine selbst eingegebene Quelle, die geantwortet hat, wird gemerkt (zuletzt benutzte zuerst).
+  if (std::none_of(quellen_.begin(), quellen_.end(), [&](const auto& q) { return q.second == modulQuelle_; })) {
+    const bool schonVorn = !eigene_.empty() && eigene_.front() == modulQuelle_;
+    std::erase(eigene_, modulQuelle_);
+    eigene_.insert(eigene_.begin(), modulQuelle_);
+    if (eigene_.size() > kMaxEigeneQuellen) eigene_.resize(kMaxEigeneQuellen);
+    if (NetzQuelle->findData(Q(modulQuelle_)) < 0) {
+      NetzQuelle->addItem(Q(modulQuelle_), Q(modulQuelle_));
+      NetzQuelle->setCurrentIndex(NetzQuelle->count() - 1);
+    }
+    if (!schonVorn && EigeneQuellenGemerkt) EigeneQuellenGemerkt(eigene_);
   }
   netz_ = NetzBibelnLesen(e.Zeilen);
   NetzModule->clear();

@@ -37,13 +37,20 @@ class TBibVorbereiten : public QDialog {
   // neuen Bestaetigung wird DrittanbieterGemerkt gerufen (Einstellungen).
   bool DrittanbieterBestaetigt = false;
   std::function<void()> DrittanbieterGemerkt;
+  // Selbst eingegebene Quellen (Adressen, die zuletzt benutzte zuerst): stehen in der Auswahl
+  // der Quellen. Gelingt das Laden einer neuen, wird EigeneQuellenGemerkt mit der ganzen Liste
+  // gerufen (Einstellungen).
+  void EigeneQuellenSetzen(std::vector<std::string> adressen);
+  const std::vector<std::string>& EigeneQuellen() const { return eigene_; }
+  std::function<void(const std::vector<std::string>&)> EigeneQuellenGemerkt;
+  static constexpr std::size_t kMaxEigeneQuellen = 10;
 
   void StartBtnClick();
   void AbbrechenBtnClick();
   void ZefaniaWaehlenClick();
   void TextordnerWaehlenClick();
   void ZielWaehlenClick();
-  // Laedt die Quellen (beim ersten Mal) und die Bibelmodule der gewaehlten Quelle.
+  // Laedt die Liste der oeffentlichen Quellen neu, dann die Bibelmodule der gewaehlten Quelle.
   void NetzAktualisierenClick();
   bool Laeuft() const { return lauf_.Laeuft() || abfrage_.Laeuft(); }
 
@@ -78,6 +85,11 @@ class TBibVorbereiten : public QDialog {
   void Sperren(bool laeuft);
   void LaufFertig(const Vorbereitungslauf::Ergebnis& e);
   bool DrittanbieterFragen();
+  // listeNeu: die Liste der oeffentlichen Quellen auf jeden Fall neu laden (sonst nur, wenn
+  // keine Quelle eingerichtet ist).
+  void NetzQuellenLaden(bool listeNeu);
+  // Eingerichtete und eigene Quellen in die Auswahl; gewuenscht_ bleibt gewaehlt.
+  void NetzQuellenFuellen();
   std::string NetzAdresse() const;
   void NetzModuleLaden();
   void NetzAbfrageFertig(const Holabfrage::Ergebnis& e);
@@ -91,7 +103,12 @@ class TBibVorbereiten : public QDialog {
   Holabfrage abfrage_;
   enum class Abfrage { Keine, Quellen, Module } abfrageArt_ = Abfrage::Keine;
   std::vector<NetzBibel> netz_;
+  std::vector<std::pair<std::string, std::string>> quellen_;  // eingerichtete: Name, Adresse
+  std::vector<std::string> eigene_;
+  std::string gewuenscht_;    // die gewaehlte Quelle, waehrend die Quellen laden
+  std::string modulQuelle_;   // die Quelle der laufenden Modulliste
   bool quellenGeladen_ = false;
+  bool netzWechsel_ = false;  // der Knopf waehlt "Aus dem Netz" selbst und laedt dann
   std::string laufZiel_;
   bool titelEigen_ = false;
   bool zielEigen_ = false;

@@ -516,6 +516,8 @@ bool Holabfrage::Starten(const std::vector<std::string>& argumente, std::string&
     for (std::size_t ende; (ende = aus.find('\n', anfang)) != std::string::npos; anfang = ende + 1)
       e.Zeilen.push_back(aus.substr(anfang, ende - anfang));
     e.Ok = status == QProcess::NormalExit && code == 0;
+    for (const std::string& z : ZeilenTeilen(fehl))
+      if (z.rfind("Warnung: ", 0) == 0) e.Warnung += (e.Warnung.empty() ? "" : "\n") + z.substr(9);
     if (!e.Ok) {
       e.Fehler = LetzterFehler(fehl);
       if (e.Fehler.empty()) e.Fehler = "Das Laden aus dem Netz ist gescheitert. " + Getrimmt(fehl);

@@ -107,6 +107,7 @@ class Holabfrage {
     bool Ok = false;
     bool Abgebrochen = false;
     std::string Fehler;
+    std::string Warnung;  // Zeilen "Warnung: ..." der Fehlerausgabe (ohne den Vorsatz), auch bei Ok
     std::vector<std::string> Zeilen;
   };
   explicit Holabfrage(std::string programm);

@@ -9,10 +9,13 @@
 #include "search/Export.h"
 #include "search/Suche.h"
 #include "support/Fensterlauf.h"
+#include "text/Kodierung.h"
+#include "wordfield/Sortierung.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +24,7 @@
 #include <QTableWidget>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -140,6 +144,77 @@ TEST(FundanalyseFenster, KollokationenZurTeilwortfeldliste) {
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
   l.Teil<QPushButton>("ZurTeilwortfeldliste")->click();
   EXPECT_EQ(l.K()->Teilwortfeldliste->Eintraege(), (L{"sprach", "Zion", "zum"}));
+}
+
+// Kollokationen: ein Klick auf einen Spaltenkopf sortiert (Woerter in Woerterbuchordnung, Zahlen
+// nach dem Wert); Speichern und "Zur Teilwortfeldliste" folgen der angezeigten Reihenfolge.
+TEST(FundanalyseFenster, KollokationenSortierenUndSpeichern) {
+  Lauf l;
+  l.Suchen({"Gott", "Ruth"});
+  l.Klick("AnalyseBtn");
+  l.Aktivieren();
+  l.f->Reiter->setCurrentIndex(3);
+  auto* mindestens = l.Teil<QSpinBox>("KollMindestens");
+  mindestens->setValue(1);
+  QApplication::processEvents();
+  auto* tabelle = l.Teil<QTableWidget>("KollTabelle");
+  ASSERT_GE(tabelle->rowCount(), 4);
+  auto spalte = [&](int c) {
+    L v;
+    for (int r = 0; r < tabelle->rowCount(); ++r) v.push_back(tabelle->item(r, c)->text().toStdString());
+    return v;
+  };
+  auto zahlen = [&](int c) {
+    std::vector<double> v;
+    for (std::string t : spalte(c)) v.push_back(std::stod(t.replace(t.find(',') == std::string::npos ? t.size() : t.find(','), 1, ".")));
+    return v;
+  };
+  auto absteigend = [](std::vector<double> v) { return std::is_sorted(v.rbegin(), v.rend()); };
+  auto aufsteigend = [](std::vector<double> v) { return std::is_sorted(v.begin(), v.end()); };
+  EXPECT_TRUE(absteigend(zahlen(3)));  // wie berechnet
+  QHeaderView* kopf = tabelle->horizontalHeader();
+  auto kopfKlick = [&](int c) {
+    QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, QPoint(kopf->sectionViewportPosition(c) + 4, kopf->height() / 2));
+  };
+  kopfKlick(0);
+  L woerter = spalte(0);
+  EXPECT_TRUE(std::is_sorted(woerter.begin(), woerter.end(), WoerterbuchKleiner{}));
+  EXPECT_FALSE(std::is_sorted(woerter.begin(), woerter.end()));  // "Ärger" stuende byteweise am Ende
+  kopfKlick(0);
+  EXPECT_EQ(spalte(0), L(woerter.rbegin(), woerter.rend()));
+  kopfKlick(1);
+  EXPECT_TRUE(absteigend(zahlen(1)));
+  kopfKlick(1);
+  EXPECT_TRUE(aufsteigend(zahlen(1)));
+  // Eine neue Mindestzahl behaelt die Sortierung.
+  mindestens->setValue(2);
+  EXPECT_EQ(kopf->sortIndicatorSection(), 1);
+  EXPECT_TRUE(aufsteigend(zahlen(1)));
+  mindestens->setValue(1);
+  kopfKlick(0);
+
+  // Speichern in der Reihenfolge der Tabelle: UTF-8, ANSI (Windows-1252), HTML (maskiert).
+  std::string text = "Wort\tin Funden\tim Rest\tLog-Likelihood\r\n";
+  for (int r = 0; r < tabelle->rowCount(); ++r)
+    for (int c = 0; c < 4; ++c) text += tabelle->item(r, c)->text().toStdString() + (c < 3 ? "\t" : "\r\n");
+  ASSERT_NE(text.find("Ärger\t"), std::string::npos) << text;
+  for (const char* k : {"SpUTF83", "SpANSI3", "SpHTML3"}) {
+    l.dialoge.Dateien.push_back(DateiAuswahl{l.ordner / (std::string("koll") + k), 1});
+    QTest::mouseClick(l.Teil<QPushButton>(k), Qt::LeftButton);
+  }
+  EXPECT_EQ(Lesen(l.ordner / "kollSpUTF83.ut8"), text);
+  EXPECT_EQ(Lesen(l.ordner / "kollSpANSI3.txt"), Utf8NachAnsi(text));
+  const std::string html = Lesen(l.ordner / "kollSpHTML3.htm");
+  EXPECT_NE(html.find("<title>Fundanalyse: Kollokationen</title>"), std::string::npos);
+  EXPECT_NE(html.find("<tr><td>" + HtmlMaskieren(woerter[0]) + "</td>"), std::string::npos);
+  EXPECT_NE(html.find("<th>Log-Likelihood</th>"), std::string::npos);
+  EXPECT_TRUE(l.dialoge.Meldungen.empty());
+
+  // Zur Teilwortfeldliste: das Wort der gewaehlten Zeile, auch nach dem Umsortieren.
+  l.K()->TeilwortfeldSetzen({});
+  tabelle->selectRow(tabelle->rowCount() - 1);
+  l.Teil<QPushButton>("ZurTeilwortfeldliste")->click();
+  EXPECT_EQ(l.K()->Teilwortfeldliste->Eintraege(), L{spalte(0).back()});
 }
 
 TEST(FundanalyseFenster, WoerterSortierenUndFiltern) {
@@ -328,13 +403,20 @@ TEST(FundanalyseFenster, Hilfe) {
   Lauf l;
   QTest::mouseClick(l.Teil<QPushButton>("FundHilfe"), Qt::LeftButton);
   EXPECT_EQ(l.Z().HilfeThema, "FundanalyseHilfe");
+  // Der gelieferte Hilfetext beschreibt jeden Reiter.
+  const std::string hilfe = Lesen(std::string(TESSARIL_HILFE_QUELLE) + "/FundanalyseHilfe.txt");
+  ASSERT_FALSE(hilfe.empty());
+  for (int i = 0; i < l.f->Reiter->count(); ++i) {
+    const std::string reiter = "\r\nReiter \"" + l.f->Reiter->tabText(i).toStdString() + "\"\r\n";
+    EXPECT_NE(hilfe.find(reiter), std::string::npos) << reiter;
+  }
 }
 
 }  // namespace
 
 namespace {
 
-// Bilder der drei Reiter nach einer echten Suche, zum Ansehen: nur mit TESSARIL_BIBEL (ein
+// Bilder aller Reiter nach einer echten Suche, zum Ansehen: nur mit TESSARIL_BIBEL (ein
 // Bibelverzeichnis) und TESSARIL_BILDER (Zielordner), sonst uebersprungen.
 TEST(FundanalyseFenster, BilderDerReiter) {
   const char* bibel = std::getenv("TESSARIL_BIBEL");
@@ -360,7 +442,7 @@ TEST(FundanalyseFenster, BilderDerReiter) {
   }
   for (const auto& [b, h] : {std::pair{1600, 1200}, std::pair{1366, 768}}) {
     f->resize(b - 20, h - 60);  // Rahmen und Leiste der Fensterverwaltung
-    for (int r = 0; r < 3; ++r) {
+    for (int r = 0; r < f->Reiter->count(); ++r) {
       f->Reiter->setCurrentIndex(r);
       QApplication::processEvents();
       f->grab().save(QString::fromStdString(std::string(ziel) + "/fundanalyse-" + std::to_string(b) + "-" +

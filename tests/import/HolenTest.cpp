@@ -14,6 +14,7 @@
 
 #include "import/Holen.h"
 #include "import/Quellen.h"
+#include "support/Ftplager.h"
 #include "support/Netzlager.h"
 #include "support/TempOrdner.h"
 #include "text/Dateien.h"
@@ -28,9 +29,10 @@ struct Lauf {
   std::string Ausgabe;
 };
 
-// tessaril-cli mit HOME im Testordner; Standard- und Fehlerausgabe zusammen.
-Lauf Cli(const std::string& home, const std::string& argumente) {
-  const std::string befehl = "HOME='" + home + "' '" + TESSARIL_CLI + "' " + argumente + " 2>&1 < /dev/null";
+// tessaril-cli mit HOME im Testordner; Standard- und Fehlerausgabe zusammen. vorher: weitere
+// Umgebung oder Grenzen der Shell ("ulimit ...;").
+Lauf Cli(const std::string& home, const std::string& argumente, const std::string& vorher = "") {
+  const std::string befehl = vorher + " HOME='" + home + "' '" + TESSARIL_CLI + "' " + argumente + " 2>&1 < /dev/null";
   Lauf l;
   FILE* p = ::popen(befehl.c_str(), "r");
   if (!p) return {-1, {}};
@@ -41,6 +43,12 @@ Lauf Cli(const std::string& home, const std::string& argumente) {
   return l;
 }
 
+std::string Lesen(const std::string& pfad) {
+  std::string s;
+  DateiLesen(pfad, s);
+  return s;
+}
+
 // Nichts vom Laden im SWORD-Ordner des Anwenders: keine Moduldatei, kein Datenordner, kein Zwischenordner.
 void NichtsInstalliert(const std::string& home) {
   const std::string sword = home + "/.sword";
@@ -49,6 +57,18 @@ void NichtsInstalliert(const std::string& home) {
   std::error_code f;
   for (const auto& e : fs::directory_iterator(sword, f))
     EXPECT_NE(e.path().filename().string().rfind(".tessaril-holen", 0), 0u) << e.path();
+}
+
+// Die Testbibel ist vollstaendig im SWORD-Ordner angekommen, Byte fuer Byte wie im Lager.
+void WieImLager(const std::string& sword, const std::string& lager) {
+  EXPECT_TRUE(DateiExistiert(sword + "/mods.d/testbibel.conf"));
+  for (const char* d : {"ot", "ot.vss", "nt", "nt.vss"}) {
+    const std::string teil = std::string("/modules/texts/rawtext/testbibel/") + d;
+    std::string a, b;
+    ASSERT_TRUE(DateiLesen(sword + teil, a)) << d;
+    ASSERT_TRUE(DateiLesen(lager + teil, b)) << d;
+    EXPECT_EQ(a, b) << d;
+  }
 }
 
 class Holen : public ::testing::Test {
@@ -144,13 +164,7 @@ TEST_F(Holen, AuflistenUndInstallieren) {
   ASSERT_FALSE(fortschritt.empty());
   EXPECT_EQ(fortschritt.back(), 100);
   const std::string sword = tmp / "home/.sword";
-  EXPECT_TRUE(DateiExistiert(sword + "/mods.d/testbibel.conf"));
-  for (const char* d : {"ot", "ot.vss", "nt", "nt.vss"}) {
-    std::string a, b2;
-    ASSERT_TRUE(DateiLesen(sword + "/modules/texts/rawtext/testbibel/" + d, a)) << d;
-    ASSERT_TRUE(DateiLesen(tmp / ("lager/modules/texts/rawtext/testbibel/" + std::string(d)), b2));
-    EXPECT_EQ(a, b2) << d;
-  }
+  WieImLager(sword, tmp / "lager");
   ASSERT_TRUE(h2.Auflisten(quelle, module));
   EXPECT_TRUE(module[3].Installiert);
   // Noch einmal: das installierte Modul wird ersetzt, nichts bleibt liegen.
@@ -288,4 +302,168 @@ TEST_F(Holen, UeberDieKommandozeile) {
     EXPECT_EQ(l.Status, 2) << falsch;
     EXPECT_THAT(l.Ausgabe, HasSubstr("Fehler: ")) << falsch;
   }
+}
+
+// Die Liste der oeffentlichen Quellen, wie sie ohne eingerichtete Quelle geladen wird: hier von
+// 127.0.0.1 statt aus dem Netz. Sie ergaenzt die eingerichteten Quellen und wird erst geladen,
+// dann eingerichtet.
+TEST_F(Holen, ListeDerOeffentlichenQuellen) {
+  const std::string home = tmp / "home";
+  const std::string privat = home + "/.sword/InstallMgr";
+  const std::string port = std::to_string(lager->Port());
+  QuelldateiSchreiben(privat + "/InstallMgr.conf",
+                      "[General]\nPassiveFTP=false\n\n[Sources]\n"
+                      "HTTPSource=Eigene|127.0.0.1:" + port + "|/eigen|||eigen\n"
+                      "FTPSource=Alt|ftp.beispiel.test|/alt|||200\n");
+  auto liste = [&](const std::string& repos) {
+    QuelldateiSchreiben(tmp / "lager/liste/masterRepoList.conf", "[Repos]\n" + repos);
+  };
+  liste("100=HTTPSource=Testlager|127.0.0.1:" + port + "|/\n"
+        "200=FTPSource=Neu200|ftp.beispiel.test|/neu\n"
+        "300=SFTPSource=Geheim|sftp.beispiel.test|/\n"
+        "400=FTPSource=CrossWire|ftp.crosswire.test|/pub/sword/raw\n"
+        "500=HTTPSPackagePreference=CrossWire|crosswire.test|/ftpmirror/pub/sword/raw\n");
+  HolOptionen o = Optionen();
+  // Die erste Adresse liefert nichts (404): die naechste wird genommen.
+  o.Quellenlisten = {lager->Adresse("/fehlt/masterRepoList.conf"), lager->Adresse("/liste/masterRepoList.conf")};
+  auto adressen = [&](Holer& h) {
+    std::vector<std::string> a;
+    for (const Netzquelle& q : h.Quellen()) a.push_back(q.Name + " " + q.Adresse());
+    return a;
+  };
+  {
+    Holer h(o);
+    const ImportErgebnis e = h.QuellenAktualisieren();
+    ASSERT_TRUE(e) << e.Fehler;
+    // CrossWire zuerst und ueber HTTPS; gleiche Kennung ersetzt, SFTP faellt weg, Eigenes bleibt.
+    const std::vector<std::string> erwartet = {
+        "CrossWire https://crosswire.test/ftpmirror/pub/sword/raw", "Eigene http://127.0.0.1:" + port + "/eigen",
+        "Neu200 ftp://ftp.beispiel.test/neu", "Testlager http://127.0.0.1:" + port + "/"};
+    EXPECT_EQ(adressen(h), erwartet);
+    // Eingerichtet: ein neuer Holer liest dieselben Quellen; die uebrigen Einstellungen bleiben.
+    Holer h2(o);
+    EXPECT_EQ(adressen(h2), erwartet);
+    EXPECT_THAT(Lesen(privat + "/InstallMgr.conf"), HasSubstr("PassiveFTP=false\n"));
+    // Eine Quelle aus der Liste laesst sich auflisten.
+    const Netzquelle testlager = h2.Quellen().back();
+    std::vector<NetzModul> module;
+    ASSERT_TRUE(h2.Aktualisieren(testlager));
+    ASSERT_TRUE(h2.Auflisten(testlager, module));
+    EXPECT_EQ(module.size(), 4u);
+  }
+
+  // "REMOVE" nimmt eine Quelle heraus.
+  liste("100=HTTPSource=Testlager|127.0.0.1:" + port + "|/\n200=REMOVE\n");
+  {
+    Holer h(o);
+    ASSERT_TRUE(h.QuellenAktualisieren());
+    for (const std::string& a : adressen(h)) EXPECT_EQ(a.find("Neu200"), std::string::npos) << a;
+    EXPECT_EQ(adressen(h).size(), 3u);
+  }
+
+  // Eine unlesbare oder unerreichbare Liste aendert nichts und laesst nichts liegen.
+  const std::string vorher = Lesen(privat + "/InstallMgr.conf");
+  liste("");
+  DateiSchreiben(tmp / "lager/liste/masterRepoList.conf", "nur Text\n");
+  struct Fall {
+    std::string adresse;
+    const char* grund;
+  } faelle[] = {{lager->Adresse("/liste/masterRepoList.conf"), "ohne Abschnitt [Repos]"},
+                {"http://127.0.0.1:" + std::to_string(Netzlager::FreierPort()) + "/masterRepoList.conf",
+                 "nicht erreichbar"},
+                {"ftp://127.0.0.1", "nennt keine Datei"}};
+  for (const Fall& f : faelle) {
+    HolOptionen o2 = Optionen();
+    o2.Quellenlisten = {f.adresse};
+    Holer h(o2);
+    const ImportErgebnis e = h.QuellenAktualisieren();
+    EXPECT_FALSE(e) << f.adresse;
+    EXPECT_THAT(e.Fehler, HasSubstr(f.grund)) << f.adresse;
+    EXPECT_EQ(Lesen(privat + "/InstallMgr.conf"), vorher);
+    EXPECT_EQ(h.Quellen().size(), 3u);
+  }
+  for (const auto& e : fs::directory_iterator(privat))
+    EXPECT_EQ(e.path().filename().string().rfind(".quellenliste", 0), std::string::npos) << e.path();
+}
+
+// Ohne --quelle und ohne eingerichtete Quelle laedt die Kommandozeile die Liste der Quellen
+// (TESSARIL_QUELLENLISTE statt des Netzes); --aktualisieren laedt sie neu.
+TEST_F(Holen, KommandozeileOhneQuelle) {
+  const std::string home = tmp / "home";
+  const std::string port = std::to_string(lager->Port());
+  const std::string liste = tmp / "lager/liste/masterRepoList.conf";
+  QuelldateiSchreiben(liste, "[Repos]\n100=HTTPSource=Testlager|127.0.0.1:" + port + "|/\n");
+  const std::string umgebung = "TESSARIL_QUELLENLISTE='" + lager->Adresse("/liste/masterRepoList.conf") + "'";
+  Lauf l = Cli(home, "holen --quellen", umgebung);
+  ASSERT_EQ(l.Status, 0) << l.Ausgabe;
+  EXPECT_EQ(l.Ausgabe, "Testlager\thttp://127.0.0.1:" + port + "/\n");
+  l = Cli(home, "holen --liste", umgebung);
+  ASSERT_EQ(l.Status, 0) << l.Ausgabe;
+  EXPECT_THAT(l.Ausgabe, HasSubstr("Testbibel\tde\tTestbibel für Tessaril\n"));
+  l = Cli(home, "holen --modul Testbibel '" + (tmp / "ziel") + "'", umgebung);
+  ASSERT_EQ(l.Status, 0) << l.Ausgabe;
+  EXPECT_TRUE(DateiExistiert(tmp / "ziel/Originaltext.txt"));
+
+  // Eingerichtet: ohne --aktualisieren bleibt es bei der Quelle, mit ihm kommt die neue dazu.
+  QuelldateiSchreiben(liste, "[Repos]\n100=HTTPSource=Testlager|127.0.0.1:" + port +
+                                 "|/\n101=HTTPSource=Zweites|127.0.0.1:" + port + "|/zwei\n");
+  l = Cli(home, "holen --quellen", umgebung);
+  EXPECT_EQ(l.Ausgabe, "Testlager\thttp://127.0.0.1:" + port + "/\n");
+  l = Cli(home, "holen --quellen --aktualisieren", umgebung);
+  ASSERT_EQ(l.Status, 0) << l.Ausgabe;
+  EXPECT_EQ(l.Ausgabe, "Testlager\thttp://127.0.0.1:" + port + "/\nZweites\thttp://127.0.0.1:" + port + "/zwei\n");
+  // Antwortet die Liste nicht, gelten die eingerichteten Quellen mit einer Warnung.
+  const std::string zu = "TESSARIL_QUELLENLISTE=http://127.0.0.1:" + std::to_string(Netzlager::FreierPort()) + "/l.conf";
+  l = Cli(home, "holen --quellen --aktualisieren", zu);
+  EXPECT_EQ(l.Status, 0) << l.Ausgabe;
+  EXPECT_THAT(l.Ausgabe, HasSubstr("Warnung: Die Quelle „http://127.0.0.1:"));
+  EXPECT_THAT(l.Ausgabe, HasSubstr("Zweites\t"));
+  l = Cli(tmp / "leer", "holen --quellen", zu);
+  EXPECT_EQ(l.Status, 2) << l.Ausgabe;
+  EXPECT_THAT(l.Ausgabe, HasSubstr("Fehler: Die Quelle „http://127.0.0.1:"));
+  l = Cli(home, "holen --quelle " + lager->Adresse("/") + " --aktualisieren --liste");
+  EXPECT_EQ(l.Status, 2) << l.Ausgabe;
+}
+
+// Kann der SWORD-Ordner nicht mehr schreiben (hier: Dateigroesse begrenzt, wie bei voller
+// Platte), meldet das Holen es deutsch; es bleibt kein halbes Modul und kein Bibelverzeichnis.
+TEST_F(Holen, SchreibfehlerBeimLaden) {
+  const std::string home = tmp / "home";
+  std::uint64_t groesse = 0;
+  ASSERT_TRUE(DateiGroesse(tmp / "lager/modules/texts/rawtext/testbibel/ot.vss", groesse));
+  ASSERT_GT(groesse, 40u * 1024);
+  const Lauf l = Cli(home, "holen --quelle " + lager->Adresse("/") + " --modul Testbibel '" + (tmp / "ziel") + "'",
+                     "ulimit -f 64; trap '' XFSZ;");
+  EXPECT_EQ(l.Status, 2) << l.Ausgabe;
+  EXPECT_THAT(l.Ausgabe, HasSubstr("können in „" + home + "/.sword“ nicht gespeichert werden: Datei zu groß."));
+  EXPECT_THAT(l.Ausgabe, HasSubstr("Es wurde kein Bibelverzeichnis geschrieben."));
+  NichtsInstalliert(home);
+  EXPECT_FALSE(fs::exists(tmp / "ziel"));
+}
+
+// FTP (so nennt die Liste der oeffentlichen Quellen die meisten): Liste der Quellen, Modulliste
+// und Installieren ueber einen kleinen FTP-Server auf 127.0.0.1.
+TEST_F(Holen, UeberFtp) {
+  Ftplager ftp(tmp / "lager");
+  ASSERT_GT(ftp.Port(), 0);
+  QuelldateiSchreiben(tmp / "lager/liste/masterRepoList.conf",
+                      "[Repos]\n1=FTPSource=FTP-Lager|127.0.0.1:" + std::to_string(ftp.Port()) + "|/\n");
+  HolOptionen o = Optionen();
+  o.Quellenlisten = {ftp.Adresse("/liste/masterRepoList.conf")};
+  Holer h(o);
+  ImportErgebnis e = h.QuellenAktualisieren();
+  ASSERT_TRUE(e) << e.Fehler;
+  const std::vector<Netzquelle> quellen = h.Quellen();
+  ASSERT_EQ(quellen.size(), 1u);
+  EXPECT_EQ(quellen[0].Adresse(), ftp.Adresse("/"));
+  e = h.Aktualisieren(quellen[0]);
+  ASSERT_TRUE(e) << e.Fehler;
+  std::vector<NetzModul> module;
+  ASSERT_TRUE(h.Auflisten(quellen[0], module));
+  EXPECT_EQ(module.size(), 4u);
+  std::string name;
+  e = h.Installieren(quellen[0], "Testbibel", name);
+  ASSERT_TRUE(e) << e.Fehler;
+  WieImLager(tmp / "home/.sword", tmp / "lager");
+  EXPECT_GE(ftp.Uebertragungen(), 6);
 }

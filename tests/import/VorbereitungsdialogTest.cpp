@@ -326,3 +326,104 @@ TEST(BibVorbereiten, AusDemNetz) {
     EXPECT_NE(e.path().filename().string().rfind(".tessaril-holen", 0), 0u) << e.path();
 #endif
 }
+
+namespace {
+
+// Setzt eine Umgebungsvariable fuer die Dauer des Objekts (der Importer erbt sie).
+struct Umgebung {
+  Umgebung(const char* n, const std::string& wert) : name(n), alt(qgetenv(n)), hatte(qEnvironmentVariableIsSet(n)) {
+    qputenv(name, QByteArray::fromStdString(wert));
+  }
+  ~Umgebung() {
+    if (hatte) qputenv(name, alt);
+    else qunsetenv(name);
+  }
+  void Setzen(const std::string& wert) { qputenv(name, QByteArray::fromStdString(wert)); }
+  const char* name;
+  QByteArray alt;
+  bool hatte;
+};
+
+}  // namespace
+
+// Ohne eingerichtete Quelle kommt die Liste der oeffentlichen Quellen (hier von 127.0.0.1);
+// "Aktualisieren" laedt sie neu. Eine eingetippte Adresse, die antwortet, wird gemerkt und steht
+// beim naechsten Mal in der Auswahl (ueber die Einstellungen des Hauptfensters).
+TEST(BibVorbereiten, ListeDerQuellenUndEigeneAdressen) {
+#ifndef TESSARIL_OSIS2MOD
+  GTEST_SKIP() << "osis2mod nicht gefunden";
+#else
+  Dialoglauf t;
+  TBibVorbereiten& d = t.dialog;
+  const std::string grund = SwordLagerAnlegen(t.tmp / "lager", TESSARIL_OSIS2MOD);
+  ASSERT_TRUE(grund.empty()) << grund;
+  Netzlager lager(t.tmp / "lager");
+  Netzlager zweites(t.tmp / "lager");  // dasselbe Lager unter einer eigenen Adresse
+  const std::string port = std::to_string(lager.Port());
+  const std::string liste = t.tmp / "lager/liste/masterRepoList.conf";
+  QuelldateiSchreiben(liste, "[Repos]\n1=HTTPSource=Testlager|127.0.0.1:" + port + "|/\n");
+  Umgebung home("HOME", t.tmp / "home");
+  Umgebung quellenliste("TESSARIL_QUELLENLISTE", lager.Adresse("/liste/masterRepoList.conf"));
+  std::vector<std::vector<std::string>> gemerkt;
+  d.EigeneQuellenGemerkt = [&](const std::vector<std::string>& a) { gemerkt.push_back(a); };
+  const std::string alt = "http://127.0.0.1:1/alt";
+  d.EigeneQuellenSetzen({alt});
+  EXPECT_EQ(d.NetzQuelle->count(), 1);
+  EXPECT_TRUE(d.NetzQuelle->currentText().isEmpty());
+
+  d.DrittanbieterBestaetigt = true;
+  d.QuelleNetz->setChecked(true);
+  ASSERT_TRUE(Warten(d));
+  ASSERT_EQ(d.NetzQuelle->count(), 2);
+  EXPECT_EQ(S(d.NetzQuelle->itemText(0)), "Testlager (" + lager.Adresse("/") + ")");
+  EXPECT_EQ(S(d.NetzQuelle->itemText(1)), alt);
+  EXPECT_EQ(d.NetzQuelle->currentIndex(), 0);
+  EXPECT_EQ(d.NetzModule->topLevelItemCount(), 2);
+
+  // "Aktualisieren" laedt auch die Liste der Quellen neu; die Wahl bleibt.
+  QuelldateiSchreiben(liste, "[Repos]\n1=HTTPSource=Testlager|127.0.0.1:" + port +
+                                 "|/\n2=HTTPSource=Zweitlager|127.0.0.1:" + port + "|/zwei\n");
+  Klick(d, "NetzAktualisieren");
+  ASSERT_TRUE(Warten(d));
+  ASSERT_EQ(d.NetzQuelle->count(), 3);
+  EXPECT_EQ(S(d.NetzQuelle->itemText(1)), "Zweitlager (" + lager.Adresse("/zwei") + ")");
+  EXPECT_EQ(d.NetzQuelle->currentIndex(), 0);
+  EXPECT_TRUE(gemerkt.empty());
+
+  // Eine eingetippte Adresse: ihre Module kommen, und sie wird gemerkt (zuletzt benutzte zuerst).
+  const std::string neu = zweites.Adresse("/");
+  d.NetzQuelle->setEditText(Q(neu));
+  Klick(d, "NetzAktualisieren");
+  ASSERT_TRUE(Warten(d));
+  EXPECT_EQ(S(d.NetzQuelle->currentText()), neu);
+  EXPECT_EQ(d.NetzModule->topLevelItemCount(), 2);
+  EXPECT_EQ(gemerkt, (std::vector<std::vector<std::string>>{{neu, alt}}));
+  EXPECT_EQ(d.NetzQuelle->count(), 4);
+
+  // Antwortet die Liste der Quellen nicht: eine Warnung; die eingerichteten Quellen gelten weiter.
+  quellenliste.Setzen("http://127.0.0.1:" + std::to_string(Netzlager::FreierPort()) + "/l.conf");
+  t.dialoge.Leeren();
+  Klick(d, "NetzAktualisieren");
+  ASSERT_TRUE(Warten(d));
+  EXPECT_THAT(t.dialoge.Texte(), Contains(HasSubstr("ist nicht erreichbar")));
+  EXPECT_EQ(d.NetzQuelle->count(), 4);
+  EXPECT_EQ(S(d.NetzQuelle->currentText()), neu);
+  EXPECT_EQ(d.NetzModule->topLevelItemCount(), 2);
+  EXPECT_EQ(gemerkt.size(), 1u);  // schon vorn: nichts Neues zu merken
+
+  // Ueber das Hauptfenster: die gemerkten Adressen stehen in Tessaril.ini und in der Auswahl.
+  Fensterlauf l;
+  DateiSchreiben(l.ordner / "Tessaril.ini", "[Netz]\r\nEigene Quellen=" + neu + " " + alt + "\r\n");
+  l.Starten();
+  l.K()->VorbereitenProgramm = TESSARIL_VORBEREITEN;
+  l.Klick("BibVorbereiten");
+  auto* d2 = l.K()->findChild<TBibVorbereiten*>();
+  ASSERT_NE(d2, nullptr);
+  EXPECT_EQ(d2->EigeneQuellen(), (std::vector<std::string>{neu, alt}));
+  ASSERT_EQ(d2->NetzQuelle->count(), 2);
+  EXPECT_EQ(S(d2->NetzQuelle->itemText(0)), neu);
+  d2->EigeneQuellenGemerkt({alt});
+  EXPECT_THAT(Lesen(l.ordner / "Tessaril.ini"), HasSubstr("Eigene Quellen=" + alt + "\r\n"));
+  d2->close();
+#endif
+}
