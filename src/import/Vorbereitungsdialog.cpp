@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +24,28 @@
 #include <filesystem>
 
 namespace {
+
+// Eingabetaste in der Adresszeile: laedt die Module der Quelle, statt den Vorgabeknopf
+// ("Holen und vorbereiten") auszuloesen.
+class Eingabetaste : public QObject {
+ public:
+  Eingabetaste(QObject* eltern, std::function<void()> f) : QObject(eltern), f_(std::move(f)) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress) {
+      const int k = static_cast<QKeyEvent*>(e)->key();
+      if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        f_();
+        return true;
+      }
+    }
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  std::function<void()> f_;
+};
 
 // Meldungen des Importers haben Zeilenenden "\n"; die Meldungsfenster trennen Zeilen mit "\r".
 std::string Meldungszeilen(std::string s) {
@@ -177,6 +200,9 @@ void TBibVorbereiten::Aufbauen() {
   connect(textWahl, &QPushButton::clicked, this, [this] { TextordnerWaehlenClick(); });
   connect(zielWahl, &QPushButton::clicked, this, [this] { ZielWaehlenClick(); });
   connect(NetzAktualisieren, &QPushButton::clicked, this, [this] { NetzAktualisierenClick(); });
+  // Eine andere Quelle gewaehlt oder eine Adresse mit der Eingabetaste bestaetigt: ihre Module.
+  connect(NetzQuelle, &QComboBox::activated, this, [this] { NetzQuelleGewaehlt(); });
+  NetzQuelle->lineEdit()->installEventFilter(new Eingabetaste(this, [this] { NetzQuelleGewaehlt(); }));
   connect(NetzModule, &QTreeWidget::currentItemChanged, this, [this] {
     if (!NetzGewaehlt()) return;
     if (!QuelleNetz->isChecked()) QuelleNetz->setChecked(true);
@@ -413,6 +439,17 @@ const NetzBibel* TBibVorbereiten::NetzGewaehlt() const {
 
 void TBibVorbereiten::NetzAktualisierenClick() { NetzQuellenLaden(true); }
 
+void TBibVorbereiten::NetzQuelleGewaehlt() {
+  if (Laeuft() || !DrittanbieterFragen()) return;
+  if (!QuelleNetz->isChecked()) {
+    netzWechsel_ = true;
+    QuelleNetz->setChecked(true);
+    netzWechsel_ = false;
+  }
+  gewuenscht_ = NetzAdresse();
+  NetzModuleLaden();
+}
+
 void TBibVorbereiten::NetzQuellenLaden(bool listeNeu) {
   if (Laeuft() || !DrittanbieterFragen()) return;
   if (!QuelleNetz->isChecked()) {
@@ -481,6 +518,8 @@ void TBibVorbereiten::NetzAbfrageFertig(const Holabfrage::Ergebnis& e) {
   if (!e.Ok) {
     Bericht->setPlainText(Q("Fehler: " + e.Fehler));
     dialoge_.Meldung(MeldungsArt::Warnung, Meldungszeilen(e.Fehler));
+    // Ohne die Liste der oeffentlichen Quellen gilt eine eingegebene Adresse trotzdem.
+    if (art == Abfrage::Quellen && !NetzAdresse().empty()) NetzModuleLaden();
     return;
   }
   if (art == Abfrage::Quellen) {

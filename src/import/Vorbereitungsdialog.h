@@ -92,6 +92,7 @@ class TBibVorbereiten : public QDialog {
   void NetzQuellenFuellen();
   std::string NetzAdresse() const;
   void NetzModuleLaden();
+  void NetzQuelleGewaehlt();
   void NetzAbfrageFertig(const Holabfrage::Ergebnis& e);
   void NetzInfoSetzen();
   const NetzBibel* NetzGewaehlt() const;

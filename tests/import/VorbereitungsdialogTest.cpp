@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -425,5 +427,42 @@ TEST(BibVorbereiten, ListeDerQuellenUndEigeneAdressen) {
   d2->EigeneQuellenGemerkt({alt});
   EXPECT_THAT(Lesen(l.ordner / "Tessaril.ini"), HasSubstr("Eigene Quellen=" + alt + "\r\n"));
   d2->close();
+#endif
+}
+
+// Ohne eingerichtete Quellen und ohne Antwort der Liste der Quellen: eine eingegebene Adresse
+// liefert ihre Module trotzdem; die Eingabetaste in der Adresszeile laedt sie, ohne zu holen.
+TEST(BibVorbereiten, EingegebeneAdresseOhneListeDerQuellen) {
+#ifndef TESSARIL_OSIS2MOD
+  GTEST_SKIP() << "osis2mod nicht gefunden";
+#else
+  Dialoglauf t;
+  TBibVorbereiten& d = t.dialog;
+  const std::string grund = SwordLagerAnlegen(t.tmp / "lager", TESSARIL_OSIS2MOD);
+  ASSERT_TRUE(grund.empty()) << grund;
+  Netzlager lager(t.tmp / "lager");
+  Umgebung home("HOME", t.tmp / "home");
+  Umgebung quellenliste("TESSARIL_QUELLENLISTE",
+                        "http://127.0.0.1:" + std::to_string(Netzlager::FreierPort()) + "/l.conf");
+  d.DrittanbieterBestaetigt = true;
+  d.QuelleNetz->setChecked(true);
+  ASSERT_TRUE(Warten(d));
+  EXPECT_EQ(d.NetzModule->topLevelItemCount(), 0);
+
+  t.dialoge.Leeren();
+  d.NetzQuelle->setEditText(Q(lager.Adresse("/")));
+  Klick(d, "NetzAktualisieren");
+  ASSERT_TRUE(Warten(d));
+  EXPECT_THAT(t.dialoge.Texte(), Contains(HasSubstr("ist nicht erreichbar")));
+  EXPECT_EQ(d.NetzModule->topLevelItemCount(), 2);
+
+  d.NetzModule->clear();
+  t.dialoge.Leeren();
+  QKeyEvent eingabe(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(d.NetzQuelle->lineEdit(), &eingabe);
+  ASSERT_TRUE(Warten(d));
+  EXPECT_EQ(d.NetzModule->topLevelItemCount(), 2);
+  EXPECT_TRUE(t.dialoge.Texte().empty());  // kein "Bitte ein Bibelmodul … auswählen"
+  EXPECT_FALSE(std::filesystem::exists(t.tmp / "home/.sword/modules"));
 #endif
 }
