@@ -202,7 +202,10 @@ void TBibVorbereiten::Aufbauen() {
   connect(NetzAktualisieren, &QPushButton::clicked, this, [this] { NetzAktualisierenClick(); });
   // Eine andere Quelle gewaehlt oder eine Adresse mit der Eingabetaste bestaetigt: ihre Module.
   connect(NetzQuelle, &QComboBox::activated, this, [this] { NetzQuelleGewaehlt(); });
-  NetzQuelle->lineEdit()->installEventFilter(new Eingabetaste(this, [this] { NetzQuelleGewaehlt(); }));
+  // Den Fokus hat das Kombinationsfeld selbst; es reicht Tasten an seine Zeile weiter.
+  auto* taste = new Eingabetaste(this, [this] { NetzQuelleGewaehlt(); });
+  NetzQuelle->installEventFilter(taste);
+  NetzQuelle->lineEdit()->installEventFilter(taste);
   connect(NetzModule, &QTreeWidget::currentItemChanged, this, [this] {
     if (!NetzGewaehlt()) return;
     if (!QuelleNetz->isChecked()) QuelleNetz->setChecked(true);

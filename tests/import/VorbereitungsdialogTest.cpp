@@ -459,7 +459,7 @@ TEST(BibVorbereiten, EingegebeneAdresseOhneListeDerQuellen) {
   d.NetzModule->clear();
   t.dialoge.Leeren();
   QKeyEvent eingabe(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(d.NetzQuelle->lineEdit(), &eingabe);
+  QApplication::sendEvent(d.NetzQuelle, &eingabe);  // das Feld hat den Fokus, nicht seine Zeile
   ASSERT_TRUE(Warten(d));
   EXPECT_EQ(d.NetzModule->topLevelItemCount(), 2);
   EXPECT_TRUE(t.dialoge.Texte().empty());  // kein "Bitte ein Bibelmodul … auswählen"
