@@ -39,7 +39,9 @@ abh="$(dpkg-deb -f "$deb" Depends)"
 for p in libqt6widgets6 libqt6printsupport6 libsword qt6-qpa-plugins qt6-translations-l10n fonts-liberation2; do
   grep -q "$p" <<<"$abh" || falsch "Abhängigkeit fehlt: $p ($abh)"
 done
-grep -q sword-text-web <<<"$(dpkg-deb -f "$deb" Recommends)" || falsch "Empfehlung sword-text-web fehlt"
+for p in sword-text-web openthesaurus-de-text wordnet-base; do
+  grep -q "$p" <<<"$(dpkg-deb -f "$deb" Recommends)" || falsch "Empfehlung $p fehlt"
+done
 # libsword empfiehlt ein Bibelprogramm: das ist Tessaril selbst, sonst kaeme ein zweites mit.
 [ "$(dpkg-deb -f "$deb" Provides)" = sword-frontend ] || falsch "Provides: sword-frontend fehlt"
 grep -q '<.*@.*>' <<<"$(dpkg-deb -f "$deb" Maintainer)" || falsch "Maintainer ohne Adresse"
