@@ -5,11 +5,13 @@
 
 #include "app/Dialoge.h"
 #include "app/Listenfeld.h"
+#include "app/Steuerelemente.h"
 #include "corpus/Bibelsprache.h"
 #include "thesaurus/Sinnverwandtedialog.h"
 #include "thesaurus/Thesaurus.h"
 
 #include <QCheckBox>
+#include <QLabel>
 
 void TKonkordanz::SinnverwandteClick() {
   const std::vector<std::string> feld = Wortfeldliste->Eintraege();
@@ -26,11 +28,13 @@ void TKonkordanz::SinnverwandteClick() {
     return;
   }
   if (!Thesauren) Thesauren = std::make_shared<Thesauruslager>();
+  // Das erste Lesen dauert einen Augenblick; danach steht wieder die alte Informationszeile da.
   const bool lesen = !Thesauren->Geladen(sprache);
+  const std::string infozeile = S(SuchErgebnisse->text());
   if (lesen) InfozeileSetzen("Der Thesaurus wird gelesen …", true);
   std::string fehler;
   const Thesaurus* t = Thesauren->Holen(sprache, fehler);
-  if (lesen) InfozeileSetzen("");
+  if (lesen) InfozeileSetzen(infozeile);
   if (!t) {
     Dlg().Meldung(MeldungsArt::Warnung, fehler);
     return;

@@ -8,6 +8,7 @@
 #include "thesaurus/Thesaurus.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QTreeWidget>
 
@@ -57,9 +58,12 @@ TEST(SinnverwandteFenster, AngehakteInDieTeilwortfeldliste) {
   EXPECT_EQ(S(knopf->text()), "Sinnverwandte …");
   l.K()->WortfeldSetzen({"Gnade", "Zorn"});
   l.K()->TeilwortfeldSetzen({"Liebe"});
+  l.K()->InfozeileSetzen("Vorher");
 
   TSinnverwandte* d = l.Oeffnen();
   ASSERT_NE(d, nullptr) << testing::PrintToString(l.dialoge.Texte());
+  // Nach dem ersten Lesen des Thesaurus steht die alte Informationszeile wieder da.
+  EXPECT_EQ(S(l.K()->SuchErgebnisse->text()), "Vorher");
   EXPECT_THAT(Zeilen(d), ElementsAre("Erbarmen | Gnade", "Gunst | Gnade", "Huld | Gnade"));
   d->Vorschlaege->topLevelItem(0)->setCheckState(0, Qt::Checked);
   d->Vorschlaege->topLevelItem(2)->setCheckState(0, Qt::Checked);
