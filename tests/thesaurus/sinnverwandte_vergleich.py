@@ -14,16 +14,9 @@ import subprocess
 import sys
 import tempfile
 
-WORT = re.compile(r"[A-Za-zäöüßÄÖÜ]+")
-
-
-def zeilen(pfad):
-    with open(pfad, "rb") as f:
-        text = f.read().decode("utf-8")
-    teile = re.split(r"\r\n|\n|\r", text)
-    if teile and teile[-1] == "":
-        teile.pop()
-    return teile
+# Woerter und Dateizeilen nach denselben Regeln wie die Nachrechnung der Fundanalyse.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "analysis"))
+from analyse_vergleich import WORT, zeilen  # noqa: E402
 
 
 def falten(s):
