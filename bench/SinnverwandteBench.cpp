@@ -37,7 +37,8 @@ std::string ThesaurusErzeugen(const std::vector<std::string>& wortliste) {
   std::string inhalt = "# erzeugt\n";
   for (int g = 0; g < 30000; ++g) {
     for (int m = 0; m < 6; ++m) inhalt += (m ? ";" : "") + std::string("Wort") + std::to_string((g * 7 + m * 13) % 60000);
-    if (!wortliste.empty()) inhalt += ";" + wortliste[static_cast<std::size_t>(g) % wortliste.size()] + " (geh.)";
+    for (std::size_t i = 0; i < 2 && !wortliste.empty(); ++i)
+      inhalt += ";" + wortliste[(static_cast<std::size_t>(g) + i) % wortliste.size()] + " (geh.)";
     inhalt += '\n';
   }
   DateiSchreiben(pfad, inhalt);
@@ -56,11 +57,16 @@ Daten& Vorbereitet() {
     else neu->Pfad = ThesaurusErzeugen(neu->Wortliste);
     if (!std::filesystem::exists(neu->Pfad)) neu->Pfad = ThesaurusErzeugen(neu->Wortliste);
     ThesaurusLesen(neu->Sprache, neu->Pfad, neu->Gelesen);
-    // 50 Woerter ueber die ganze Wortliste verteilt, jedes mit einer Gruppe im Thesaurus.
+    // 50 Woerter ueber die ganze Wortliste verteilt, jedes mit einer Gruppe im Thesaurus. Die
+    // erzeugte Bibel hat dafuer zu wenige Woerter: dort Kunstwoerter des erzeugten Thesaurus.
     std::vector<std::string> bekannt;
     for (const std::string& w : neu->Wortliste)
       if (neu->Gelesen.Nummer(KleinSchreiben(w)) >= 0) bekannt.push_back(w);
-    for (std::size_t i = 0; i < 50 && !bekannt.empty(); ++i) neu->Feld.push_back(bekannt[i * bekannt.size() / 50]);
+    if (bekannt.size() < 50) {
+      bekannt.clear();
+      for (int i = 0; i < 50; ++i) bekannt.push_back("Wort" + std::to_string(i * 1200));
+    }
+    for (std::size_t i = 0; i < 50; ++i) neu->Feld.push_back(bekannt[i * bekannt.size() / 50]);
     return neu;
   }();
   return *d;
