@@ -1,6 +1,7 @@
 #include "thesaurus/Sinnverwandtedialog.h"
 
 #include "app/Steuerelemente.h"
+#include "wordfield/Sortierung.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TSinnverwandte::TSinnverwandte(QWidget* eltern, const std::vector<Sinnverwandter>& vorschlaege) : QDialog(eltern) {
   setObjectName(QStringLiteral("Sinnverwandte"));
@@ -23,9 +26,17 @@ TSinnverwandte::TSinnverwandte(QWidget* eltern, const std::vector<Sinnverwandter
   Vorschlaege->setHeaderLabels({QStringLiteral("Vorschlag"), QStringLiteral("sinnverwandt mit")});
   Vorschlaege->setRootIsDecorated(false);
   Vorschlaege->setUniformRowHeights(true);
+  // In der Ordnung der Listen des Hauptfensters (Woerterbuch), nicht byteweise wie die Tabelle der
+  // Kommandozeile: "abbiegen" steht dann nicht hinter "Zuneigung".
+  std::vector<const Sinnverwandter*> ordnung;
+  for (const Sinnverwandter& s : vorschlaege) ordnung.push_back(&s);
+  std::stable_sort(ordnung.begin(), ordnung.end(), [](const Sinnverwandter* a, const Sinnverwandter* b) {
+    return WoerterbuchKleiner{}(a->Wort, b->Wort);
+  });
   QList<QTreeWidgetItem*> zeilen;
   zeilen.reserve(static_cast<qsizetype>(vorschlaege.size()));
-  for (const Sinnverwandter& s : vorschlaege) {
+  for (const Sinnverwandter* v : ordnung) {
+    const Sinnverwandter& s = *v;
     std::string mit;
     for (const std::string& w : s.VerwandtMit) mit += (mit.empty() ? "" : ", ") + w;
     auto* z = new QTreeWidgetItem({Q(s.Wort), Q(mit)});

@@ -24,7 +24,8 @@ class TSinnverwandte : public QDialog {
   // Die angehakten Woerter.
   std::vector<std::string> Angehakt() const;
 
-  QTreeWidget* Vorschlaege = nullptr;  // Spalten "Vorschlag" (mit Haken), "sinnverwandt mit"
+  // Spalten "Vorschlag" (mit Haken), "sinnverwandt mit"; Zeilen in Woerterbuchordnung.
+  QTreeWidget* Vorschlaege = nullptr;
   QPushButton* UebernehmenBtn = nullptr;
   QPushButton* AbbrechenBtn = nullptr;
 };

@@ -24,7 +24,7 @@ class Lauf : public Fensterlauf {
  public:
   Lauf() {
     Bibeldateien d = TestbibelDateien();
-    d["Wortliste.txt"] = {"Wortliste zum Test", "Gnade", "Huld", "Erbarmen", "Gunst", "gnädig", "Zorn"};
+    d["Wortliste.txt"] = {"Wortliste zum Test", "Gnade", "Huld", "Erbarmen", "Gunst", "gnädig", "Zorn", "barmherzig"};
     TestbibelSchreiben(ordner / "Bibeltext", d);
     DateiSchreiben(ordner / "ot.txt", "Gnade;Huld;Erbarmen\r\nGunst;Gnade\r\nZorn;Wut\r\ngnädig;barmherzig\r\n");
     Starten();
@@ -56,7 +56,7 @@ TEST(SinnverwandteFenster, AngehakteInDieTeilwortfeldliste) {
   QPushButton* knopf = l.Finde<QPushButton>("SinnverwandteBtn");
   ASSERT_NE(knopf, nullptr);
   EXPECT_EQ(S(knopf->text()), "Sinnverwandte …");
-  l.K()->WortfeldSetzen({"Gnade", "Zorn"});
+  l.K()->WortfeldSetzen({"Gnade", "Zorn", "gnädig"});
   l.K()->TeilwortfeldSetzen({"Liebe"});
   l.K()->InfozeileSetzen("Vorher");
 
@@ -64,9 +64,10 @@ TEST(SinnverwandteFenster, AngehakteInDieTeilwortfeldliste) {
   ASSERT_NE(d, nullptr) << testing::PrintToString(l.dialoge.Texte());
   // Nach dem ersten Lesen des Thesaurus steht die alte Informationszeile wieder da.
   EXPECT_EQ(S(l.K()->SuchErgebnisse->text()), "Vorher");
-  EXPECT_THAT(Zeilen(d), ElementsAre("Erbarmen | Gnade", "Gunst | Gnade", "Huld | Gnade"));
-  d->Vorschlaege->topLevelItem(0)->setCheckState(0, Qt::Checked);
-  d->Vorschlaege->topLevelItem(2)->setCheckState(0, Qt::Checked);
+  // In Woerterbuchordnung wie die Listen des Hauptfensters.
+  EXPECT_THAT(Zeilen(d), ElementsAre("barmherzig | gnädig", "Erbarmen | Gnade", "Gunst | Gnade", "Huld | Gnade"));
+  d->Vorschlaege->topLevelItem(1)->setCheckState(0, Qt::Checked);
+  d->Vorschlaege->topLevelItem(3)->setCheckState(0, Qt::Checked);
   QTest::mouseClick(d->UebernehmenBtn, Qt::LeftButton);
   Lauf::Schliessen();
   EXPECT_EQ(l.K()->findChild<TSinnverwandte*>(), nullptr);
@@ -90,11 +91,18 @@ TEST(SinnverwandteFenster, SuchartDesHauptfensters) {
   l.Finde<QCheckBox>("WFragChB")->setChecked(true);
   TSinnverwandte* d = l.Oeffnen();
   ASSERT_NE(d, nullptr);
-  EXPECT_THAT(Zeilen(d), ElementsAre("Erbarmen | Gnade", "Gunst | Gnade", "Huld | Gnade"));
+  EXPECT_THAT(Zeilen(d), ElementsAre("barmherzig | gnädig", "Erbarmen | Gnade", "Gunst | Gnade", "Huld | Gnade"));
   d->reject();
   Lauf::Schliessen();
   l.Finde<QCheckBox>("GrKl")->setChecked(true);
-  EXPECT_EQ(l.Oeffnen(), nullptr);  // "barmherzig" steht nicht in der Wortliste
+  d = l.Oeffnen();
+  ASSERT_NE(d, nullptr);
+  EXPECT_THAT(Zeilen(d), ElementsAre("barmherzig | gnädig"));
+  d->reject();
+  Lauf::Schliessen();
+  // Ganze Woerter: "gn" steht in keiner Gruppe.
+  l.Finde<QCheckBox>("WFragChB")->setChecked(false);
+  EXPECT_EQ(l.Oeffnen(), nullptr);
   EXPECT_THAT(l.dialoge.LetzterText(), HasSubstr("keine sinnverwandten Wörter"));
 }
 
