@@ -93,6 +93,7 @@ done
 if [ -e /usr/share/sword/mods.d/engWEB2015eb.conf ]; then
   [ -s "$arbeit/Bibeltext/Originaltext.txt" ] || { cat "$tmp/start.log"; falsch "Bibeltext nicht vorbereitet"; }
   head -1 "$arbeit/Bibeltext/Rechte.txt" | grep -q 'World English Bible' || falsch "Rechte.txt ohne Titel"
+  [ "$(tr -d '\r' < "$arbeit/Bibeltext/Sprache.txt")" = en ] || falsch "Sprache.txt der World English Bible nicht en"
 else
   echo "Hinweis: Das SWORD-Modul WEB fehlt (sword-text-web); der Bibeltext wird nicht geprüft."
 fi
