@@ -22,5 +22,10 @@ arbeitsordner_einrichten() {
     else
       echo "Hinweis: Der Bibeltext konnte nicht vorbereitet werden; Tessaril startet ohne Bibeltext." >&2
     fi
+  elif [ ! -e "$arbeit/Bibeltext/Sprache.txt" ] &&
+       [ "$(head -n 1 "$arbeit/Bibeltext/Rechte.txt" 2>/dev/null | tr -d '\r')" = "World English Bible" ]; then
+    # Die hier frueher ohne Sprache.txt vorbereitete World English Bible gaelte sonst als deutsch
+    # ("Sinnverwandte" naehme den deutschen Thesaurus).
+    printf 'en\r\n' > "$arbeit/Bibeltext/Sprache.txt" || true
   fi
 }

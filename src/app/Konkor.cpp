@@ -279,7 +279,7 @@ void TKonkordanz::ArbeitsflaecheAufbauen() {
   GrKl->setGeometry(310, 132, 200, 22);
   Teilwortfeldliste = new Listenfeld(p, true);
   Teilwortfeldliste->setObjectName(QStringLiteral("Teilwortfeldliste"));
-  Teilwortfeldliste->setGeometry(310, 171, 200, 629);
+  Teilwortfeldliste->setGeometry(310, 171, 200, 597);
 
   Ueberschrift(p, "WortfeldUeberschrift", "Wortfeld", 590, 6, 150);
   Label21 = Beschriftung(p, "Label21", "", 590, 28, 200);

@@ -201,6 +201,11 @@ class TKonkordanz : public QWidget {
   QPushButton* WFAuswLBtn = nullptr;
   QPushButton* WLAllesWeg = nullptr;
   QPushButton* WLZurueck = nullptr;
+  // --- Sinnverwandte aus dem Thesaurus (thesaurus/KonkorSinnverwandte.cpp)
+  void SinnverwandteClick();
+  QPushButton* SinnverwandteBtn = nullptr;
+  // Gelesene Thesauren, einmal je Lauf; erst beim ersten "Sinnverwandte …" angelegt.
+  std::shared_ptr<class Thesauruslager> Thesauren;
 
   // --- Suche und Ergebnis (search/KonkorSuche.cpp)
   void SucheAufbauen();

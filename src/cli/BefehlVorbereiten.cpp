@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/Befehle.h"
+#include "corpus/Bibelsprache.h"
 #include "import/Vorbereiten.h"
 
 namespace {
@@ -14,6 +15,8 @@ void VorbereitenAufruf(std::ostream& aus = std::cerr) {
          "        tessaril-cli vorbereiten --text ORDNER ZIELORDNER\n"
          "Optionen: --mit-apokryphen  auch die deuterokanonischen Bücher (nach den 66)\n"
          "          --titel TEXT      Name der Übersetzung\n"
+         "          --sprache CODE    Sprache des Textes nach ISO 639-1 (de, en, ...); Vorgabe: die\n"
+         "                            Sprache der Quelle, bei einem Textordner de\n"
          "          --ersetzen        einen vorhandenen, nicht leeren ZIELORDNER ersetzen\n"
          "          --fortschritt     Fortschritt als Zeilen \"#fortschritt PROZENT\" ausgeben\n";
 }
@@ -41,6 +44,14 @@ int BefehlVorbereiten(int argc, char** argv) {
       if (!wert(o.SwordPfad)) return 2;
     } else if (a == "--titel") {
       if (!wert(o.Titel)) return 2;
+    } else if (a == "--sprache") {
+      std::string angabe;
+      if (!wert(angabe)) return 2;
+      o.Sprache = SprachcodeNormalisieren(angabe);
+      if (o.Sprache.empty()) {
+        std::cerr << "Fehler: " << angabe << " ist kein Sprachcode (etwa de oder en).\n";
+        return 2;
+      }
     } else if (a == "--mit-apokryphen") {
       o.MitApokryphen = true;
     } else if (a == "--ersetzen") {

@@ -21,3 +21,4 @@ inline bool HilfeGewuenscht(int argc, char** argv) {
   return false;
 }
 int BefehlAnalyse(int argc, char** argv);
+int BefehlSinnverwandte(int argc, char** argv);

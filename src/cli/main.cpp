@@ -68,13 +68,14 @@ const Befehl kBefehle[] = {
     {"kapitel", KapitelStarten},
     {"seiten", SeitenStarten},
     {"analyse", AnalyseStarten},
+    {"sinnverwandte", BefehlSinnverwandte},
 };
 
 void Aufruf(std::ostream& aus) {
   aus << "Aufruf: tessaril-cli --version\n"
          "        tessaril-cli --help\n"
          "        tessaril-cli BEFEHL ...   (BEFEHL: pruefen, vorbereiten, holen, wortliste, suche, statistik,\n"
-         "                                   seiten, kapitel, analyse)\n"
+         "                                   seiten, kapitel, analyse, sinnverwandte)\n"
          "        tessaril-cli BEFEHL --help\n";
 }
 }  // namespace

@@ -25,6 +25,7 @@ struct ImportBuch {
 
 struct ImportBibel {
   std::string Titel;                  // Name der Uebersetzung
+  std::string Sprache;                // Code nach ISO 639-1 (corpus/Bibelsprache.h); leer: unbekannt
   std::vector<std::string> Rechte;    // Lizenz- oder Urheberrechtstext, zeilenweise
   std::vector<ImportBuch> Buecher;    // in der Folge der Quelle; der Schreiber ordnet kanonisch
   std::vector<std::string> Hinweise;  // Uebergangenes mit Grund, fuer den Bericht

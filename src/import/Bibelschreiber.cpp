@@ -7,6 +7,7 @@
 #include <set>
 #include <sys/stat.h>
 
+#include "corpus/Bibelsprache.h"
 #include "corpus/Buchstruktur.h"
 #include "import/Buchtabelle.h"
 #include "text/Dateien.h"
@@ -249,6 +250,7 @@ ImportErgebnis VerzeichnisBauen(const ImportBibel& bibel, bool mitApokryphen,
       {"GrWortliste.txt", std::move(grWortliste)},
       {"Rechte.txt", std::move(rechte)},
   };
+  if (!bibel.Sprache.empty()) inhalt.Dateien.push_back({kSprachdatei, {bibel.Sprache}});
 
   inhalt.Bericht.clear();
   inhalt.Bericht.push_back("Bibeltext: " + bibel.Titel);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "corpus/Bibelsprache.h"
 #include "import/Buchtabelle.h"
 #include "import/Leser.h"
 
@@ -284,6 +285,7 @@ ImportErgebnis SwordLesen(const std::string& modul, const std::string& pfad,
                              "nicht aufgenommen: " + fehlendBeispiel +
                              (fehlendBeispiel.size() >= 200 ? " …" : ""));
 
+  bibel.Sprache = SprachcodeNormalisieren(Konfig(m, "Lang"));
   if (bibel.Titel.empty()) bibel.Titel = Konfig(m, "Description");
   if (bibel.Titel.empty()) bibel.Titel = m->getName();
   RechteAnhaengen(bibel.Rechte, "Lizenz", Konfig(m, "DistributionLicense"));

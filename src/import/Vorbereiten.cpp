@@ -1,5 +1,6 @@
 #include "import/Vorbereiten.h"
 
+#include "corpus/Bibelsprache.h"
 #include "import/Bibelschreiber.h"
 #include "import/Leser.h"
 
@@ -32,6 +33,8 @@ ImportErgebnis BibeltextVorbereiten(const VorbereitenOptionen& optionen,
       break;
   }
   if (!e) return e;
+  if (!optionen.Sprache.empty()) bibel.Sprache = optionen.Sprache;
+  else if (optionen.Art == QuellArt::Text) bibel.Sprache = kVorgabesprache;
 
   melden(90);
   VerzeichnisInhalt inhalt;

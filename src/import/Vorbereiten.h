@@ -16,6 +16,9 @@ struct VorbereitenOptionen {
   std::string SwordPfad;   // nur SWORD: Ordner mit "mods.d"; leer = uebliche Orte
   std::string Titel;       // leer: Titel aus der Quelle
   std::string Ziel;
+  // Code nach ISO 639-1 fuer Sprache.txt; leer: die Sprache der Quelle (ein Textordner hat keine:
+  // dann "de").
+  std::string Sprache;
   bool MitApokryphen = false;
   bool Ersetzen = false;
   // Fortschritt in Prozent: Lesen bis 90, Bauen bis 95, Schreiben bis 100; leer: keine Meldung.

@@ -125,8 +125,17 @@ void TBibVorbereiten::Aufbauen() {
                                         "darin Zeilen „Kapitel 1“ und Verszeilen „1 Text“"));
   Textordner = Neu<QLineEdit>(quelle, "Textordner");
   auto* textWahl = Knopf(quelle, "TextordnerWaehlen", "Ordner wählen …", 0, 0, 140);
+  // Ein Textordner sagt seine Sprache nicht; sie waehlt die Sinnverwandten aus dem Thesaurus.
+  TextSprache = Neu<QComboBox>(quelle, "TextSprache");
+  TextSprache->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
+  TextSprache->addItem(QStringLiteral("Englisch"), QStringLiteral("en"));
+  TextSprache->setToolTip(QStringLiteral("Sprache des Textordners"));
+  auto* textZeile = new QHBoxLayout;
+  textZeile->addWidget(Textordner, 1);
+  textZeile->addWidget(Beschriftung(quelle, "TextSpracheLabel", "Sprache", 0, 0, 60));
+  textZeile->addWidget(TextSprache);
   q->addWidget(QuelleText, 4, 0);
-  q->addWidget(Textordner, 4, 1);
+  q->addLayout(textZeile, 4, 1);
   q->addWidget(textWahl, 4, 2);
 
   QuelleNetz = Neu<QRadioButton>(quelle, "QuelleNetz");
@@ -258,7 +267,7 @@ void TBibVorbereiten::VorschlagSetzen() {
 
 void TBibVorbereiten::Sperren(bool laeuft) {
   for (QWidget* w : std::initializer_list<QWidget*>{QuelleSword, QuelleZefania, QuelleText, SwordModule,
-                                                   ZefaniaDatei, Textordner, Titel, Zielordner,
+                                                   ZefaniaDatei, Textordner, TextSprache, Titel, Zielordner,
                                                    MitApokryphen, StartBtn, QuelleNetz, NetzQuelle,
                                                    NetzAktualisieren, NetzModule})
     w->setEnabled(!laeuft);
@@ -332,6 +341,7 @@ void TBibVorbereiten::StartBtnClick() {
   } else {
     o.Art = QuellArt::Text;
     o.Quelle = Getrimmt(Textordner->text());
+    o.Sprache = S(TextSprache->currentData().toString());
     if (o.Quelle.empty()) {
       dialoge_.Meldung(MeldungsArt::Warnung, "Bitte einen Textordner wählen.");
       return;

@@ -65,6 +65,7 @@ class TBibVorbereiten : public QDialog {
   QTreeWidget* SwordModule = nullptr;
   QLineEdit* ZefaniaDatei = nullptr;
   QLineEdit* Textordner = nullptr;
+  QComboBox* TextSprache = nullptr;  // "de" oder "en" als Daten
   QLineEdit* Titel = nullptr;
   QLineEdit* Zielordner = nullptr;
   QCheckBox* MitApokryphen = nullptr;

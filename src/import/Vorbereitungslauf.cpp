@@ -203,6 +203,8 @@ std::vector<std::string> VorbereitenArgumente(const VorbereitenOptionen& o, cons
     case QuellArt::Keine: break;
   }
   if (!o.Titel.empty()) a.insert(a.end(), {"--titel", o.Titel});
+  // Beim Holen sagt das Modul seine Sprache selbst.
+  if (!o.Sprache.empty() && o.NetzQuelle.empty()) a.insert(a.end(), {"--sprache", o.Sprache});
   if (o.MitApokryphen) a.push_back("--mit-apokryphen");
   if (o.Ersetzen) a.push_back("--ersetzen");
   a.insert(a.end(), {"--", ziel});

@@ -2,6 +2,7 @@
 #include <QXmlStreamReader>
 #include <map>
 
+#include "corpus/Bibelsprache.h"
 #include "import/Buchtabelle.h"
 #include "import/Leser.h"
 #include "text/Dateien.h"
@@ -183,6 +184,7 @@ ImportErgebnis ZefaniaLesen(const std::string& datei, const LeseOptionen& option
                              " Überschriften (CAPTION) übergangen (kein Verstext).");
 
   if (bibel.Titel.empty()) bibel.Titel = info.count("title") ? info["title"] : info["biblename"];
+  if (info.count("language")) bibel.Sprache = SprachcodeNormalisieren(info["language"]);
   for (const char* k : {"description", "rights", "publisher", "contributors", "creator", "source",
                         "identifier", "date"}) {
     if (info.count(k)) {

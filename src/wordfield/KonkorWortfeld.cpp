@@ -96,6 +96,10 @@ void TKonkordanz::WortfeldAufbauen() {
   AuswX = Knopf(p, "AuswX", "A X", 262, 722, 40, 26, "Löscht alle ausgewählten Einträge der Teilwortfeldliste");
   NichtAuswX = Knopf(p, "NichtAuswX", "NAX", 262, 754, 40, 26,
                      "Löscht alle nicht ausgewählten Einträge der Teilwortfeldliste");
+  // Unter der Teilwortfeldliste: Vorschlaege aus dem Thesaurus zum Wortfeld.
+  SinnverwandteBtn = Knopf(p, "SinnverwandteBtn", "Sinnverwandte …", 310, 774, 200, 26,
+                           "Schlägt Wörter der Bibel vor, die im Thesaurus mit Wörtern des Wortfeldes "
+                           "sinnverwandt sind; die angehakten kommen in die Teilwortfeldliste.");
 
   // Zwischen Teilwortfeldliste und Wortfeld
   NeuHinein = Knopf(p, "NeuHinein", "Neu ->", 518, 171, 64, 26);
@@ -130,7 +134,7 @@ void TKonkordanz::WortfeldAufbauen() {
       {NichtAuswX, &TKonkordanz::NichtAuswXClick}, {NeuHinein, &TKonkordanz::NeuHineinClick},
       {Hinein, &TKonkordanz::HineinClick},         {Heraus, &TKonkordanz::HerausClick},
       {WFAuswLBtn, &TKonkordanz::WFAuswXClick},    {WLAllesWeg, &TKonkordanz::WLAllesWegClick},
-      {WLZurueck, &TKonkordanz::WLZurueckClick},
+      {WLZurueck, &TKonkordanz::WLZurueckClick},   {SinnverwandteBtn, &TKonkordanz::SinnverwandteClick},
   };
   for (const auto& [knopf, handler] : knoepfe) connect(knopf, &QPushButton::clicked, this, handler);
 }

@@ -47,7 +47,7 @@ void ZefaniaAnlegen(const std::string& datei) {
   Schreiben(datei,
             "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
             "<XMLBIBLE biblename=\"Kleine Bibel\">\n"
-            "<INFORMATION><title>Kleine Bibel</title><rights>gemeinfrei</rights></INFORMATION>\n"
+            "<INFORMATION><title>Kleine Bibel</title><rights>gemeinfrei</rights><language>GER</language></INFORMATION>\n"
             "<BIBLEBOOK bnumber=\"40\" bname=\"Matthäus\" bsname=\"Mt\"><CHAPTER cnumber=\"1\">\n"
             "<CAPTION vref=\"1\">Stammbaum</CAPTION>\n"
             "<VERS vnumber=\"1\">Dies ist das Buch <DIV><NOTE type=\"x-studynote\">Anmerkung"

@@ -144,6 +144,8 @@ TEST(Vorbereiten, Textordner) {
   EXPECT_THAT(Zeilen(z, "Buchnamen_gehoben.txt"),
               ElementsAre("Genesis", "Das Evangelium nach Matthäus"));
   EXPECT_THAT(Zeilen(z, "Rechte.txt"), ElementsAre("Kleine Bibel", "Gemeinfreier Text."));
+  // Ein Textordner sagt seine Sprache nicht: deutsch, wenn nichts anderes gewaehlt ist.
+  EXPECT_THAT(Zeilen(z, "Sprache.txt"), ElementsAre("de"));
   const auto wl = Zeilen(z, "Wortliste.txt");
   ASSERT_FALSE(wl.empty());
   EXPECT_THAT(wl[0], HasSubstr("Kleine Bibel"));
@@ -168,11 +170,19 @@ TEST(Vorbereiten, UeberDieKommandozeile) {
   TempOrdner tmp;
   TextordnerAnlegen(tmp / "quelle");
   const std::string befehl = std::string("'") + TESSARIL_CLI + "' vorbereiten --text '" + (tmp / "quelle") +
-                             "' --titel 'Kleine Bibel' '" + (tmp / "ziel") + "' > /dev/null 2>&1";
+                             "' --titel 'Kleine Bibel' --sprache EN '" + (tmp / "ziel") + "' > /dev/null 2>&1";
   const int status = std::system(befehl.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(Zeilen(tmp / "ziel", "Originaltext.txt").size(), 4u);
+  EXPECT_THAT(Zeilen(tmp / "ziel", "Sprache.txt"), ElementsAre("en"));
+  // Kein Sprachcode: Aufruffehler, nichts geschrieben.
+  const int falsch = std::system((std::string("'") + TESSARIL_CLI + "' vorbereiten --text '" + (tmp / "quelle") +
+                                  "' --sprache 'Klingonisch!' '" + (tmp / "ziel2") + "' > /dev/null 2>&1")
+                                     .c_str());
+  ASSERT_TRUE(WIFEXITED(falsch));
+  EXPECT_EQ(WEXITSTATUS(falsch), 2);
+  EXPECT_FALSE(std::filesystem::exists(tmp / "ziel2"));
   // Ohne Quelle: Aufruffehler des Befehls selbst, nicht "kann nicht gestartet werden".
   const int fehler = std::system((std::string("'") + TESSARIL_CLI + "' vorbereiten > /dev/null 2>&1").c_str());
   ASSERT_TRUE(WIFEXITED(fehler));
@@ -195,6 +205,8 @@ TEST(Vorbereiten, ZefaniaMitUndOhneApokryphen) {
   EXPECT_THAT(Zeilen(z, "Buchnamen_Original.txt"), ElementsAre("Psalm", "Matthäus"));
   EXPECT_THAT(Zeilen(z, "Rechte.txt")[0], "Kleine Bibel");
   EXPECT_THAT(Zeilen(z, "Rechte.txt"), ::testing::Contains("Rechte: gemeinfrei"));
+  // <language>GER</language> als Code nach ISO 639-1.
+  EXPECT_THAT(Zeilen(z, "Sprache.txt"), ElementsAre("de"));
 
   VorbereitenOptionen o{QuellArt::Zefania, tmp / "bibel.xml", "", "", tmp / "mit"};
   o.MitApokryphen = true;
@@ -233,6 +245,7 @@ TEST(Vorbereiten, SwordModulAusOsis) {
   EXPECT_THAT(Zeilen(z, "Rechte.txt"),
               ElementsAre("Testbibel für Tessaril", "Lizenz: Public Domain",
                           "Quelle: SWORD-Modul Testbibel"));
+  EXPECT_THAT(Zeilen(z, "Sprache.txt"), ElementsAre("de"));  // Lang=de der Moduldatei
   EXPECT_THAT(bericht, ::testing::Contains(HasSubstr("Tobit“ übergangen: deuterokanonisch")));
 
   VorbereitenOptionen o{QuellArt::Sword, "testbibel", mods, "", tmp / "mit"};

@@ -141,10 +141,12 @@ TEST(BibVorbereiten, ZefaniaUndTextordnerUeberDieDateidialoge) {
   d.QuelleText->setChecked(true);
   EXPECT_EQ(S(d.Zielordner->text()), t.tmp / "arbeit/Eigene Bibel");
   d.Titel->setText(QStringLiteral("Kleine Bibel"));
+  d.TextSprache->setCurrentIndex(d.TextSprache->findData(QStringLiteral("en")));
   t.dialoge.Antworten = {true};
   Klick(d, "StartBtn");
   ASSERT_TRUE(Warten(d));
   EXPECT_EQ(Lesen(t.tmp / "arbeit/Eigene Bibel/Rechte.txt").substr(0, 12), "Kleine Bibel");
+  EXPECT_EQ(Lesen(t.tmp / "arbeit/Eigene Bibel/Sprache.txt"), "en\r\n");
   EXPECT_THAT(t.uebernommen, ::testing::ElementsAre(t.tmp / "arbeit/Eigene Bibel"));
   EXPECT_TRUE(KeineReste(t.tmp / "arbeit"));
 }

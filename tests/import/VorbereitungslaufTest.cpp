@@ -123,6 +123,11 @@ TEST(Vorbereitungsziel, NamenUndArgumente) {
   z.Quelle = "b.xml";
   z.Ersetzen = true;
   EXPECT_THAT(VorbereitenArgumente(z, "/z"), ElementsAre("--zefania", "b.xml", "--ersetzen", "--", "/z"));
+  VorbereitenOptionen t;
+  t.Art = QuellArt::Text;
+  t.Quelle = "ordner";
+  t.Sprache = "en";
+  EXPECT_THAT(VorbereitenArgumente(t, "/z"), ElementsAre("--text", "ordner", "--sprache", "en", "--", "/z"));
 }
 
 TEST(Vorbereitungslauf, TextordnerKommtAnDenZielort) {

@@ -21,7 +21,7 @@ erwartet=(./usr/bin/tessaril ./usr/bin/tessaril-cli ./usr/bin/tessaril-vorbereit
 # Jedes Programm in /usr/bin hat eine Handbuchseite; dazu copyright und changelog.
 for seite in tessaril tessaril-start tessaril-vorbereiten tessaril-zeichnen tessaril-cli tessaril-cli-pruefen \
              tessaril-cli-wortliste tessaril-cli-suche tessaril-cli-statistik tessaril-cli-kapitel tessaril-cli-seiten \
-             tessaril-cli-vorbereiten tessaril-cli-analyse tessaril-cli-holen; do
+             tessaril-cli-vorbereiten tessaril-cli-analyse tessaril-cli-sinnverwandte tessaril-cli-holen; do
   erwartet+=("./usr/share/man/man1/$seite.1.gz")
 done
 erwartet+=(./usr/share/doc/tessaril/copyright ./usr/share/doc/tessaril/changelog.gz)
@@ -39,7 +39,9 @@ abh="$(dpkg-deb -f "$deb" Depends)"
 for p in libqt6widgets6 libqt6printsupport6 libsword qt6-qpa-plugins qt6-translations-l10n fonts-liberation2; do
   grep -q "$p" <<<"$abh" || falsch "Abhängigkeit fehlt: $p ($abh)"
 done
-grep -q sword-text-web <<<"$(dpkg-deb -f "$deb" Recommends)" || falsch "Empfehlung sword-text-web fehlt"
+for p in sword-text-web openthesaurus-de-text wordnet-base; do
+  grep -q "$p" <<<"$(dpkg-deb -f "$deb" Recommends)" || falsch "Empfehlung $p fehlt"
+done
 # libsword empfiehlt ein Bibelprogramm: das ist Tessaril selbst, sonst kaeme ein zweites mit.
 [ "$(dpkg-deb -f "$deb" Provides)" = sword-frontend ] || falsch "Provides: sword-frontend fehlt"
 grep -q '<.*@.*>' <<<"$(dpkg-deb -f "$deb" Maintainer)" || falsch "Maintainer ohne Adresse"
@@ -91,6 +93,7 @@ done
 if [ -e /usr/share/sword/mods.d/engWEB2015eb.conf ]; then
   [ -s "$arbeit/Bibeltext/Originaltext.txt" ] || { cat "$tmp/start.log"; falsch "Bibeltext nicht vorbereitet"; }
   head -1 "$arbeit/Bibeltext/Rechte.txt" | grep -q 'World English Bible' || falsch "Rechte.txt ohne Titel"
+  [ "$(tr -d '\r' < "$arbeit/Bibeltext/Sprache.txt")" = en ] || falsch "Sprache.txt der World English Bible nicht en"
 else
   echo "Hinweis: Das SWORD-Modul WEB fehlt (sword-text-web); der Bibeltext wird nicht geprüft."
 fi
