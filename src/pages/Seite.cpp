@@ -5,7 +5,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -22,8 +24,97 @@ QPaintDevice& Messgeraet() {
   return bild;
 }
 
-const QFontMetricsF& Masse(int punkte) {
-  static std::map<int, std::unique_ptr<QFontMetricsF>> masse;
+// Breiten von Texten der Seitenschrift, genau wie QFontMetricsF::horizontalAdvance sie misst.
+// Das formt jeden Text mit HarfBuzz und ist teuer; die Versseiten messen Tausende Zeilen und ihre
+// Anfaenge. Fuer lateinischen Text ist die geformte Breite die Summe der Zeichenbreiten plus der
+// Unterschneidung jedes Nachbarpaars (Kerning, Ligaturen wie "fi"); beide werden beim ersten
+// Vorkommen gemessen und gemerkt. Eine Probe beim Anlegen prueft das fuer die geladene Schrift;
+// faellt sie durch oder steht ein anderes Zeichen im Text, misst QFontMetricsF selbst.
+class Breiten {
+ public:
+  explicit Breiten(const QFontMetricsF& m) : m_(m) { summe_ = ProbeBestanden(); }
+
+  qreal Text(const QString& s) {
+    if (!summe_) return m_.horizontalAdvance(s);
+    int64_t summe = 0;  // in 1/64 Pixel, wie die Festkommazahlen der Schriftmaschine
+    int vorher = -1;
+    for (const QChar c : s) {
+      const int i = Index(c.unicode());
+      if (i < 0) return m_.horizontalAdvance(s);
+      summe += Zeichen(i);
+      if (vorher >= 0) summe += Paar(vorher, i);
+      vorher = i;
+    }
+    if (!summe_) return m_.horizontalAdvance(s);
+    return static_cast<qreal>(summe) / 64.0;
+  }
+
+ private:
+  // Zeichen, fuer die das Paarmodell gilt: Lateinisch bis Latin Extended-A und die sichtbaren
+  // allgemeinen Satzzeichen; ohne Steuer- und Formatzeichen und ohne weiches Trennzeichen.
+  static constexpr int kLatein = 0x180 - 0x20;
+  static constexpr int kSatz = 0x205F - 0x2010;
+  static constexpr int kZeichen = kLatein + kSatz;
+  static int Index(char16_t c) {
+    if (c >= 0x20 && c < 0x180) return c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0xAD ? -1 : c - 0x20;
+    if (c >= 0x2010 && c < 0x205F) return c >= 0x2028 && c <= 0x202F ? -1 : kLatein + (c - 0x2010);
+    return -1;
+  }
+  static char16_t Zeichenwert(int i) { return static_cast<char16_t>(i < kLatein ? i + 0x20 : i - kLatein + 0x2010); }
+  static int32_t Vierundsechzigstel(qreal w) { return static_cast<int32_t>(std::lround(w * 64.0)); }
+
+  int32_t Zeichen(int i) {
+    if (zeichen_.empty()) zeichen_.assign(kZeichen, kUnbekannt);
+    int32_t& z = zeichen_[static_cast<size_t>(i)];
+    if (z == kUnbekannt) z = Vierundsechzigstel(m_.horizontalAdvance(QString(QChar(Zeichenwert(i)))));
+    return z;
+  }
+  int32_t Paar(int a, int b) {
+    if (paare_.empty()) paare_.assign(static_cast<size_t>(kZeichen) * kZeichen, kUnbekannt16);
+    int16_t& p = paare_[static_cast<size_t>(a) * kZeichen + static_cast<size_t>(b)];
+    if (p == kUnbekannt16) {
+      const QChar zwei[2] = {QChar(Zeichenwert(a)), QChar(Zeichenwert(b))};
+      const int32_t d = Vierundsechzigstel(m_.horizontalAdvance(QString(zwei, 2))) - Zeichen(a) - Zeichen(b);
+      // Eine Unterschneidung, die nicht in 16 Bit passt, gibt es nicht; dann lieber genau messen.
+      if (d <= INT16_MIN || d > INT16_MAX) {
+        summe_ = false;
+        return 0;
+      }
+      p = static_cast<int16_t>(d);
+    }
+    return p;
+  }
+
+  bool ProbeBestanden() {
+    summe_ = true;
+    static const char* const kProben[] = {
+        "AVATAR Tyrann, Wolf. „Yo“ r. y, f; P. L‘T – „Wärme“ – ffi ffl fi fl ff ft",
+        "Und Gott sprach: Es werde Licht! Und es ward Licht.",
+        "Jesus Christus, der Sohn Davids, des Sohnes Abrahams (Mt 1,1) … 1234567890 %&/=?",
+        "ÄÖÜäöüß – «Vögel» ‚Tür‘ \"Quote\" 'a' [x] {y} <z> @#* Ŀŀ ſ ĳ Œœ"};
+    for (const char* p : kProben) {
+      const QString t = QString::fromUtf8(p);
+      if (Text(t) != m_.horizontalAdvance(t) || !summe_) return false;
+    }
+    return true;
+  }
+
+  static constexpr int32_t kUnbekannt = INT32_MIN;
+  static constexpr int16_t kUnbekannt16 = INT16_MIN;
+  const QFontMetricsF& m_;
+  bool summe_ = false;
+  std::vector<int32_t> zeichen_;
+  std::vector<int16_t> paare_;  // erst bei Bedarf angelegt
+};
+
+struct Schriftmasse {
+  QFontMetricsF Masse;
+  Breiten Breite{Masse};
+  explicit Schriftmasse(int punkte) : Masse(Seitenschrift(punkte), &Messgeraet()) {}
+};
+
+Schriftmasse& Masse(int punkte) {
+  static std::map<int, std::unique_ptr<Schriftmasse>> masse;
   // Die Masse haengen an der Schriftdatenbank der laufenden Anwendung; mit ihr verfallen sie.
   static QCoreApplication* anwendung = nullptr;
   if (anwendung != QCoreApplication::instance()) {
@@ -36,7 +127,7 @@ const QFontMetricsF& Masse(int punkte) {
       });
   }
   auto& m = masse[punkte];
-  if (!m) m = std::make_unique<QFontMetricsF>(Seitenschrift(punkte), &Messgeraet());
+  if (!m) m = std::make_unique<Schriftmasse>(punkte);
   return *m;
 }
 
@@ -79,10 +170,10 @@ void Seite::Text(int x, int y, const std::string& text) {
 }
 
 int Seite::Textbreite(const std::string& text) const {
-  return static_cast<int>(std::lround(Masse(schrift_).horizontalAdvance(Q(text))));
+  return static_cast<int>(std::lround(Masse(schrift_).Breite.Text(Q(text))));
 }
 
-int Seite::Texthoehe() const { return static_cast<int>(std::lround(Masse(schrift_).height())); }
+int Seite::Texthoehe() const { return static_cast<int>(std::lround(Masse(schrift_).Masse.height())); }
 
 void Seite::Abspielen(QPainter& p) const {
   p.save();
@@ -111,7 +202,7 @@ void Seite::Abspielen(QPainter& p) const {
         if (b.groesse != groesse) {
           groesse = b.groesse;
           p.setFont(Seitenschrift(groesse, dpi));
-          oberlaenge = Masse(groesse).ascent();
+          oberlaenge = Masse(groesse).Masse.ascent();
         }
         if (b.grund) p.fillRect(QRectF(b.x1, b.y1, b.x2, b.y2), QColor(b.grund));
         p.setRenderHint(QPainter::Antialiasing, true);
