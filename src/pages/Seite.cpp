@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -34,18 +35,19 @@ class Breiten {
  public:
   explicit Breiten(const QFontMetricsF& m) : m_(m) { summe_ = ProbeBestanden(); }
 
-  qreal Text(const QString& s) {
-    if (!summe_) return m_.horizontalAdvance(s);
+  // text in UTF-8.
+  qreal Text(std::string_view text) {
+    if (!summe_) return Genau(text);
     int64_t summe = 0;  // in 1/64 Pixel, wie die Festkommazahlen der Schriftmaschine
     int vorher = -1;
-    for (const QChar c : s) {
-      const int i = Index(c.unicode());
-      if (i < 0) return m_.horizontalAdvance(s);
+    for (size_t p = 0; p < text.size();) {
+      const int i = Index(Zeichenwert(text, p));
+      if (i < 0) return Genau(text);
       summe += Zeichen(i);
       if (vorher >= 0) summe += Paar(vorher, i);
       vorher = i;
     }
-    if (!summe_) return m_.horizontalAdvance(s);
+    if (!summe_) return Genau(text);
     return static_cast<qreal>(summe) / 64.0;
   }
 
@@ -55,12 +57,33 @@ class Breiten {
   static constexpr int kLatein = 0x180 - 0x20;
   static constexpr int kSatz = 0x205F - 0x2010;
   static constexpr int kZeichen = kLatein + kSatz;
-  static int Index(char16_t c) {
+  static int Index(char32_t c) {
     if (c >= 0x20 && c < 0x180) return c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0xAD ? -1 : c - 0x20;
     if (c >= 0x2010 && c < 0x205F) return c >= 0x2028 && c <= 0x202F ? -1 : kLatein + (c - 0x2010);
     return -1;
   }
   static char16_t Zeichenwert(int i) { return static_cast<char16_t>(i < kLatein ? i + 0x20 : i - kLatein + 0x2010); }
+  // Naechstes Zeichen ab p (ein bis drei Bytes); 0 fuer alles andere, das dann genau gemessen wird.
+  static char32_t Zeichenwert(std::string_view t, size_t& p) {
+    const auto b = [&](size_t k) { return static_cast<unsigned char>(t[k]); };
+    const unsigned char c = b(p);
+    if (c < 0x80) return ++p, c;
+    if ((c & 0xE0) == 0xC0 && p + 1 < t.size() && (b(p + 1) & 0xC0) == 0x80) {
+      const char32_t z = ((c & 0x1Fu) << 6) | (b(p + 1) & 0x3Fu);
+      p += 2;
+      return z >= 0x80 ? z : 0;
+    }
+    if ((c & 0xF0) == 0xE0 && p + 2 < t.size() && (b(p + 1) & 0xC0) == 0x80 && (b(p + 2) & 0xC0) == 0x80) {
+      const char32_t z = ((c & 0x0Fu) << 12) | ((b(p + 1) & 0x3Fu) << 6) | (b(p + 2) & 0x3Fu);
+      p += 3;
+      return z >= 0x800 ? z : 0;
+    }
+    p = t.size();
+    return 0;
+  }
+  qreal Genau(std::string_view t) const {
+    return m_.horizontalAdvance(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
+  }
   static int32_t Vierundsechzigstel(qreal w) { return static_cast<int32_t>(std::lround(w * 64.0)); }
 
   int32_t Zeichen(int i) {
@@ -92,10 +115,8 @@ class Breiten {
         "Und Gott sprach: Es werde Licht! Und es ward Licht.",
         "Jesus Christus, der Sohn Davids, des Sohnes Abrahams (Mt 1,1) … 1234567890 %&/=?",
         "ÄÖÜäöüß – «Vögel» ‚Tür‘ \"Quote\" 'a' [x] {y} <z> @#* Ŀŀ ſ ĳ Œœ"};
-    for (const char* p : kProben) {
-      const QString t = QString::fromUtf8(p);
-      if (Text(t) != m_.horizontalAdvance(t) || !summe_) return false;
-    }
+    for (const char* p : kProben)
+      if (Text(p) != Genau(p) || !summe_) return false;
     return true;
   }
 
@@ -169,8 +190,8 @@ void Seite::Text(int x, int y, const std::string& text) {
                       schriftfarbe_.rgb(), grund, Q(text)});
 }
 
-int Seite::Textbreite(const std::string& text) const {
-  return static_cast<int>(std::lround(Masse(schrift_).Breite.Text(Q(text))));
+int Seite::Textbreite(std::string_view text) const {
+  return static_cast<int>(std::lround(Masse(schrift_).Breite.Text(text)));
 }
 
 int Seite::Texthoehe() const { return static_cast<int>(std::lround(Masse(schrift_).Masse.height())); }
