@@ -84,7 +84,7 @@ class Malzaehler : public QObject {
 // Fuehrt klick aus und laesst die Ereignisse laufen, bis fertig() gilt, danach gezeichnet wurde
 // und 50 ms lang nichts mehr zu zeichnen war. Gibt die Sekunden vom Klick bis zum Ende des
 // letzten Zeichnens, -1 nach 10 s. Nicht inline: Profile (callgrind --toggle-collect) setzen hier an.
-[[gnu::noinline]] double Messen(QWidget* fenster, const std::function<void()>& klick, const std::function<bool()>& fertig) {
+[[gnu::noinline]] double KlickBisGezeichnet(QWidget* fenster, const std::function<void()>& klick, const std::function<bool()>& fertig) {
   Malzaehler m(fenster);
   QElapsedTimer t;
   t.start();
@@ -150,7 +150,7 @@ static void BM_StatistikOeffnen(benchmark::State& state) {
       else
         k->BuchStatClick();
     };
-    Ergebnis(state, Messen(s, klick, [s] { return !s->Erstaktivierung(); }));
+    Ergebnis(state, KlickBisGezeichnet(s, klick, [s] { return !s->Erstaktivierung(); }));
   }
   state.counters["Funde"] = static_cast<double>(k->Z().Fundliste.size());
 }
@@ -172,7 +172,7 @@ static void BM_PsalmenKapitel(benchmark::State& state) {
       QTest::mouseDClick(v, Qt::LeftButton, Qt::NoModifier, p);
       QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, p);
     };
-    Ergebnis(state, Messen(s, doppelklick, [s] { return !s->Ansicht().BuecherAngezeigt; }));
+    Ergebnis(state, KlickBisGezeichnet(s, doppelklick, [s] { return !s->Ansicht().BuecherAngezeigt; }));
     zeilen = s->BUe->model()->rowCount();
     if (s->Ansicht().AngezeigtesBuch != 19) state.SkipWithError("nicht die Psalmen");
   }
@@ -196,7 +196,7 @@ static void BM_DruckbildOeffnen(benchmark::State& state) {
     s->activateWindow();
     Ruhen();
     const auto klick = [s] { QTest::mouseClick(s->DruckBtn, Qt::LeftButton); };
-    Ergebnis(state, Messen(d, klick, [d] { return !d->Erstaktivierung(); }));
+    Ergebnis(state, KlickBisGezeichnet(d, klick, [d] { return !d->Erstaktivierung(); }));
     seiten = d->Satz().Anzahl();
   }
   state.counters["Seiten"] = seiten;
