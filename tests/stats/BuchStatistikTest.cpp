@@ -138,6 +138,42 @@ TEST(StatistikFenster, ErsteAktivierungBautAllesAuf) {
     EXPECT_NE(ini.find(k), std::string::npos) << k;
 }
 
+// Beim Zeigen steht alles schon vor dem ersten Zeichnen; die Aktivierung danach baut nicht noch
+// einmal auf (die Kapiteltabelle bleibt), erst ein neues Ergebnis beim naechsten Zeigen.
+TEST(StatistikFenster, ZeigenBautVorDemErstenZeichnenAuf) {
+  Lauf l;
+  l.Funde({0, 5});
+  struct Erstes : QObject {
+    Lauf* l;
+    int zeilen = -1;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint && zeilen < 0) zeilen = static_cast<int>(l->s->BUeTexte().size());
+      return false;
+    }
+  } erstes;
+  erstes.l = &l;
+  l.s->BUe->viewport()->installEventFilter(&erstes);
+  l.s->show();
+  EXPECT_FALSE(l.s->Erstaktivierung());
+  EXPECT_FALSE(l.Z().ErgebnisGeaendert);
+  EXPECT_EQ(l.s->BUeBibTexte()[1][7], "2");
+  EXPECT_NE(Lesen(l.ordner / "Tessaril.ini").find("BuStatForm.Height="), std::string::npos);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(l.s));
+  QApplication::processEvents();
+  EXPECT_EQ(erstes.zeilen, 67);  // schon das erste Bild zeigt die Buecherliste
+  l.Waehle(19);
+  l.s->BUeDblClick();
+  l.Aktivieren();
+  EXPECT_EQ(l.s->Ansicht().AngezeigtesBuch, 19);
+  l.s->hide();
+  l.Funde({0, 5, 7});
+  l.s->show();
+  EXPECT_TRUE(l.s->Ansicht().BuecherAngezeigt);
+  EXPECT_EQ(l.s->BUeBibTexte()[1][7], "3");
+  l.s->BUe->viewport()->removeEventFilter(&erstes);
+  l.s->hide();
+}
+
 TEST(StatistikFenster, NeuAufbauNurNachNeuerSuche) {
   Lauf l;
   l.Funde({0});
