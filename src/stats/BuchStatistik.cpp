@@ -11,9 +11,11 @@
 #include "stats/Diagramm.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QBrush>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -26,6 +28,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -90,17 +93,48 @@ class RasterModell : public QAbstractTableModel {
 
 namespace {
 
-// BUe zeigt nur senkrechte Linien.
-class SenkrechteLinien : public QStyledItemDelegate {
+// Zeichnet die Zellen beider Tabellen, in BUe mit einer senkrechten Linie rechts (BUe zeigt nur
+// senkrechte Linien). Eine gewoehnliche Zelle (nicht gewaehlt, ohne Fokus, ohne Maus darueber)
+// zeichnet es selbst: Hintergrund und eine Zeile Text wie der Stil, aber ohne dessen drei
+// Textlayouts je Zelle, die sonst den groessten Teil des Oeffnens kosteten. Alle anderen Zellen
+// zeichnet der Stil. Die Spalten sind so breit, dass jeder Text ganz hineinpasst.
+class Zellen : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  Zellen(QObject* eltern, bool linien) : QStyledItemDelegate(eltern), linien_(linien) {}
   void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-    QStyledItemDelegate::paint(p, o, i);
+    constexpr QStyle::State besonders =
+        QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Editing;
+    if (o.state & besonders)
+      QStyledItemDelegate::paint(p, o, i);
+    else
+      Gewoehnlich(p, o, i);
+    if (!linien_) return;
     p->save();
     p->setPen(QColor(128, 128, 128));
     p->drawLine(o.rect.topRight(), o.rect.bottomRight());
     p->restore();
   }
+
+ private:
+  void Gewoehnlich(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const {
+    const QVariant grund = i.data(Qt::BackgroundRole);
+    if (grund.canConvert<QBrush>()) p->fillRect(o.rect, qvariant_cast<QBrush>(grund));
+    const QString text = i.data(Qt::DisplayRole).toString();
+    if (text.isEmpty()) return;
+    const QStyle* stil = o.widget ? o.widget->style() : QApplication::style();
+    const int rand = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, o.widget) + 1;
+    const QRect r = o.rect.adjusted(rand, 0, -rand, 0);
+    const QFontMetricsF fm(o.font);
+    // Links und senkrecht mittig wie der Stil: die Zeile (Ober- plus Unterlaenge) im Rechteck.
+    const int oben = r.top() + (r.height() - static_cast<int>(fm.ascent() + fm.descent())) / 2;
+    p->save();
+    p->setFont(o.font);
+    p->setPen(qvariant_cast<QBrush>(i.data(Qt::ForegroundRole)).color());
+    p->drawText(QPointF(r.left(), oben + fm.ascent()), text);
+    p->restore();
+  }
+
+  bool linien_;
 };
 
 QTableView* Tabelle(QWidget* eltern, const char* name, RasterModell* modell, int x, int y, int b, int h) {
@@ -210,9 +244,10 @@ TBuStatForm::TBuStatForm(Dialoge& dialoge) : Nebenfenster(FensterArt::BuStatForm
   bueModell_ = new RasterModell(this);
   BUeBib = Tabelle(w, "BUeBib", bibModell_, kTabelleLinks, kBibOben, kTabelleBreite, 205);
   BUeBib->setSelectionMode(QAbstractItemView::SingleSelection);
+  BUeBib->setItemDelegate(new Zellen(BUeBib, false));
   BUe = Tabelle(w, "BUe", bueModell_, kTabelleLinks, kBueOben, kTabelleBreite, 538);
   BUe->setShowGrid(false);
-  BUe->setItemDelegate(new SenkrechteLinien(BUe));
+  BUe->setItemDelegate(new Zellen(BUe, true));
   BUe->setSelectionMode(QAbstractItemView::ContiguousSelection);
   IBibel = Neu<QLabel>(w, "IBibel", 1054, kBibOben, 138, 205);
   IBuecher = Neu<QLabel>(w, "IBuecher", 1057, kBueOben + 2, 136, 538);
