@@ -21,6 +21,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QTabBar>
 
 namespace {
@@ -369,6 +370,16 @@ void TDrBild::NeueBibel() {
   for (int32_t i = 0; i < buchnamen_ && DrBStatCB->count() > 0; ++i) DrBStatCB->removeItem(0);
   buchnamen_ = 0;
   erstaktivierung_ = true;
+}
+
+void TDrBild::showEvent(QShowEvent* e) {
+  Nebenfenster::showEvent(e);
+  // Die ersten Seiten entstehen vor dem ersten Zeichnen: das Fenster erscheint mit ihnen, statt
+  // leer gezeichnet und dann bei jedem Zeichner noch einmal.
+  if (!e->spontaneous() && erstaktivierung_ && Fenster().Konkordanz) {
+    GeometrieAktivierung();
+    FormActivate();
+  }
 }
 
 void TDrBild::FormActivate() {

@@ -99,6 +99,7 @@ class TDrBild : public Nebenfenster {
  protected:
   void FormActivate() override;
   void FormResize() override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   Zustand& Z();

@@ -5,9 +5,12 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -22,8 +25,117 @@ QPaintDevice& Messgeraet() {
   return bild;
 }
 
-const QFontMetricsF& Masse(int punkte) {
-  static std::map<int, std::unique_ptr<QFontMetricsF>> masse;
+// Breiten von Texten der Seitenschrift, genau wie QFontMetricsF::horizontalAdvance sie misst.
+// Das formt jeden Text mit HarfBuzz und ist teuer; die Versseiten messen Tausende Zeilen und ihre
+// Anfaenge. Fuer lateinischen Text ist die geformte Breite die Summe der Zeichenbreiten plus der
+// Unterschneidung jedes Nachbarpaars (Kerning, Ligaturen wie "fi"); beide werden beim ersten
+// Vorkommen gemessen und gemerkt. Eine Probe beim Anlegen prueft das fuer die geladene Schrift;
+// faellt sie durch oder steht ein anderes Zeichen im Text, misst QFontMetricsF selbst.
+class Breiten {
+ public:
+  explicit Breiten(const QFontMetricsF& m) : m_(m) { summe_ = ProbeBestanden(); }
+
+  // text in UTF-8.
+  qreal Text(std::string_view text) {
+    if (!summe_) return Genau(text);
+    int64_t summe = 0;  // in 1/64 Pixel, wie die Festkommazahlen der Schriftmaschine
+    int vorher = -1;
+    for (size_t p = 0; p < text.size();) {
+      const int i = Index(Zeichenwert(text, p));
+      if (i < 0) return Genau(text);
+      summe += Zeichen(i);
+      if (vorher >= 0) summe += Paar(vorher, i);
+      vorher = i;
+    }
+    if (!summe_) return Genau(text);
+    return static_cast<qreal>(summe) / 64.0;
+  }
+
+ private:
+  // Zeichen, fuer die das Paarmodell gilt: Lateinisch bis Latin Extended-A und die sichtbaren
+  // allgemeinen Satzzeichen; ohne Steuer- und Formatzeichen und ohne weiches Trennzeichen.
+  static constexpr int kLatein = 0x180 - 0x20;
+  static constexpr int kSatz = 0x205F - 0x2010;
+  static constexpr int kZeichen = kLatein + kSatz;
+  static int Index(char32_t c) {
+    if (c >= 0x20 && c < 0x180) return c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0xAD ? -1 : c - 0x20;
+    if (c >= 0x2010 && c < 0x205F) return c >= 0x2028 && c <= 0x202F ? -1 : kLatein + (c - 0x2010);
+    return -1;
+  }
+  static char16_t Zeichenwert(int i) { return static_cast<char16_t>(i < kLatein ? i + 0x20 : i - kLatein + 0x2010); }
+  // Naechstes Zeichen ab p (ein bis drei Bytes); 0 fuer alles andere, das dann genau gemessen wird.
+  static char32_t Zeichenwert(std::string_view t, size_t& p) {
+    const auto b = [&](size_t k) { return static_cast<unsigned char>(t[k]); };
+    const unsigned char c = b(p);
+    if (c < 0x80) return ++p, c;
+    if ((c & 0xE0) == 0xC0 && p + 1 < t.size() && (b(p + 1) & 0xC0) == 0x80) {
+      const char32_t z = ((c & 0x1Fu) << 6) | (b(p + 1) & 0x3Fu);
+      p += 2;
+      return z >= 0x80 ? z : 0;
+    }
+    if ((c & 0xF0) == 0xE0 && p + 2 < t.size() && (b(p + 1) & 0xC0) == 0x80 && (b(p + 2) & 0xC0) == 0x80) {
+      const char32_t z = ((c & 0x0Fu) << 12) | ((b(p + 1) & 0x3Fu) << 6) | (b(p + 2) & 0x3Fu);
+      p += 3;
+      return z >= 0x800 ? z : 0;
+    }
+    p = t.size();
+    return 0;
+  }
+  qreal Genau(std::string_view t) const {
+    return m_.horizontalAdvance(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
+  }
+  static int32_t Vierundsechzigstel(qreal w) { return static_cast<int32_t>(std::lround(w * 64.0)); }
+
+  int32_t Zeichen(int i) {
+    if (zeichen_.empty()) zeichen_.assign(kZeichen, kUnbekannt);
+    int32_t& z = zeichen_[static_cast<size_t>(i)];
+    if (z == kUnbekannt) z = Vierundsechzigstel(m_.horizontalAdvance(QString(QChar(Zeichenwert(i)))));
+    return z;
+  }
+  int32_t Paar(int a, int b) {
+    if (paare_.empty()) paare_.assign(static_cast<size_t>(kZeichen) * kZeichen, kUnbekannt16);
+    int16_t& p = paare_[static_cast<size_t>(a) * kZeichen + static_cast<size_t>(b)];
+    if (p == kUnbekannt16) {
+      const QChar zwei[2] = {QChar(Zeichenwert(a)), QChar(Zeichenwert(b))};
+      const int32_t d = Vierundsechzigstel(m_.horizontalAdvance(QString(zwei, 2))) - Zeichen(a) - Zeichen(b);
+      // Eine Unterschneidung, die nicht in 16 Bit passt, gibt es nicht; dann lieber genau messen.
+      if (d <= INT16_MIN || d > INT16_MAX) {
+        summe_ = false;
+        return 0;
+      }
+      p = static_cast<int16_t>(d);
+    }
+    return p;
+  }
+
+  bool ProbeBestanden() {
+    summe_ = true;
+    static const char* const kProben[] = {
+        "AVATAR Tyrann, Wolf. „Yo“ r. y, f; P. L‘T – „Wärme“ – ffi ffl fi fl ff ft",
+        "Und Gott sprach: Es werde Licht! Und es ward Licht.",
+        "Jesus Christus, der Sohn Davids, des Sohnes Abrahams (Mt 1,1) … 1234567890 %&/=?",
+        "ÄÖÜäöüß – «Vögel» ‚Tür‘ \"Quote\" 'a' [x] {y} <z> @#* Ŀŀ ſ ĳ Œœ"};
+    for (const char* p : kProben)
+      if (Text(p) != Genau(p) || !summe_) return false;
+    return true;
+  }
+
+  static constexpr int32_t kUnbekannt = INT32_MIN;
+  static constexpr int16_t kUnbekannt16 = INT16_MIN;
+  const QFontMetricsF& m_;
+  bool summe_ = false;
+  std::vector<int32_t> zeichen_;
+  std::vector<int16_t> paare_;  // erst bei Bedarf angelegt
+};
+
+struct Schriftmasse {
+  QFontMetricsF Masse;
+  Breiten Breite{Masse};
+  explicit Schriftmasse(int punkte) : Masse(Seitenschrift(punkte), &Messgeraet()) {}
+};
+
+Schriftmasse& Masse(int punkte) {
+  static std::map<int, std::unique_ptr<Schriftmasse>> masse;
   // Die Masse haengen an der Schriftdatenbank der laufenden Anwendung; mit ihr verfallen sie.
   static QCoreApplication* anwendung = nullptr;
   if (anwendung != QCoreApplication::instance()) {
@@ -36,7 +148,7 @@ const QFontMetricsF& Masse(int punkte) {
       });
   }
   auto& m = masse[punkte];
-  if (!m) m = std::make_unique<QFontMetricsF>(Seitenschrift(punkte), &Messgeraet());
+  if (!m) m = std::make_unique<Schriftmasse>(punkte);
   return *m;
 }
 
@@ -78,11 +190,11 @@ void Seite::Text(int x, int y, const std::string& text) {
                       schriftfarbe_.rgb(), grund, Q(text)});
 }
 
-int Seite::Textbreite(const std::string& text) const {
-  return static_cast<int>(std::lround(Masse(schrift_).horizontalAdvance(Q(text))));
+int Seite::Textbreite(std::string_view text) const {
+  return static_cast<int>(std::lround(Masse(schrift_).Breite.Text(text)));
 }
 
-int Seite::Texthoehe() const { return static_cast<int>(std::lround(Masse(schrift_).height())); }
+int Seite::Texthoehe() const { return static_cast<int>(std::lround(Masse(schrift_).Masse.height())); }
 
 void Seite::Abspielen(QPainter& p) const {
   p.save();
@@ -111,7 +223,7 @@ void Seite::Abspielen(QPainter& p) const {
         if (b.groesse != groesse) {
           groesse = b.groesse;
           p.setFont(Seitenschrift(groesse, dpi));
-          oberlaenge = Masse(groesse).ascent();
+          oberlaenge = Masse(groesse).Masse.ascent();
         }
         if (b.grund) p.fillRect(QRectF(b.x1, b.y1, b.x2, b.y2), QColor(b.grund));
         p.setRenderHint(QPainter::Antialiasing, true);

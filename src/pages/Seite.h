@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QFont;
@@ -48,7 +49,7 @@ class Seite {
   void Text(int x, int y, const std::string& text);
 
   // Masse mit der aktuellen Schriftgroesse, in Seitenpixeln.
-  int Textbreite(const std::string& text) const;
+  int Textbreite(std::string_view text) const;
   int Texthoehe() const;
 
   // Zeichnet die Seite in Seitenkoordinaten; der Aufrufer setzt die Skalierung des Malers.

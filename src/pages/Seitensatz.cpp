@@ -45,7 +45,7 @@ std::pair<std::string, std::string> Teilen(const Seite& s, const std::string& ze
   if (s.Textbreite(zeile) <= breite) return {zeile, {}};
   size_t schnitt = 0;
   for (size_t p = zeile.find(' '); p != std::string::npos; p = zeile.find(' ', p + 1)) {
-    if (p > 0 && s.Textbreite(zeile.substr(0, p)) > breite) break;
+    if (p > 0 && s.Textbreite(std::string_view(zeile).substr(0, p)) > breite) break;
     schnitt = p;
   }
   size_t weiter = schnitt;
@@ -53,7 +53,7 @@ std::pair<std::string, std::string> Teilen(const Seite& s, const std::string& ze
     // Nach UTF-8-Zeichen: Folgebytes (10xxxxxx) gehoeren zum Zeichen davor.
     for (size_t p = 1; p <= zeile.size(); ++p) {
       if (p < zeile.size() && (static_cast<unsigned char>(zeile[p]) & 0xC0) == 0x80) continue;
-      if (schnitt > 0 && s.Textbreite(zeile.substr(0, p)) > breite) break;
+      if (schnitt > 0 && s.Textbreite(std::string_view(zeile).substr(0, p)) > breite) break;
       schnitt = p;
     }
     weiter = schnitt;

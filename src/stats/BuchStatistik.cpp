@@ -11,9 +11,11 @@
 #include "stats/Diagramm.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QBrush>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -26,10 +28,14 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -87,17 +93,48 @@ class RasterModell : public QAbstractTableModel {
 
 namespace {
 
-// BUe zeigt nur senkrechte Linien.
-class SenkrechteLinien : public QStyledItemDelegate {
+// Zeichnet die Zellen beider Tabellen, in BUe mit einer senkrechten Linie rechts (BUe zeigt nur
+// senkrechte Linien). Eine gewoehnliche Zelle (nicht gewaehlt, ohne Fokus, ohne Maus darueber)
+// zeichnet es selbst: Hintergrund und eine Zeile Text wie der Stil, aber ohne dessen drei
+// Textlayouts je Zelle, die sonst den groessten Teil des Oeffnens kosteten. Alle anderen Zellen
+// zeichnet der Stil. Die Spalten sind so breit, dass jeder Text ganz hineinpasst.
+class Zellen : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  Zellen(QObject* eltern, bool linien) : QStyledItemDelegate(eltern), linien_(linien) {}
   void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-    QStyledItemDelegate::paint(p, o, i);
+    constexpr QStyle::State besonders =
+        QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Editing;
+    if (o.state & besonders)
+      QStyledItemDelegate::paint(p, o, i);
+    else
+      Gewoehnlich(p, o, i);
+    if (!linien_) return;
     p->save();
     p->setPen(QColor(128, 128, 128));
     p->drawLine(o.rect.topRight(), o.rect.bottomRight());
     p->restore();
   }
+
+ private:
+  void Gewoehnlich(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const {
+    const QVariant grund = i.data(Qt::BackgroundRole);
+    if (grund.canConvert<QBrush>()) p->fillRect(o.rect, qvariant_cast<QBrush>(grund));
+    const QString text = i.data(Qt::DisplayRole).toString();
+    if (text.isEmpty()) return;
+    const QStyle* stil = o.widget ? o.widget->style() : QApplication::style();
+    const int rand = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, o.widget) + 1;
+    const QRect r = o.rect.adjusted(rand, 0, -rand, 0);
+    const QFontMetricsF fm(o.font);
+    // Links und senkrecht mittig wie der Stil: die Zeile (Ober- plus Unterlaenge) im Rechteck.
+    const int oben = r.top() + (r.height() - static_cast<int>(fm.ascent() + fm.descent())) / 2;
+    p->save();
+    p->setFont(o.font);
+    p->setPen(qvariant_cast<QBrush>(i.data(Qt::ForegroundRole)).color());
+    p->drawText(QPointF(r.left(), oben + fm.ascent()), text);
+    p->restore();
+  }
+
+  bool linien_;
 };
 
 QTableView* Tabelle(QWidget* eltern, const char* name, RasterModell* modell, int x, int y, int b, int h) {
@@ -119,16 +156,28 @@ QTableView* Tabelle(QWidget* eltern, const char* name, RasterModell* modell, int
   return t;
 }
 
-// Jede Spalte mindestens 94 Pixel breit und so breit, dass kein Text abgeschnitten wird.
-int SpaltenBreiten(QTableView* t, const Raster& r) {
-  const QFontMetrics fm(t->font());
+// Jede Spalte mindestens 94 Pixel breit und so breit, dass kein Text abgeschnitten wird. Gleiche
+// Texte (Buchnamen, Kapitelnummern) werden einmal gemessen.
+std::array<int, 10> SpaltenMessen(const QFont& schrift, const Raster& r) {
+  const QFontMetrics fm(schrift);
+  std::unordered_map<std::string_view, int> gemessen;
+  std::array<int, 10> breiten;
+  breiten.fill(kSpalte);
+  for (const auto& zeile : r) {
+    for (size_t s = 0; s < breiten.size() && s < zeile.size(); ++s) {
+      auto [stelle, neu] = gemessen.try_emplace(zeile[s], 0);
+      if (neu) stelle->second = fm.horizontalAdvance(Q(zeile[s])) + 10;
+      breiten[s] = std::max(breiten[s], stelle->second);
+    }
+  }
+  return breiten;
+}
+
+int SpaltenSetzen(QTableView* t, const std::array<int, 10>& breiten) {
   int summe = 0;
-  for (size_t s = 0; s < 10; ++s) {
-    int b = kSpalte;
-    for (const auto& zeile : r)
-      if (s < zeile.size()) b = std::max(b, fm.horizontalAdvance(Q(zeile[s])) + 10);
-    t->setColumnWidth(static_cast<int>(s), b);
-    summe += b;
+  for (size_t s = 0; s < breiten.size(); ++s) {
+    t->setColumnWidth(static_cast<int>(s), breiten[s]);
+    summe += breiten[s];
   }
   return summe;
 }
@@ -140,6 +189,8 @@ QPushButton* Speicherknopf(QWidget* eltern, const char* name, const char* text, 
 }  // namespace
 
 TBuStatForm::TBuStatForm(Dialoge& dialoge) : Nebenfenster(FensterArt::BuStatForm), dialoge_(dialoge) {
+  bibBreiten_.fill(kSpalte);
+  bueBreiten_.fill(kSpalte);
   setObjectName(QStringLiteral("BuStatForm"));
   setWindowTitle(QStringLiteral("Statistik der Bücher der Bibel"));
 
@@ -193,9 +244,10 @@ TBuStatForm::TBuStatForm(Dialoge& dialoge) : Nebenfenster(FensterArt::BuStatForm
   bueModell_ = new RasterModell(this);
   BUeBib = Tabelle(w, "BUeBib", bibModell_, kTabelleLinks, kBibOben, kTabelleBreite, 205);
   BUeBib->setSelectionMode(QAbstractItemView::SingleSelection);
+  BUeBib->setItemDelegate(new Zellen(BUeBib, false));
   BUe = Tabelle(w, "BUe", bueModell_, kTabelleLinks, kBueOben, kTabelleBreite, 538);
   BUe->setShowGrid(false);
-  BUe->setItemDelegate(new SenkrechteLinien(BUe));
+  BUe->setItemDelegate(new Zellen(BUe, true));
   BUe->setSelectionMode(QAbstractItemView::ContiguousSelection);
   IBibel = Neu<QLabel>(w, "IBibel", 1054, kBibOben, 138, 205);
   IBuecher = Neu<QLabel>(w, "IBuecher", 1057, kBueOben + 2, 136, 538);
@@ -264,17 +316,17 @@ void TBuStatForm::ZeigUeberblick() {
   ZeigInfo();
   bibTexte_ = UeberblickRaster(Z().Bibel, g);
   bibModell_->Setzen(&bibTexte_, false);
-  SpaltenAnpassen();
+  SpaltenAnpassen(true, false);
   ZeigBild();
 }
 
-void TBuStatForm::ZeigBuecher() {
+void TBuStatForm::ZeigBuecher(bool neuZaehlen) {
   const int g = Genauigkeit();
   ansicht_.TeilungsModus = false;
-  AnalyseAuftreten(Z());
+  if (neuZaehlen) AnalyseAuftreten(Z());
   bueTexte_ = BuecherRaster(Z().Bibel, g);
   bueModell_->Setzen(&bueTexte_, true);
-  SpaltenAnpassen();
+  SpaltenAnpassen(false, true);
   ansicht_.BuecherAngezeigt = true;
   GroesseAnpassen();
   ZeigBild();
@@ -289,7 +341,7 @@ void TBuStatForm::ZeigKapitel(int32_t buch, bool umschalten) {
   for (const std::string& m : meldungen) dialoge_.Zeige(m);
   bueTexte_ = std::move(r);
   bueModell_->Setzen(&bueTexte_, false);
-  SpaltenAnpassen();
+  SpaltenAnpassen(false, true);
   ansicht_.BuecherAngezeigt = false;
   GroesseAnpassen();
   ZeigBild();
@@ -323,9 +375,11 @@ void TBuStatForm::BreiteAnpassen() {
   resize(std::max(width(), std::min(noetig, breite - std::max(x(), 0) - rand)), height());
 }
 
-void TBuStatForm::SpaltenAnpassen() {
+void TBuStatForm::SpaltenAnpassen(bool bib, bool bue) {
+  if (bib) bibBreiten_ = SpaltenMessen(BUeBib->font(), bibTexte_);
+  if (bue) bueBreiten_ = SpaltenMessen(BUe->font(), bueTexte_);
   // Beide Tabellen gleich breit; die Diagramme stehen rechts daneben wie entworfen.
-  const int breite = std::max({kTabelleBreite, SpaltenBreiten(BUeBib, bibTexte_) + 3, SpaltenBreiten(BUe, bueTexte_) + 3});
+  const int breite = std::max({kTabelleBreite, SpaltenSetzen(BUeBib, bibBreiten_) + 3, SpaltenSetzen(BUe, bueBreiten_) + 3});
   BUeBib->resize(breite, BUeBib->height());
   BUe->resize(breite, BUe->height());
   const int rechts = kTabelleLinks + breite;
@@ -366,7 +420,7 @@ void TBuStatForm::FormActivate() {
     z.ErgebnisGeaendert = false;
     ZeigInfo();
     ZeigUeberblick();
-    ZeigBuecher();
+    ZeigBuecher(false);  // ZeigUeberblick hat eben gezaehlt
     ZeigBild();
     ansicht_.TeilungsModus = false;
     int hoehe = 0, breite = 0;
@@ -376,6 +430,16 @@ void TBuStatForm::FormActivate() {
     z.Geometrien[FensterArt::BuStatForm] = FensterLesen(this);
     GeometrieSchreiben(z.Einstellungsdatei, FensterArt::BuStatForm, z.Geometrien[FensterArt::BuStatForm]);
     if (DateiErgebnis e = z.Einstellungsdatei.Zurueckschreiben(); !e) dialoge_.Fehlerbericht(e.Fehler);
+  }
+}
+
+void TBuStatForm::showEvent(QShowEvent* e) {
+  Nebenfenster::showEvent(e);
+  // Was die Aktivierung neu aufbauen wuerde, entsteht schon vor dem ersten Zeichnen: das Fenster
+  // erscheint gleich gefuellt und in seiner Groesse, statt erst leer und dann noch einmal.
+  if (!e->spontaneous() && Fenster().Konkordanz && (erstaktivierung_ || Z().ErgebnisGeaendert)) {
+    GeometrieAktivierung();
+    FormActivate();
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include <QImage>
 
+#include <array>
 #include <cstdint>
 
 class Dialoge;
@@ -35,7 +36,8 @@ class TBuStatForm : public Nebenfenster {
   // Tabellen und Diagramme aufbauen.
   void ZeigInfo();
   void ZeigUeberblick();
-  void ZeigBuecher();
+  // neuZaehlen false: AnalyseAuftreten lief eben erst (erste Aktivierung, nach ZeigUeberblick).
+  void ZeigBuecher(bool neuZaehlen = true);
   // Kapiteltabelle von buch (1-basiert); umschalten: eine gezeigte Haelfte wechselt zur anderen.
   void ZeigKapitel(int32_t buch, bool umschalten = false);
   void ZeigBild();
@@ -101,6 +103,7 @@ class TBuStatForm : public Nebenfenster {
 
  protected:
   void FormActivate() override;
+  void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
@@ -109,8 +112,9 @@ class TBuStatForm : public Nebenfenster {
   int Genauigkeit();
   // Hoehe von BUe, Inhalt und Fenster nach der Zeilenzahl der unteren Tabelle.
   void GroesseAnpassen();
-  // Spaltenbreiten nach den Texten; Diagramme und Inhalt ruecken mit.
-  void SpaltenAnpassen();
+  // Spaltenbreiten nach den Texten; Diagramme und Inhalt ruecken mit. Gemessen werden nur die
+  // Tabellen, deren Texte neu sind (bib: BUeBib, bue: BUe).
+  void SpaltenAnpassen(bool bib, bool bue);
   void BreiteAnpassen();
   // Oberste Zeile der Auswahl in BUe; ohne Auswahl die zuletzt gewaehlte.
   int32_t AuswahlZeile() const;
@@ -123,6 +127,8 @@ class TBuStatForm : public Nebenfenster {
   bool doppelklick_ = false;  // das Loslassen nach einem Doppelklick in BUe steht noch aus
   Raster bibTexte_;
   Raster bueTexte_;
+  std::array<int, 10> bibBreiten_;  // Spaltenbreiten zu bibTexte_ und bueTexte_
+  std::array<int, 10> bueBreiten_;
   RasterModell* bibModell_ = nullptr;
   RasterModell* bueModell_ = nullptr;
   QImage bildBibel_;

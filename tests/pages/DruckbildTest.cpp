@@ -84,6 +84,23 @@ TEST(Druckbild, SteuerelementeUndVorgaben) {
   }
 }
 
+// Beim ersten Zeigen entstehen die Seiten vor dem ersten Zeichnen; die Aktivierung danach erzeugt
+// sie nicht noch einmal.
+TEST(Druckbild, ErstesZeigenErzeugtDieSeiten) {
+  Lauf l;
+  l.Funde({0, 5, 9});
+  l.d->show();
+  EXPECT_FALSE(l.d->Erstaktivierung());
+  EXPECT_EQ(l.Reiter(), (L{"Wortfeld (1)", "Verse (2)"}));
+  EXPECT_EQ(S(l.d->DrSeiten->text()), "1-2");
+  EXPECT_EQ(l.d->DrBStatCB->count(), 66 + 13);
+  l.Klicke(l.d->DrBVersBtn);
+  l.Aktivieren();
+  EXPECT_EQ(l.Reiter(), (L{"Wortfeld (1)", "Verse (2)", "Verse (3)"}));
+  EXPECT_EQ(l.d->DrBStatCB->count(), 66 + 13);
+  l.d->hide();
+}
+
 TEST(Druckbild, ErsteAktivierungOhneFundeUndMitFunden) {
   {
     Lauf l;

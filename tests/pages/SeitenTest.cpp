@@ -8,8 +8,11 @@
 #include "support/TempOrdner.h"
 #include "text/Dateien.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPdfWriter>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +81,38 @@ struct Satz : ::testing::Test {
     S.BibelstellenAnzeigen(b, Fundliste(25 * spalten));
   }
 };
+
+// Die Seiten messen Texte aus gemerkten Zeichen- und Paarbreiten; das muss genau die Breite der
+// Schrift selbst sein (mit Unterschneidung und Ligaturen), sonst braechen Verszeilen anders um.
+// Texte ausserhalb des lateinischen Bereichs misst die Schrift selbst.
+TEST(Seitenschrift, TextbreitenWieDieSchrift) {
+  QImage geraet(1, 1, QImage::Format_RGB32);
+  geraet.setDotsPerMeterX(3780);
+  geraet.setDotsPerMeterY(3780);
+  const std::string texte[] = {
+      "",
+      "AVATAR Tyrann, Wolf. \"Yo\" r. y, f; P. L'T Te To Ta Yo y. W. F. ff ffi ffl fi fl",
+      "Und Gott sprach: Es werde Licht! Und es ward Licht. Und Gott sah das Licht, daß es gut war.",
+      "„Wärme“ – ‚Tür‘ — «Vögel» … ÄÖÜäöüß Œuvre ſ ĳ 1.234.567,89 % § (Mt 5,3–12)",
+      "Wörter mit weichem Trenn\u00ADzeichen und\tTabulator",
+      "Griechisch λόγος und Hebräisch בְּרֵאשִׁית im selben Satz",
+      "AAAA TTTT aaaa VVVV .... ,,,, '''' Ŀŀ",
+  };
+  for (const int punkte : {8, 16}) {
+    const QFontMetricsF m(Seitenschrift(punkte), &geraet);
+    Seite s;
+    s.Schriftgroesse(punkte);
+    for (const std::string& t : texte) {
+      // Jeder Anfang bis zu einem Leerzeichen, wie beim Umbrechen, und der ganze Text.
+      for (size_t p = 0; p <= t.size(); ++p) {
+        if (p < t.size() && t[p] != ' ') continue;
+        const std::string a = t.substr(0, p);
+        const QString q = QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size()));
+        EXPECT_EQ(s.Textbreite(a), std::lround(m.horizontalAdvance(q))) << punkte << " Punkt: " << a;
+      }
+    }
+  }
+}
 
 TEST_F(Satz, ErzeugenUndZuruecksetzen) {
   SkriptDialoge d;

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 
@@ -136,6 +138,84 @@ TEST(StatistikFenster, ErsteAktivierungBautAllesAuf) {
   const std::string ini = Lesen(l.ordner / "Tessaril.ini");
   for (const char* k : {"BuStatForm.Top=", "BuStatForm.Left=", "BuStatForm.Height=", "BuStatForm.Width="})
     EXPECT_NE(ini.find(k), std::string::npos) << k;
+}
+
+// Beim Zeigen steht alles schon vor dem ersten Zeichnen; die Aktivierung danach baut nicht noch
+// einmal auf (die Kapiteltabelle bleibt), erst ein neues Ergebnis beim naechsten Zeigen.
+TEST(StatistikFenster, ZeigenBautVorDemErstenZeichnenAuf) {
+  Lauf l;
+  l.Funde({0, 5});
+  struct Erstes : QObject {
+    Lauf* l;
+    int zeilen = -1;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint && zeilen < 0) zeilen = static_cast<int>(l->s->BUeTexte().size());
+      return false;
+    }
+  } erstes;
+  erstes.l = &l;
+  l.s->BUe->viewport()->installEventFilter(&erstes);
+  l.s->show();
+  EXPECT_FALSE(l.s->Erstaktivierung());
+  EXPECT_FALSE(l.Z().ErgebnisGeaendert);
+  EXPECT_EQ(l.s->BUeBibTexte()[1][7], "2");
+  EXPECT_NE(Lesen(l.ordner / "Tessaril.ini").find("BuStatForm.Height="), std::string::npos);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(l.s));
+  QApplication::processEvents();
+  EXPECT_EQ(erstes.zeilen, 67);  // schon das erste Bild zeigt die Buecherliste
+  l.Waehle(19);
+  l.s->BUeDblClick();
+  l.Aktivieren();
+  EXPECT_EQ(l.s->Ansicht().AngezeigtesBuch, 19);
+  l.s->hide();
+  l.Funde({0, 5, 7});
+  l.s->show();
+  EXPECT_TRUE(l.s->Ansicht().BuecherAngezeigt);
+  EXPECT_EQ(l.s->BUeBibTexte()[1][7], "3");
+  l.s->BUe->viewport()->removeEventFilter(&erstes);
+  l.s->hide();
+}
+
+// Gewoehnliche Zellen zeichnen die Tabellen selbst (schneller); das Bild ist dasselbe wie das des
+// Stils (QStyledItemDelegate, in BUe mit der senkrechten Linie), mit Kopf, beiden Hintergruenden,
+// Zahlen mit fuehrenden Leerzeichen, Umlauten und einer gewaehlten Zelle.
+TEST(StatistikFenster, ZellenSehenAusWieVomStil) {
+  class Stil : public QStyledItemDelegate {
+   public:
+    explicit Stil(bool linien) : linien_(linien) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+      QStyledItemDelegate::paint(p, o, i);
+      if (!linien_) return;
+      p->save();
+      p->setPen(QColor(128, 128, 128));
+      p->drawLine(o.rect.topRight(), o.rect.bottomRight());
+      p->restore();
+    }
+
+   private:
+    bool linien_;
+  };
+  Lauf l;
+  l.Funde({0, 5, 9, 100, 1000, 1001});
+  l.s->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(l.s));
+  auto vergleichen = [](QTableView* t, bool linien, const char* was) {
+    const QImage eigen = t->viewport()->grab().toImage();
+    QAbstractItemDelegate* vorher = t->itemDelegate();
+    Stil stil(linien);
+    t->setItemDelegate(&stil);
+    const QImage vomStil = t->viewport()->grab().toImage();
+    t->setItemDelegate(vorher);
+    EXPECT_FALSE(eigen.isNull()) << was;
+    EXPECT_TRUE(eigen == vomStil) << was;
+  };
+  vergleichen(l.s->BUeBib, false, "Bereiche");
+  vergleichen(l.s->BUe, true, "Buecher");
+  l.Waehle(19);
+  l.s->BUeDblClick();
+  l.Waehle(3);
+  vergleichen(l.s->BUe, true, "Kapitel der Psalmen mit gewaehlter Zelle");
+  l.s->hide();
 }
 
 TEST(StatistikFenster, NeuAufbauNurNachNeuerSuche) {
