@@ -636,38 +636,55 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
   std::vector<std::uint8_t> geprueft;
   const auto& buecher = b.VerslisteS[VsBuch];
   const auto& kapitel = b.VerslisteI[ViKapitel];
-  const auto nachbar = [&](std::int32_t v, std::int32_t n) {
-    // n liegt im selben Kapitel wie v, wenn kein Kapitelwechsel dazwischen liegt.
-    if (n < 0 || static_cast<std::size_t>(n) >= texte.size()) return false;
-    if (static_cast<std::size_t>(n) >= kapitel.size() || static_cast<std::size_t>(n) >= buecher.size()) return false;
-    return kapitel[static_cast<std::size_t>(n)] == kapitel[static_cast<std::size_t>(v)] &&
-           buecher[static_cast<std::size_t>(n)] == buecher[static_cast<std::size_t>(v)];
-  };
   const auto gemerkt = [&](std::int32_t v) {
     std::uint8_t& g = geprueft[static_cast<std::size_t>(v)];
     if (g == 0) g = versPasst(v) ? 2 : 1;
     return g == 2;
   };
+  // Die Nachbarn im selben Kapitel: [erster, letzter] um v, hoechstens umkreis Verse weit.
+  const auto nachbarn = [&](std::int32_t v, std::int32_t& erster, std::int32_t& letzter) {
+    const auto n = static_cast<std::int32_t>(std::min({texte.size(), kapitel.size(), buecher.size()}));
+    erster = letzter = v;
+    if (v >= n) return;
+    const auto gleich = [&](std::int32_t u) {
+      return kapitel[static_cast<std::size_t>(u)] == kapitel[static_cast<std::size_t>(v)] &&
+             buecher[static_cast<std::size_t>(u)] == buecher[static_cast<std::size_t>(v)];
+    };
+    while (erster > 0 && v - erster < umkreis && gleich(erster - 1)) --erster;
+    while (letzter + 1 < n && letzter - v < umkreis && gleich(letzter + 1)) ++letzter;
+  };
+  std::vector<std::int32_t> nummern;
+  if (umkreis > 0) {
+    // Erst jeder Vers der Liste selbst (das braucht auch "Und" ohne Umkreis), dann nur fuer die
+    // Verse, die nicht selbst passen, die Nachbarn: zuerst die schon geprueften (kosten nichts),
+    // dann die uebrigen vom naechsten zum fernsten, bis einer passt.
+    geprueft.assign(texte.size(), 0);
+    nummern.reserve(fundliste.size());
+    for (const std::string& eintrag : fundliste) {
+      const std::int32_t v = FundlistenNummer(eintrag);
+      nummern.push_back(v);
+      if (v >= 0 && static_cast<std::size_t>(v) < texte.size()) gemerkt(v);
+    }
+  }
   const auto imUmkreis = [&](std::int32_t v) {
     if (v < 0 || static_cast<std::size_t>(v) >= texte.size()) return false;
-    if (geprueft.empty()) geprueft.assign(texte.size(), 0);
-    if (gemerkt(v)) return true;
+    if (geprueft[static_cast<std::size_t>(v)] == 2) return true;
+    std::int32_t erster = v, letzter = v;
+    nachbarn(v, erster, letzter);
+    for (std::int32_t u = erster; u <= letzter; ++u)
+      if (geprueft[static_cast<std::size_t>(u)] == 2) return true;
     for (std::int32_t d = 1; d <= umkreis; ++d) {
-      if (!nachbar(v, v - d)) break;
-      if (gemerkt(v - d)) return true;
-    }
-    for (std::int32_t d = 1; d <= umkreis; ++d) {
-      if (!nachbar(v, v + d)) break;
-      if (gemerkt(v + d)) return true;
+      if (v - d >= erster && geprueft[static_cast<std::size_t>(v - d)] == 0 && gemerkt(v - d)) return true;
+      if (v + d <= letzter && geprueft[static_cast<std::size_t>(v + d)] == 0 && gemerkt(v + d)) return true;
     }
     return false;
   };
   std::vector<std::string> bleibt;
   bleibt.reserve(fundliste.size());
-  for (std::string& eintrag : fundliste) {
+  for (std::size_t i = 0; i < fundliste.size(); ++i) {
+    std::string& eintrag = fundliste[i];
     ++e.Untersucht;
-    const std::int32_t v = FundlistenNummer(eintrag);
-    const bool passt = umkreis > 0 ? imUmkreis(v) : versPasst(v);
+    const bool passt = umkreis > 0 ? imUmkreis(nummern[i]) : versPasst(FundlistenNummer(eintrag));
     if (passt) ++e.Anzahl;
     if (passt == und) bleibt.push_back(std::move(eintrag));
   }
