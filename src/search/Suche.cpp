@@ -653,38 +653,26 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
     while (erster > 0 && v - erster < umkreis && gleich(erster - 1)) --erster;
     while (letzter + 1 < n && letzter - v < umkreis && gleich(letzter + 1)) ++letzter;
   };
-  std::vector<std::int32_t> nummern;
-  if (umkreis > 0) {
-    // Erst jeder Vers der Liste selbst (das braucht auch "Und" ohne Umkreis), dann nur fuer die
-    // Verse, die nicht selbst passen, die Nachbarn: zuerst die schon geprueften (kosten nichts),
-    // dann die uebrigen vom naechsten zum fernsten, bis einer passt.
-    geprueft.assign(texte.size(), 0);
-    nummern.reserve(fundliste.size());
-    for (const std::string& eintrag : fundliste) {
-      const std::int32_t v = FundlistenNummer(eintrag);
-      nummern.push_back(v);
-      if (v >= 0 && static_cast<std::size_t>(v) < texte.size()) gemerkt(v);
-    }
-  }
+  // Erst die schon geprueften Verse des Umkreises (kosten nichts), dann die uebrigen vom
+  // hintersten zum vordersten, bis einer passt: die Liste kommt meist in Bibelreihenfolge, und
+  // die hinteren Verse liegen auch im Umkreis der naechsten Eintraege.
   const auto imUmkreis = [&](std::int32_t v) {
     if (v < 0 || static_cast<std::size_t>(v) >= texte.size()) return false;
-    if (geprueft[static_cast<std::size_t>(v)] == 2) return true;
+    if (geprueft.empty()) geprueft.assign(texte.size(), 0);
     std::int32_t erster = v, letzter = v;
     nachbarn(v, erster, letzter);
     for (std::int32_t u = erster; u <= letzter; ++u)
       if (geprueft[static_cast<std::size_t>(u)] == 2) return true;
-    for (std::int32_t d = 1; d <= umkreis; ++d) {
-      if (v - d >= erster && geprueft[static_cast<std::size_t>(v - d)] == 0 && gemerkt(v - d)) return true;
-      if (v + d <= letzter && geprueft[static_cast<std::size_t>(v + d)] == 0 && gemerkt(v + d)) return true;
-    }
+    for (std::int32_t u = letzter; u >= erster; --u)
+      if (geprueft[static_cast<std::size_t>(u)] == 0 && gemerkt(u)) return true;
     return false;
   };
   std::vector<std::string> bleibt;
   bleibt.reserve(fundliste.size());
-  for (std::size_t i = 0; i < fundliste.size(); ++i) {
-    std::string& eintrag = fundliste[i];
+  for (std::string& eintrag : fundliste) {
     ++e.Untersucht;
-    const bool passt = umkreis > 0 ? imUmkreis(nummern[i]) : versPasst(FundlistenNummer(eintrag));
+    const std::int32_t v = FundlistenNummer(eintrag);
+    const bool passt = umkreis > 0 ? imUmkreis(v) : versPasst(v);
     if (passt) ++e.Anzahl;
     if (passt == und) bleibt.push_back(std::move(eintrag));
   }
