@@ -390,6 +390,9 @@ std::string OhneTab(std::string_view s) {
 // Links, Wort und Rechts einer Konkordanzzeile (ohne die Stelle).
 void KontextSchneiden(const Bibeldaten& b, const Fundwort& w, int kontext, Konkordanzzeile& z) {
   const std::string_view text = AnalyseVerstext(b, w.Vers);
+  // Stellen, die nicht im Vers liegen (aus einer Analyse vor dem Laden einer anderen Bibel),
+  // zeigen nichts, statt ausserhalb des Textes zu lesen.
+  if (w.Anfang > w.Ende || w.Ende > text.size()) return;
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   // Ein Zeichen beginnt mit einem Byte, das kein Folgebyte ist (oder am Textanfang).
   auto folgebyte = [&](std::size_t p) { return (s[p] & 0xC0) == 0x80; };

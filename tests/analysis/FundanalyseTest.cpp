@@ -116,6 +116,13 @@ TEST(Konkordanz, KontextInZeichenUndTabulatorAlsLeerzeichen) {
   EXPECT_EQ(r.Rechts, ".");
   EXPECT_EQ(KonkordanzZeile(k.B(), a.Woerter[1], 0).Links, "");
   EXPECT_EQ(KonkordanzZeile(k.B(), a.Woerter[1], 3).Links, "h: ");
+  // Eine Stelle hinter dem Versende (der Vers ist inzwischen kuerzer) gibt leere Teile.
+  Fundwort fern = a.Woerter[2];
+  fern.Anfang = 500;
+  fern.Ende = 505;
+  const Konkordanzzeile leer = KonkordanzZeile(k.B(), fern, 6);
+  EXPECT_EQ(leer.Links + leer.Wort + leer.Rechts, "");
+  EXPECT_EQ(leer.Stelle, "Rt 2,1");
 }
 
 TEST(Konkordanz, SechsSortierungen) {
