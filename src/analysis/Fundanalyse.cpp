@@ -7,6 +7,7 @@
 #include "text/Wortgrenzen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -541,18 +542,17 @@ std::vector<Kollokation> KollokationenBerechnen(const Bibeldaten& b, const std::
                                                                                         std::max(b.LetzterVersIndex + 1, 0))));
   von = std::max(von, 0);
   bis = std::min(bis, verse - 1);
-  // Jeder Fundvers einmal; die Woerter zeigen in den Verstext (bleibt bis zum Ende stehen).
+  // Jeder Fundvers einmal.
   std::vector<char> inF(static_cast<std::size_t>(std::max(verse, 0)), 0);
   for (const std::int32_t v : funde)
     if (v >= 0 && v < verse) inF[static_cast<std::size_t>(v)] = 1;
   // Offene Streutabelle ueber die Woerter; die Bibel hat einige zehntausend Wortformen. Jeder Platz
   // haelt Laenge und Kopf (die ersten acht Bytes) seines Wortes: die meisten Woerter sind damit
-  // schon verglichen, ohne ihren Text anderswo im Speicher nachzulesen. Die Zahlen stehen dicht
-  // in zahlen, die Woerter hintereinander in woerter (auch die mit verworfenen Bytes, deren
-  // Text nicht am Stueck im Vers steht).
+  // schon verglichen, ohne ihren Text anderswo im Speicher nachzulesen. Die Woerter stehen
+  // hintereinander in woerter (auch die mit verworfenen Bytes, deren Text nicht am Stueck im Vers
+  // steht), zahlen sagt wo.
   struct Zahl {
     std::uint32_t Anfang = 0, Laenge = 0;  // in woerter
-    std::int64_t A = 0, B = 0;
   };
   struct Platz {
     std::uint64_t Kopf = 0;
@@ -561,6 +561,10 @@ std::vector<Kollokation> KollokationenBerechnen(const Bibeldaten& b, const std::
   };
   std::vector<Zahl> zahlen;
   zahlen.reserve(std::size_t{1} << 15);
+  // Je Wort (Index wie zahlen) die Vorkommen in F und im Rest: klein und dicht, weil jedes Wort
+  // des Bereichs hier zaehlt.
+  std::vector<std::array<std::int32_t, 2>> vorkommen;
+  vorkommen.reserve(std::size_t{1} << 15);
   std::string woerter;
   woerter.reserve(std::size_t{1} << 18);
   std::vector<Platz> tabelle(std::size_t{1} << 16);
@@ -571,7 +575,7 @@ std::vector<Kollokation> KollokationenBerechnen(const Bibeldaten& b, const std::
     while (tabelle[i].Laenge != 0) i = (i + 1) & maske;
     tabelle[i] = neu;
   };
-  auto eintrag = [&](std::string_view w) -> Zahl& {
+  auto eintrag = [&](std::string_view w) -> std::uint32_t {
     const std::uint64_t kopf = WortKopf(w);
     const std::uint64_t h = WortStreuwert(w, kopf);
     const auto laenge = static_cast<std::uint32_t>(w.size());
@@ -579,9 +583,10 @@ std::vector<Kollokation> KollokationenBerechnen(const Bibeldaten& b, const std::
       const Platz p = tabelle[i];
       if (p.Laenge == laenge && p.Kopf == kopf &&
           (laenge <= 8 || std::memcmp(woerter.data() + zahlen[p.Nr].Anfang + 8, w.data() + 8, laenge - 8) == 0))
-        return zahlen[p.Nr];
+        return p.Nr;
       if (p.Laenge != 0) continue;
-      zahlen.push_back({static_cast<std::uint32_t>(woerter.size()), laenge, 0, 0});
+      zahlen.push_back({static_cast<std::uint32_t>(woerter.size()), laenge});
+      vorkommen.push_back({0, 0});
       woerter.append(w);
       tabelle[i] = {kopf, laenge, static_cast<std::uint32_t>(zahlen.size() - 1)};
       // Hoechstens drei Viertel belegt.
@@ -594,7 +599,7 @@ std::vector<Kollokation> KollokationenBerechnen(const Bibeldaten& b, const std::
           einsetzen(WortStreuwert(x, k), {k, zahlen[n].Laenge, n});
         }
       }
-      return zahlen.back();
+      return static_cast<std::uint32_t>(zahlen.size() - 1);
     }
   };
   std::int64_t c = 0, d = 0;
@@ -603,8 +608,7 @@ std::vector<Kollokation> KollokationenBerechnen(const Bibeldaten& b, const std::
     const std::string_view text = texte[static_cast<std::size_t>(v)];
     std::int64_t& summe = f ? c : d;
     WoerterDurchgehen(text, grenzen, [&](std::string_view w, std::uint32_t, std::uint32_t) {
-      Zahl& z = eintrag(w);
-      ++(f ? z.A : z.B);
+      ++vorkommen[eintrag(w)][f ? 0 : 1];
       ++summe;
     });
   };
@@ -616,16 +620,17 @@ std::vector<Kollokation> KollokationenBerechnen(const Bibeldaten& b, const std::
   if (c == 0 || d == 0) return r;
   const Wortfeldsuche feld(wortfeld, modus);
   const double n = static_cast<double>(c + d);
-  for (const Zahl& z : zahlen) {
-    const std::string_view w = wort(z);
+  for (std::size_t nr = 0; nr < zahlen.size(); ++nr) {
+    const std::string_view w = wort(zahlen[nr]);
+    const std::int64_t za = vorkommen[nr][0], zb = vorkommen[nr][1];
     // a/c <= b/d ganzzahlig verglichen: keine Rundung an der Grenze.
-    if (z.A < mindestens || z.A * d <= z.B * c) continue;
+    if (za < mindestens || za * d <= zb * c) continue;
     if (feld.Passt(w)) continue;
-    const double a = static_cast<double>(z.A), bb = static_cast<double>(z.B);
+    const double a = static_cast<double>(za), bb = static_cast<double>(zb);
     const double e1 = static_cast<double>(c) * (a + bb) / n, e2 = static_cast<double>(d) * (a + bb) / n;
     double g = a * std::log(a / e1);
-    if (z.B > 0) g += bb * std::log(bb / e2);
-    r.push_back({std::string(w), static_cast<std::int32_t>(z.A), static_cast<std::int32_t>(z.B), 2 * g});
+    if (zb > 0) g += bb * std::log(bb / e2);
+    r.push_back({std::string(w), static_cast<std::int32_t>(za), static_cast<std::int32_t>(zb), 2 * g});
   }
   std::sort(r.begin(), r.end(), [](const Kollokation& x, const Kollokation& y) {
     if (x.LogLikelihood != y.LogLikelihood) return x.LogLikelihood > y.LogLikelihood;
