@@ -1,7 +1,8 @@
 // Fenster Fundanalyse: von der Aktivierung mit geaendertem Ergebnis (10.000 Verse, jeder dritte;
 // jeder Durchgang wechselt zwischen zwei solchen Ergebnissen) bis zum ersten Zeichnen des
 // gefuellten Fensters, offscreen, je sichtbarem Reiter (Ziel hoechstens 100 ms). Das Fenster baut
-// dabei alle vier Reiter neu auf; gezeichnet wird der sichtbare.
+// Woerter, Konkordanz und Verteilung neu auf, die Kollokationen nur bei ihrem Reiter (3);
+// gezeichnet wird der sichtbare.
 // TESSARIL_BIBEL=<Bibelverzeichnis> misst an einer echten Bibel, sonst an einer erzeugten.
 #include "Benchbibel.h"
 #include "analysis/Fundanalysefenster.h"
