@@ -104,7 +104,7 @@ void Streifen8Zeilen(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Wortanteile10000)->Arg(0)->Arg(1)->ArgName("fragmente")->Unit(benchmark::kMillisecond);
-BENCHMARK(Konkordanz20000)->Arg(0)->Arg(1)->Arg(3)->Arg(5)->ArgName("sortierung")->Unit(benchmark::kMillisecond);
+BENCHMARK(Konkordanz20000)->DenseRange(0, 5)->ArgName("sortierung")->Unit(benchmark::kMillisecond);
 BENCHMARK(Streifen8Zeilen)->Unit(benchmark::kMillisecond);
 BENCHMARK(Kollokationen10000)->Unit(benchmark::kMillisecond);
 

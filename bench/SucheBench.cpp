@@ -114,11 +114,14 @@ void Und(benchmark::State& state, Suchmodus modus) {
   a.Schritt = Suchschritt::Und;
   a.Modus = modus;
   a.Umkreis = static_cast<std::int32_t>(state.range(0));  // Ziel: Umkreis 3 hoechstens 1,2 x Umkreis 0
+  std::size_t behalten = 0;
   for (auto _ : state) {
     Suchergebnis e = Suchen(t.z.Bibel, t.wortfeld, a, fund);
+    behalten = e.Fundliste.size();
     benchmark::DoNotOptimize(e);
   }
   state.counters["Eintraege"] = static_cast<double>(fund.size());
+  state.counters["Behalten"] = static_cast<double>(behalten);
 }
 
 void UndGanzeWoerter(benchmark::State& state) { Und(state, Suchmodus{false, false}); }

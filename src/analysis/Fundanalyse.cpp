@@ -4,9 +4,10 @@
 #include "search/Ergebnisliste.h"
 #include "stats/Statistik.h"
 #include "text/Kodierung.h"
-#include "text/Wortscanner.h"
+#include "text/Wortgrenzen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -15,19 +16,19 @@
 
 namespace {
 
-char Falten(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// A-Z klein, alles andere bleibt (als Tabelle: die Schluessel der Konkordanz falten jedes Byte).
+struct Faltung {
+  char Byte[256];
+  constexpr Faltung() : Byte() {
+    for (int c = 0; c < 256; ++c) Byte[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+};
+constexpr Faltung kFaltung;
 
 struct TextHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
-
-// FNV-1a; nie 0, weil 0 in den offenen Streutabellen "frei" heisst.
-std::uint64_t Streuwert(std::string_view w) {
-  std::uint64_t h = 1469598103934665603ULL;
-  for (const char ch : w) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
-  return h | 1;
-}
 
 // Welche Eintraege ein Wort trifft; gleiche Woerter werden nur einmal geprueft.
 class Eintragspruefer {
@@ -43,7 +44,10 @@ class Eintragspruefer {
     for (const std::string& m : muster_) {
       if (!m.empty()) vorfilter_[static_cast<unsigned char>(m[0])] |= std::uint64_t{1} << std::min<std::size_t>(m.size(), 63);
       kuerzestes_ = std::min(kuerzestes_, m.size());
+      if (bytemasken_.size() <= kHoechstensBytemasken) bytemasken_.push_back(Bytemaske(m));
     }
+    // Bei vielen Eintraegen kostete der Vergleich mit jeder Maske mehr, als er spart.
+    if (bytemasken_.size() > kHoechstensBytemasken) bytemasken_.clear();
     tabelle_.resize(std::size_t{1} << 12);
   }
 
@@ -52,14 +56,19 @@ class Eintragspruefer {
     if (!modus_.Fragmente &&
         !(vorfilter_[static_cast<unsigned char>(wort[0])] >> std::min<std::size_t>(wort.size(), 63) & 1))
       return 0;
-    // Fragmente: ein Wort kuerzer als jeder Eintrag enthaelt keinen (die Faltung haelt die Laenge).
-    if (modus_.Fragmente && wort.size() < kuerzestes_) return 0;
-    const std::uint64_t h = Streuwert(wort);
-    std::size_t platz = h & (tabelle_.size() - 1);
-    for (;; platz = (platz + 1) & (tabelle_.size() - 1)) {
-      const Gemerkt& g = tabelle_[platz];
-      if (g.Kennung == 0) break;
-      if (g.Kennung == h && g.Laenge == wort.size() && std::memcmp(woerter_.data() + g.Anfang, wort.data(), wort.size()) == 0)
+    // Fragmente: ein Wort kuerzer als jeder Eintrag enthaelt keinen (die Faltung haelt die Laenge),
+    // eines ohne alle Bytes eines Eintrags auch nicht.
+    if (modus_.Fragmente && (wort.size() < kuerzestes_ || !BytesReichen(wort))) return 0;
+    const std::uint64_t h = WortStreuwert(wort);
+    const std::uint32_t kennung = Kennung(h);
+    const std::size_t maske = tabelle_.size() - 1;
+    std::size_t platz = h & maske;
+    for (;; platz = (platz + 1) & maske) {
+      const Platz p = tabelle_[platz];
+      if (p.Kennung == 0) break;
+      if (p.Kennung != kennung) continue;
+      const Gemerkt& g = gemerkt_[p.Nr];
+      if (g.Laenge == wort.size() && std::memcmp(woerter_.data() + g.Anfang, wort.data(), wort.size()) == 0)
         return g.Liste;
     }
     std::vector<std::uint32_t> treffer;
@@ -67,18 +76,21 @@ class Eintragspruefer {
       for (std::uint32_t i = 0; i < muster_.size(); ++i)
         if (muster_[i] == wort) treffer.push_back(i);
     } else {
-      const std::string w = modus_.GrossBeachten ? std::string(wort) : KleinSchreiben(wort);
+      gefaltet_.assign(wort);
+      if (!modus_.GrossBeachten)
+        for (char& c : gefaltet_) c = kFaltung.Byte[static_cast<unsigned char>(c)];
       for (std::uint32_t i = 0; i < muster_.size(); ++i)
-        if (w.find(muster_[i]) != std::string::npos) treffer.push_back(i);
+        if (gefaltet_.find(muster_[i]) != std::string::npos) treffer.push_back(i);
     }
     std::uint32_t nr = 0;
     if (!treffer.empty()) {
       nr = static_cast<std::uint32_t>(listen_.size());
       listen_.push_back(std::move(treffer));
     }
-    tabelle_[platz] = {h, static_cast<std::uint32_t>(woerter_.size()), static_cast<std::uint32_t>(wort.size()), nr};
+    tabelle_[platz] = {kennung, static_cast<std::uint32_t>(gemerkt_.size())};
+    gemerkt_.push_back({static_cast<std::uint32_t>(woerter_.size()), static_cast<std::uint32_t>(wort.size()), nr});
     woerter_.append(wort);
-    if (++belegt_ * 2 > tabelle_.size()) Wachsen();
+    if (gemerkt_.size() * 2 > tabelle_.size()) Wachsen();
     return nr;
   }
 
@@ -88,25 +100,51 @@ class Eintragspruefer {
   std::vector<std::string> muster_;
   std::uint64_t vorfilter_[256] = {};
   std::size_t kuerzestes_ = std::string::npos;
-  // Gemerkte Woerter als offene Streutabelle; die Woerter selbst liegen hintereinander in woerter_.
+  std::string gefaltet_;  // Puffer fuer ein neues Wort (Fragmente)
+  // Fragmente: je Eintrag die Menge seiner (gefalteten) Bytes, auf 64 Bit verteilt. Ein Wort kann
+  // einen Eintrag nur enthalten, wenn es jedes seiner Bytes enthaelt.
+  static constexpr std::size_t kHoechstensBytemasken = 32;
+  std::vector<std::uint64_t> bytemasken_;
+
+  std::uint64_t Bytemaske(std::string_view w) const {
+    std::uint64_t m = 0;
+    for (const char c : w)
+      m |= std::uint64_t{1} << ((modus_.GrossBeachten ? static_cast<unsigned char>(c)
+                                                      : static_cast<unsigned char>(kFaltung.Byte[static_cast<unsigned char>(c)])) &
+                                63);
+    return m;
+  }
+  bool BytesReichen(std::string_view wort) const {
+    if (bytemasken_.empty()) return true;
+    const std::uint64_t m = Bytemaske(wort);
+    for (const std::uint64_t e : bytemasken_)
+      if ((e & ~m) == 0) return true;
+    return false;
+  }
+  // Gemerkte Woerter dicht in gemerkt_, ihre Bytes hintereinander in woerter_; die offene
+  // Streutabelle haelt nur kleine Verweise (weniger frisch beruehrter Speicher).
   struct Gemerkt {
-    std::uint64_t Kennung = 0;  // Streuwert, 0: frei
     std::uint32_t Anfang = 0, Laenge = 0, Liste = 0;
   };
-  std::vector<Gemerkt> tabelle_;
+  struct Platz {
+    std::uint32_t Kennung = 0;  // obere Haelfte des Streuwerts, ungerade; 0: frei
+    std::uint32_t Nr = 0;       // Index in gemerkt_
+  };
+  std::vector<Gemerkt> gemerkt_;
+  std::vector<Platz> tabelle_;
   std::string woerter_;
-  std::size_t belegt_ = 0;
+
+  static std::uint32_t Kennung(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32) | 1u; }
 
   void Wachsen() {
-    std::vector<Gemerkt> neu(tabelle_.size() * 2);
-    const std::size_t m = neu.size() - 1;
-    for (const Gemerkt& g : tabelle_) {
-      if (g.Kennung == 0) continue;
-      std::size_t i = g.Kennung & m;
-      while (neu[i].Kennung != 0) i = (i + 1) & m;
-      neu[i] = g;
+    tabelle_.assign(tabelle_.size() * 4, Platz{});
+    const std::size_t m = tabelle_.size() - 1;
+    for (std::uint32_t n = 0; n < gemerkt_.size(); ++n) {
+      const std::uint64_t h = WortStreuwert(std::string_view(woerter_).substr(gemerkt_[n].Anfang, gemerkt_[n].Laenge));
+      std::size_t i = h & m;
+      while (tabelle_[i].Kennung != 0) i = (i + 1) & m;
+      tabelle_[i] = {Kennung(h), n};
     }
-    tabelle_.swap(neu);
   }
 };
 
@@ -144,7 +182,17 @@ Fundanalyse FundeAnalysieren(const Bibeldaten& b, const std::vector<std::string>
     std::uint32_t Anfang, Ende, Liste;
   };
   std::vector<Spanne> woerter;
+  std::vector<std::uint32_t> grenzen;
   a.VersBuch.reserve(a.Verse.size());
+  // Platz fuer die Treffer vorab: hoechstens jedes Wort der Fundverse (Wortzahl vom Laden; ohne
+  // sie geschaetzt). Wachsen hiesse alles kopieren und frische Seiten beruehren; reservierter,
+  // aber unberuehrter Platz kostet nichts.
+  const std::vector<std::int32_t>& wortzahl = b.VerslisteI[ViWoerter];
+  std::size_t platz = 0;
+  for (const std::int32_t v : a.Verse)
+    platz += static_cast<std::size_t>(v) < wortzahl.size() ? static_cast<std::size_t>(std::max(wortzahl[static_cast<std::size_t>(v)], 0))
+                                                            : AnalyseVerstext(b, v).size() / 6;
+  a.Woerter.reserve(platz);
   std::string_view vorigerName;
   std::uint32_t vorigeNr = 0;
   for (const std::int32_t v : a.Verse) {
@@ -163,13 +211,12 @@ Fundanalyse FundeAnalysieren(const Bibeldaten& b, const std::vector<std::string>
 
     const std::string_view text = AnalyseVerstext(b, v);
     woerter.clear();
-    Wortscanner scanner(text);
     bool treffer = false;
-    for (WortFund w; scanner.Naechstes(w);) {
-      const std::uint32_t liste = pruefer.Liste(w.Wort);
+    WoerterDurchgehen(text, grenzen, [&](std::string_view wort, std::uint32_t anfang, std::uint32_t ende) {
+      const std::uint32_t liste = pruefer.Liste(wort);
       treffer = treffer || liste != 0;
-      woerter.push_back({static_cast<std::uint32_t>(w.ErstesByte - 1), static_cast<std::uint32_t>(w.LetztesByte), liste});
-    }
+      woerter.push_back({anfang, ende, liste});
+    });
     if (!treffer) continue;
     for (std::size_t i = 0; i < woerter.size(); ++i) {
       if (woerter[i].Liste == 0) continue;
@@ -280,21 +327,32 @@ std::vector<std::uint32_t> KonkordanzOrdnen(const Bibeldaten& b, const Fundanaly
     case KonkordanzSortierung::Stelle: break;
   }
   // Je Zeile ein Schluessel in einem Puffer: die gefalteten Woerter, getrennt durch ein Nullbyte
-  // (kleiner als jedes Byte eines Wortes, so bleibt die Reihenfolge der Tupel erhalten).
-  std::string puffer;
+  // (kleiner als jedes Byte eines Wortes, so bleibt die Reihenfolge der Tupel erhalten). Erst die
+  // Laenge aller Schluessel, dann ein Puffer in einem Stueck.
   std::vector<std::uint32_t> anfang(a.Woerter.size() + 1, 0), laenge(a.Woerter.size(), 0);
-  puffer.reserve(ordnung.size() * 24);
+  auto spanne = [&](const Fundwort& w, int k) {
+    return k == 4 ? std::pair{w.Anfang, w.Ende} : std::pair{w.Nachbar[k][0], w.Nachbar[k][1]};
+  };
+  std::size_t gesamt = 0;
   for (const std::uint32_t i : ordnung) {
     const Fundwort& w = a.Woerter[i];
-    const std::string_view text = AnalyseVerstext(b, w.Vers);
-    anfang[i] = static_cast<std::uint32_t>(puffer.size());
+    anfang[i] = static_cast<std::uint32_t>(gesamt);
     for (const int k : schluessel) {
-      const std::uint32_t von = k == 4 ? w.Anfang : w.Nachbar[k][0];
-      const std::uint32_t bis = k == 4 ? w.Ende : w.Nachbar[k][1];
-      for (std::uint32_t p = von; p < bis; ++p) puffer += Falten(text[p]);
-      puffer += '\0';
+      const auto [von, bis] = spanne(w, k);
+      gesamt += bis - von + 1;
     }
-    laenge[i] = static_cast<std::uint32_t>(puffer.size()) - anfang[i];
+    laenge[i] = static_cast<std::uint32_t>(gesamt - anfang[i]);
+  }
+  std::string puffer(gesamt, '\0');
+  for (const std::uint32_t i : ordnung) {
+    const Fundwort& w = a.Woerter[i];
+    const auto* text = reinterpret_cast<const unsigned char*>(AnalyseVerstext(b, w.Vers).data());
+    char* ziel = puffer.data() + anfang[i];
+    for (const int k : schluessel) {
+      const auto [von, bis] = spanne(w, k);
+      for (std::uint32_t p = von; p < bis; ++p) *ziel++ = kFaltung.Byte[text[p]];
+      *ziel++ = '\0';
+    }
   }
   const std::string_view alle(puffer);
   // Sortiert werden kleine Eintraege mit den ersten acht Schluesselbytes als Zahl (gross-endian,
@@ -323,28 +381,31 @@ std::vector<std::uint32_t> KonkordanzOrdnen(const Bibeldaten& b, const Fundanaly
 
 namespace {
 
+// Text eines Teils der Zeile, ein Tabulator darin als Leerzeichen.
+std::string OhneTab(std::string_view s) {
+  std::string r(s);
+  if (r.find('\t') != std::string::npos) std::replace(r.begin(), r.end(), '\t', ' ');
+  return r;
+}
+
 // Links, Wort und Rechts einer Konkordanzzeile (ohne die Stelle).
 void KontextSchneiden(const Bibeldaten& b, const Fundwort& w, int kontext, Konkordanzzeile& z) {
   const std::string_view text = AnalyseVerstext(b, w.Vers);
-  auto folgebyte = [&](std::size_t p) { return (static_cast<unsigned char>(text[p]) & 0xC0) == 0x80; };
+  // Stellen, die nicht im Vers liegen (aus einer Analyse vor dem Laden einer anderen Bibel),
+  // zeigen nichts, statt ausserhalb des Textes zu lesen.
+  if (w.Anfang > w.Ende || w.Ende > text.size()) return;
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  // Ein Zeichen beginnt mit einem Byte, das kein Folgebyte ist (oder am Textanfang).
+  auto folgebyte = [&](std::size_t p) { return (s[p] & 0xC0) == 0x80; };
   std::size_t links = w.Anfang;
-  for (int n = 0; n < kontext && links > 0; ++n) {
-    --links;
-    while (links > 0 && folgebyte(links)) --links;
-  }
+  for (int n = 0; links > 0 && n < kontext;)
+    if (!folgebyte(--links)) ++n;
   std::size_t rechts = w.Ende;
-  for (int n = 0; n < kontext && rechts < text.size(); ++n) {
-    ++rechts;
-    while (rechts < text.size() && folgebyte(rechts)) ++rechts;
-  }
-  auto ohneTab = [](std::string_view s) {
-    std::string r(s);
-    std::replace(r.begin(), r.end(), '\t', ' ');
-    return r;
-  };
-  z.Links = ohneTab(text.substr(links, w.Anfang - links));
-  z.Wort = ohneTab(text.substr(w.Anfang, w.Ende - w.Anfang));
-  z.Rechts = ohneTab(text.substr(w.Ende, rechts - w.Ende));
+  for (int n = 0; n < kontext && rechts < text.size(); ++n)
+    for (++rechts; rechts < text.size() && folgebyte(rechts);) ++rechts;
+  z.Links = OhneTab(text.substr(links, w.Anfang - links));
+  z.Wort = OhneTab(text.substr(w.Anfang, w.Ende - w.Anfang));
+  z.Rechts = OhneTab(text.substr(w.Ende, rechts - w.Ende));
 }
 
 }  // namespace
@@ -431,23 +492,26 @@ Analysetabelle KwicTabelle(const Bibeldaten& b, const Fundanalyse& a, const std:
   t.Wortspalte = 2;
   t.Zeilen.reserve(ordnung.size() + 1);
   t.Zeilen.push_back({"Stelle", "links", "Wort", "rechts"});
-  // Viele Zeilen: die Stellen aller Fundverse vorab in Bibelreihenfolge bilden. Sortierte Zeilen
-  // springen sonst fuer jede Stelle kreuz und quer durch die Adresslisten der ganzen Bibel.
+  // Viele Zeilen: die Stellen aller Fundverse vorab in Bibelreihenfolge bilden, dazu je Treffer
+  // die Nummer seines Verses (die Treffer stehen nach Versen geordnet). Sortierte Zeilen springen
+  // sonst fuer jede Stelle kreuz und quer durch die Adresslisten der ganzen Bibel.
   std::vector<std::string> stellen;
+  std::vector<std::uint32_t> versNr;
   if (ordnung.size() > a.Verse.size() / 4) {
     stellen.reserve(a.Verse.size());
     for (const std::int32_t v : a.Verse) stellen.push_back(VersAdresse(b, v));
+    versNr.resize(a.Woerter.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < a.Woerter.size(); ++i) {
+      while (k < a.Verse.size() && a.Verse[k] < a.Woerter[i].Vers) ++k;
+      versNr[i] = static_cast<std::uint32_t>(k);
+    }
   }
   for (const std::uint32_t i : ordnung) {
     const Fundwort& w = a.Woerter[i];
     Konkordanzzeile z;
-    if (stellen.empty()) {
-      z.Stelle = VersAdresse(b, w.Vers);
-    } else {
-      const auto p = std::lower_bound(a.Verse.begin(), a.Verse.end(), w.Vers);
-      z.Stelle = p != a.Verse.end() && *p == w.Vers ? stellen[static_cast<std::size_t>(p - a.Verse.begin())]
-                                                     : VersAdresse(b, w.Vers);
-    }
+    const bool vorab = !stellen.empty() && versNr[i] < a.Verse.size() && a.Verse[versNr[i]] == w.Vers;
+    z.Stelle = vorab ? stellen[versNr[i]] : VersAdresse(b, w.Vers);
     KontextSchneiden(b, w, kontext, z);
     // Nicht ueber eine Initialisierungsliste: die wuerde jede Zelle kopieren statt verschieben.
     std::vector<std::string> zellen;
@@ -478,54 +542,75 @@ std::vector<Kollokation> KollokationenBerechnen(const Bibeldaten& b, const std::
                                                                                         std::max(b.LetzterVersIndex + 1, 0))));
   von = std::max(von, 0);
   bis = std::min(bis, verse - 1);
-  // Jeder Fundvers einmal; die Woerter zeigen in den Verstext (bleibt bis zum Ende stehen).
+  // Jeder Fundvers einmal.
   std::vector<char> inF(static_cast<std::size_t>(std::max(verse, 0)), 0);
   for (const std::int32_t v : funde)
     if (v >= 0 && v < verse) inF[static_cast<std::size_t>(v)] = 1;
-  // Offene Streutabelle ueber die Woerter (FNV-1a); die Bibel hat einige zehntausend Wortformen.
+  // Offene Streutabelle ueber die Woerter; die Bibel hat einige zehntausend Wortformen. Jeder Platz
+  // haelt Laenge und Kopf (die ersten acht Bytes) seines Wortes: die meisten Woerter sind damit
+  // schon verglichen, ohne ihren Text anderswo im Speicher nachzulesen. Die Woerter stehen
+  // hintereinander in woerter (auch die mit verworfenen Bytes, deren Text nicht am Stueck im Vers
+  // steht), zahlen sagt wo.
   struct Zahl {
-    std::string_view Wort;
-    std::uint64_t Kennung = 0;
-    std::int64_t A = 0, B = 0;
+    std::uint32_t Anfang = 0, Laenge = 0;  // in woerter
   };
-  std::vector<Zahl> tabelle(std::size_t{1} << 16);
-  std::size_t maske = tabelle.size() - 1, belegt = 0;
-  auto streuwert = [](std::string_view w) {
-    std::uint64_t h = 1469598103934665603ULL;
-    for (const char ch : w) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
-    return h | 1;  // 0 heisst frei
+  struct Platz {
+    std::uint64_t Kopf = 0;
+    std::uint32_t Laenge = 0;  // 0: frei
+    std::uint32_t Nr = 0;      // Index in zahlen
   };
-  auto platz = [&](std::vector<Zahl>& t, std::size_t m, std::string_view w, std::uint64_t h) -> Zahl& {
-    for (std::size_t i = h & m;; i = (i + 1) & m) {
-      Zahl& z = t[i];
-      if (z.Kennung == 0 || (z.Kennung == h && z.Wort == w)) return z;
+  std::vector<Zahl> zahlen;
+  zahlen.reserve(std::size_t{1} << 15);
+  // Je Wort (Index wie zahlen) die Vorkommen in F und im Rest: klein und dicht, weil jedes Wort
+  // des Bereichs hier zaehlt.
+  std::vector<std::array<std::int32_t, 2>> vorkommen;
+  vorkommen.reserve(std::size_t{1} << 15);
+  std::string woerter;
+  woerter.reserve(std::size_t{1} << 18);
+  std::vector<Platz> tabelle(std::size_t{1} << 16);
+  std::size_t maske = tabelle.size() - 1;
+  auto wort = [&](const Zahl& z) { return std::string_view(woerter).substr(z.Anfang, z.Laenge); };
+  auto einsetzen = [&](std::uint64_t h, const Platz& neu) {
+    std::size_t i = h & maske;
+    while (tabelle[i].Laenge != 0) i = (i + 1) & maske;
+    tabelle[i] = neu;
+  };
+  auto eintrag = [&](std::string_view w) -> std::uint32_t {
+    const std::uint64_t kopf = WortKopf(w);
+    const std::uint64_t h = WortStreuwert(w, kopf);
+    const auto laenge = static_cast<std::uint32_t>(w.size());
+    for (std::size_t i = h & maske;; i = (i + 1) & maske) {
+      const Platz p = tabelle[i];
+      if (p.Laenge == laenge && p.Kopf == kopf &&
+          (laenge <= 8 || std::memcmp(woerter.data() + zahlen[p.Nr].Anfang + 8, w.data() + 8, laenge - 8) == 0))
+        return p.Nr;
+      if (p.Laenge != 0) continue;
+      zahlen.push_back({static_cast<std::uint32_t>(woerter.size()), laenge});
+      vorkommen.push_back({0, 0});
+      woerter.append(w);
+      tabelle[i] = {kopf, laenge, static_cast<std::uint32_t>(zahlen.size() - 1)};
+      // Hoechstens drei Viertel belegt.
+      if (zahlen.size() * 4 > tabelle.size() * 3) {
+        tabelle.assign(tabelle.size() * 2, Platz{});
+        maske = tabelle.size() - 1;
+        for (std::uint32_t n = 0; n < zahlen.size(); ++n) {
+          const std::string_view x = wort(zahlen[n]);
+          const std::uint64_t k = WortKopf(x);
+          einsetzen(WortStreuwert(x, k), {k, zahlen[n].Laenge, n});
+        }
+      }
+      return static_cast<std::uint32_t>(zahlen.size() - 1);
     }
   };
   std::int64_t c = 0, d = 0;
+  std::vector<std::uint32_t> grenzen;
   auto zaehlen = [&](std::int32_t v, bool f) {
-    Wortscanner scanner(texte[static_cast<std::size_t>(v)]);
-    for (WortFund w; scanner.Naechstes(w);) {
-      const std::uint64_t h = streuwert(w.Wort);
-      Zahl& z = platz(tabelle, maske, w.Wort, h);
-      if (z.Kennung == 0) {
-        z.Kennung = h;
-        z.Wort = w.Wort;
-        if (++belegt * 2 > tabelle.size()) {
-          std::vector<Zahl> neu(tabelle.size() * 2);
-          const std::size_t m = neu.size() - 1;
-          for (const Zahl& x : tabelle)
-            if (x.Kennung != 0) platz(neu, m, x.Wort, x.Kennung) = x;
-          tabelle.swap(neu);
-          maske = m;
-          Zahl& y = platz(tabelle, maske, w.Wort, h);
-          if (f) ++y.A, ++c;
-          else ++y.B, ++d;
-          continue;
-        }
-      }
-      if (f) ++z.A, ++c;
-      else ++z.B, ++d;
-    }
+    const std::string_view text = texte[static_cast<std::size_t>(v)];
+    std::int64_t& summe = f ? c : d;
+    WoerterDurchgehen(text, grenzen, [&](std::string_view w, std::uint32_t, std::uint32_t) {
+      ++vorkommen[eintrag(w)][f ? 0 : 1];
+      ++summe;
+    });
   };
   for (std::int32_t v = 0; v < verse; ++v)
     if (inF[static_cast<std::size_t>(v)]) zaehlen(v, true);
@@ -535,17 +620,17 @@ std::vector<Kollokation> KollokationenBerechnen(const Bibeldaten& b, const std::
   if (c == 0 || d == 0) return r;
   const Wortfeldsuche feld(wortfeld, modus);
   const double n = static_cast<double>(c + d);
-  for (const Zahl& z : tabelle) {
-    if (z.Kennung == 0) continue;
-    const std::string_view wort = z.Wort;
+  for (std::size_t nr = 0; nr < zahlen.size(); ++nr) {
+    const std::string_view w = wort(zahlen[nr]);
+    const std::int64_t za = vorkommen[nr][0], zb = vorkommen[nr][1];
     // a/c <= b/d ganzzahlig verglichen: keine Rundung an der Grenze.
-    if (z.A < mindestens || z.A * d <= z.B * c) continue;
-    if (feld.Passt(wort)) continue;
-    const double a = static_cast<double>(z.A), bb = static_cast<double>(z.B);
+    if (za < mindestens || za * d <= zb * c) continue;
+    if (feld.Passt(w)) continue;
+    const double a = static_cast<double>(za), bb = static_cast<double>(zb);
     const double e1 = static_cast<double>(c) * (a + bb) / n, e2 = static_cast<double>(d) * (a + bb) / n;
     double g = a * std::log(a / e1);
-    if (z.B > 0) g += bb * std::log(bb / e2);
-    r.push_back({std::string(wort), static_cast<std::int32_t>(z.A), static_cast<std::int32_t>(z.B), 2 * g});
+    if (zb > 0) g += bb * std::log(bb / e2);
+    r.push_back({std::string(w), static_cast<std::int32_t>(za), static_cast<std::int32_t>(zb), 2 * g});
   }
   std::sort(r.begin(), r.end(), [](const Kollokation& x, const Kollokation& y) {
     if (x.LogLikelihood != y.LogLikelihood) return x.LogLikelihood > y.LogLikelihood;

@@ -44,6 +44,7 @@ std::string S(const QString& s) { return s.toStdString(); }
 
 constexpr int kMaxStreifenzeilen = 8;
 const char* const kReiterNamen[] = {"Wörter", "Konkordanz", "Verteilung", "Kollokationen"};
+constexpr int kKollokationsreiter = 3;
 
 // Versindex aus dem Text eines Bereichsfeldes (Versnummer); vorgabe, wenn er keine Zahl ist.
 std::int32_t Bereichsvers(const QLineEdit* feld, std::int32_t vorgabe) {
@@ -426,6 +427,7 @@ TFundanalyse::TFundanalyse(Dialoge& dialoge) : Nebenfenster(FensterArt::Fundanal
   connect(KollMindestens, &QSpinBox::valueChanged, this, [this] { KollokationenNeu(); });
   connect(KollAnzahl, &QSpinBox::valueChanged, this, [this] { KollokationenNeu(); });
   connect(ZurTeilwortfeldliste, &QPushButton::clicked, this, &TFundanalyse::ZurTeilwortfeldlisteClick);
+  connect(Reiter, &QTabWidget::currentChanged, this, [this] { KollokationenBereitstellen(); });
 
   auto* unten = new QHBoxLayout;
   unten->addStretch(1);
@@ -484,7 +486,12 @@ void TFundanalyse::Aufbauen() {
   WoerterTabelle->resizeColumnsToContents();
   KonkordanzOrdnenNeu();
   StreifenNeu();
-  KollokationenNeu();
+  // Die Kollokationen zaehlen jedes Wort des ganzen Bereichs: erst, wenn ihr Reiter sichtbar ist
+  // (oder jetzt, wenn er es ist). Bis dahin zeigt die Tabelle nichts Veraltetes.
+  kollokationen_.clear();
+  KollTabelle->setRowCount(0);
+  kollokationenOffen_ = true;
+  KollokationenBereitstellen();
   Info->setText(QStringLiteral("%1 Fundverse, %2 Treffer von %3 Wörtern des Wortfelds")
                     .arg(analyse_.Verse.size())
                     .arg(analyse_.Woerter.size())
@@ -528,9 +535,14 @@ void TFundanalyse::StreifenNeu() {
   StreifenBild->update();
 }
 
+void TFundanalyse::KollokationenBereitstellen() {
+  if (kollokationenOffen_ && Reiter->currentIndex() == kKollokationsreiter) KollokationenNeu();
+}
+
 void TFundanalyse::KollokationenNeu() {
   TKonkordanz* k = Fenster().Konkordanz;
   if (!k) return;
+  kollokationenOffen_ = false;
   // Derselbe Bereich wie der Streifen (StreifenNeu laeuft vorher).
   kollokationen_ = KollokationenBerechnen(k->Z().Bibel, analyse_.Verse, k->Wortfeldliste->Eintraege(),
                                           Hauptsuchart(*k), streifen_.Von, streifen_.Bis, KollMindestens->value(),

@@ -2,7 +2,7 @@
 // (Wortanteile), Konkordanz (jeder Treffer im Zusammenhang), Verteilung (Streifen) und
 // Kollokationen (auffaellig haeufige Woerter der Fundverse). Neu
 // aufgebaut wird nur bei einer Aktivierung, nach der sich Ergebnis, Wortfeld oder Suchart
-// geaendert haben.
+// geaendert haben; die Kollokationen (die teuersten) erst, wenn ihr Reiter sichtbar ist.
 #pragma once
 
 #include "analysis/AnalyseExport.h"
@@ -58,6 +58,7 @@ class TFundanalyse : public Nebenfenster {
   const std::vector<std::uint32_t>& Ordnung() const { return ordnung_; }
   const Verteilungsbild& Streifen() const { return streifen_; }
   std::int32_t Filter() const { return filter_; }
+  // Leer, solange ihr Reiter seit dem letzten Aufbau nicht sichtbar war.
   const std::vector<Kollokation>& Kollokationen() const { return kollokationen_; }
   // Die Kollokationen in der Reihenfolge der Tabelle (wie der Anwender sie sortiert hat), auf
   // Wunsch nur die gewaehlten Zeilen.
@@ -93,6 +94,8 @@ class TFundanalyse : public Nebenfenster {
   void KonkordanzOrdnenNeu();
   void StreifenNeu();
   void KollokationenNeu();
+  // Rechnet die Kollokationen nach einem Aufbau, sobald ihr Reiter sichtbar ist.
+  void KollokationenBereitstellen();
 
   Dialoge& dialoge_;
   bool erstaktivierung_ = true;
@@ -106,6 +109,7 @@ class TFundanalyse : public Nebenfenster {
   Verteilungsbild streifen_;
   std::vector<Verteilungszeile> weitere_;  // hinzugefuegte Zeilen des Streifens
   std::vector<Kollokation> kollokationen_;
+  bool kollokationenOffen_ = false;  // seit dem letzten Aufbau noch nicht gerechnet
   WoerterModell* woerterModell_ = nullptr;
   KonkordanzModell* konkordanzModell_ = nullptr;
 };

@@ -636,30 +636,35 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
   std::vector<std::uint8_t> geprueft;
   const auto& buecher = b.VerslisteS[VsBuch];
   const auto& kapitel = b.VerslisteI[ViKapitel];
-  const auto nachbar = [&](std::int32_t v, std::int32_t n) {
-    // n liegt im selben Kapitel wie v, wenn kein Kapitelwechsel dazwischen liegt.
-    if (n < 0 || static_cast<std::size_t>(n) >= texte.size()) return false;
-    if (static_cast<std::size_t>(n) >= kapitel.size() || static_cast<std::size_t>(n) >= buecher.size()) return false;
-    return kapitel[static_cast<std::size_t>(n)] == kapitel[static_cast<std::size_t>(v)] &&
-           buecher[static_cast<std::size_t>(n)] == buecher[static_cast<std::size_t>(v)];
-  };
   const auto gemerkt = [&](std::int32_t v) {
     std::uint8_t& g = geprueft[static_cast<std::size_t>(v)];
     if (g == 0) g = versPasst(v) ? 2 : 1;
     return g == 2;
   };
+  // Die Nachbarn im selben Kapitel: [erster, letzter] um v, hoechstens umkreis Verse weit.
+  const auto nachbarn = [&](std::int32_t v, std::int32_t& erster, std::int32_t& letzter) {
+    const auto n = static_cast<std::int32_t>(std::min({texte.size(), kapitel.size(), buecher.size()}));
+    erster = letzter = v;
+    if (v >= n) return;
+    const auto gleich = [&](std::int32_t u) {
+      return kapitel[static_cast<std::size_t>(u)] == kapitel[static_cast<std::size_t>(v)] &&
+             buecher[static_cast<std::size_t>(u)] == buecher[static_cast<std::size_t>(v)];
+    };
+    while (erster > 0 && v - erster < umkreis && gleich(erster - 1)) --erster;
+    while (letzter + 1 < n && letzter - v < umkreis && gleich(letzter + 1)) ++letzter;
+  };
+  // Erst die schon geprueften Verse des Umkreises (kosten nichts), dann die uebrigen vom
+  // hintersten zum vordersten, bis einer passt: die Liste kommt meist in Bibelreihenfolge, und
+  // die hinteren Verse liegen auch im Umkreis der naechsten Eintraege.
   const auto imUmkreis = [&](std::int32_t v) {
     if (v < 0 || static_cast<std::size_t>(v) >= texte.size()) return false;
     if (geprueft.empty()) geprueft.assign(texte.size(), 0);
-    if (gemerkt(v)) return true;
-    for (std::int32_t d = 1; d <= umkreis; ++d) {
-      if (!nachbar(v, v - d)) break;
-      if (gemerkt(v - d)) return true;
-    }
-    for (std::int32_t d = 1; d <= umkreis; ++d) {
-      if (!nachbar(v, v + d)) break;
-      if (gemerkt(v + d)) return true;
-    }
+    std::int32_t erster = v, letzter = v;
+    nachbarn(v, erster, letzter);
+    for (std::int32_t u = erster; u <= letzter; ++u)
+      if (geprueft[static_cast<std::size_t>(u)] == 2) return true;
+    for (std::int32_t u = letzter; u >= erster; --u)
+      if (geprueft[static_cast<std::size_t>(u)] == 0 && gemerkt(u)) return true;
     return false;
   };
   std::vector<std::string> bleibt;

@@ -1,9 +1,9 @@
 #include "wordfield/Wortliste.h"
 
 #include "corpus/Bibeldaten.h"
-#include "text/Buchstabenbloecke.h"
 #include "text/Dateien.h"
 #include "text/Nebeneinander.h"
+#include "text/Wortgrenzen.h"
 #include "text/Wortscanner.h"
 #include "text/Zeichen.h"
 #include "text/Zeilenliste.h"
@@ -328,16 +328,8 @@ class Versteil {
     // in Registern.
     if (grenzen_.size() < vers.size() + 1) grenzen_.resize(vers.size() + 1);
     std::uint32_t* const erste = grenzen_.data();
-    std::uint32_t* grenze = erste;
-    unsigned vorher = 0;
-    const bool ganz = BuchstabenBloecke(vers, [&](unsigned maske, std::size_t basis) {
-      for (unsigned wechsel = (maske ^ ((maske << 1) | vorher)) & 0xFFFFu; wechsel != 0; wechsel &= wechsel - 1)
-        *grenze++ = static_cast<std::uint32_t>(basis + static_cast<unsigned>(__builtin_ctz(wechsel)));
-      vorher = maske >> 15;
-      return true;
-    });
-    if (!ganz) return false;
-    if (vorher != 0) *grenze++ = static_cast<std::uint32_t>(vers.size());
+    const std::uint32_t* const grenze = WortgrenzenInBloecken(vers, erste);
+    if (!grenze) return false;
     const auto* b = reinterpret_cast<const unsigned char*>(vers.data());
     const char* versende = vers.data() + vers.size();
     std::size_t voriges = 0;

@@ -102,6 +102,40 @@ TEST(FundanalyseFenster, KnopfAktivierungUndNeuaufbau) {
   EXPECT_EQ(l.f->Aufbauten(), 3);
 }
 
+// Die Kollokationen rechnet ein Aufbau erst, wenn ihr Reiter sichtbar ist; bis dahin zeigt die
+// Tabelle keine Zeilen eines frueheren Ergebnisses.
+TEST(FundanalyseFenster, KollokationenErstImSichtbarenReiter) {
+  Lauf l;
+  l.Suchen({"Gott"});
+  l.Klick("AnalyseBtn");
+  l.Teil<QSpinBox>("KollMindestens")->setValue(1);
+  l.Aktivieren();
+  auto* tabelle = l.Teil<QTableWidget>("KollTabelle");
+  auto mitGott = [&] {
+    for (const Kollokation& k : l.f->Kollokationen())
+      if (k.Wort == "Gott") return true;
+    return false;
+  };
+  EXPECT_TRUE(l.f->Kollokationen().empty());
+  l.f->Reiter->setCurrentIndex(3);
+  ASSERT_FALSE(l.f->Kollokationen().empty());
+  EXPECT_FALSE(mitGott());  // das Wortfeld selbst
+  const int zeilen = tabelle->rowCount();
+  EXPECT_EQ(static_cast<std::size_t>(zeilen), l.f->Kollokationen().size());
+  // Neues Ergebnis bei sichtbarem Reiter: gleich gerechnet ("Gott" steht bei "Herrn").
+  l.Suchen({"Herrn"});
+  l.Aktivieren();
+  EXPECT_TRUE(mitGott());
+  EXPECT_EQ(static_cast<std::size_t>(tabelle->rowCount()), l.f->Kollokationen().size());
+  // Bei anderem Reiter: geleert, beim Wechsel zurueck wieder da.
+  l.f->Reiter->setCurrentIndex(0);
+  l.Suchen({"Gott"});
+  l.Aktivieren();
+  EXPECT_EQ(tabelle->rowCount(), 0);
+  l.f->Reiter->setCurrentIndex(3);
+  EXPECT_EQ(tabelle->rowCount(), zeilen);
+}
+
 // Kollokationen: "sprach" und "zum" stehen in zwei der drei Fundverse, im Rest nie; die gewaehlten
 // Woerter kommen ohne Doppelte auf die Teilwortfeldliste.
 TEST(FundanalyseFenster, KollokationenZurTeilwortfeldliste) {

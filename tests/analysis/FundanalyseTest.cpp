@@ -77,6 +77,29 @@ TEST(Wortanteile, LeereFundlisteGibtNurDieSumme) {
   EXPECT_EQ(Zeile(w.Summe), (L{"Summe", "0", "0"}));
 }
 
+// Ein verworfenes Byte (einzelnes Folgebyte) trennt keine Woerter: "Sa\x80lbe" ist das Wort
+// "Salbe" ueber sechs Bytes. Der Text solcher Woerter steht nicht am Stueck im Vers; Treffer,
+// Konkordanz und Kollokationen zaehlen es trotzdem als "Salbe".
+TEST(Wortanteile, VerworfeneBytesImWort) {
+  Analysekorpus k;
+  k.Vers(4, "Sa\x80lbe und Sa\x80lbe");
+  k.Vers(5, "Salbe hier");
+  const Fundanalyse a = FundeAnalysieren(k.B(), Fundliste({4, 5}), {"Salbe"}, {});
+  ASSERT_EQ(a.Woerter.size(), 3u);
+  EXPECT_EQ(a.Woerter[0].Anfang, 0u);
+  EXPECT_EQ(a.Woerter[0].Ende, 6u);
+  EXPECT_EQ(a.Woerter[0].Nachbar[2][0], 7u);  // 1R: "und"
+  EXPECT_EQ(a.Woerter[1].Anfang, 11u);
+  EXPECT_EQ(KonkordanzZeile(k.B(), a.Woerter[1], 4).Links, "und ");
+  EXPECT_EQ(Zeile(WortanteileBerechnen(a).Zeilen[0]), (L{"Salbe", "2", "3", "3"}));
+  // Kollokationen der Fundverse {4} gegen die ganze Bibel: "Salbe" zweimal in F, einmal im Rest.
+  const std::vector<Kollokation> kol = KollokationenBerechnen(k.B(), {4}, {"und"}, {}, 0, k.B().LetzterVersIndex, 1);
+  ASSERT_FALSE(kol.empty());
+  EXPECT_EQ(kol[0].Wort, "Salbe");
+  EXPECT_EQ(kol[0].InFunden, 2);
+  EXPECT_EQ(kol[0].ImRest, 1);
+}
+
 TEST(Konkordanz, KontextInZeichenUndTabulatorAlsLeerzeichen) {
   Analysekorpus k;
   const Fundanalyse a = FundeAnalysieren(k.B(), Fundliste({10, 15}), {"Herrn", "Ärger"}, {});
@@ -93,6 +116,13 @@ TEST(Konkordanz, KontextInZeichenUndTabulatorAlsLeerzeichen) {
   EXPECT_EQ(r.Rechts, ".");
   EXPECT_EQ(KonkordanzZeile(k.B(), a.Woerter[1], 0).Links, "");
   EXPECT_EQ(KonkordanzZeile(k.B(), a.Woerter[1], 3).Links, "h: ");
+  // Eine Stelle hinter dem Versende (der Vers ist inzwischen kuerzer) gibt leere Teile.
+  Fundwort fern = a.Woerter[2];
+  fern.Anfang = 500;
+  fern.Ende = 505;
+  const Konkordanzzeile leer = KonkordanzZeile(k.B(), fern, 6);
+  EXPECT_EQ(leer.Links + leer.Wort + leer.Rechts, "");
+  EXPECT_EQ(leer.Stelle, "Rt 2,1");
 }
 
 TEST(Konkordanz, SechsSortierungen) {

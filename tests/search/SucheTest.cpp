@@ -243,6 +243,18 @@ TEST(Suche, UndImUmkreisBleibtImKapitel) {
   EXPECT_EQ(HistorieTabelle(k.Z)[1], "UND \u00b110;NICHT");
 }
 
+TEST(Suche, UndImUmkreisOhneKapitelangabe) {
+  // Reichen die Verslisten nicht bis zum Vers (nach einem neuen Bibeltext), hat er keine
+  // Nachbarn: er bleibt nur, wenn er selbst passt.
+  Suchkorpus k({{{"A", "A", "A.", "Buch A", "Das Buch A"}, {8}, 0}});
+  k.Vers(5, "Gott spricht");
+  k.Vers(7, "Gott");
+  k.Z.Bibel.VerslisteI[ViKapitel].resize(6);
+  k.Z.Fundliste = {"00000004", "00000006", "00000007"};
+  BibelstellenSuchen(k.Z, k.D, Suchschritt::Und, {"Gott"}, kGanz, {}, {}, {}, nullptr, 3);
+  EXPECT_EQ(k.Z.Fundliste, (std::vector<std::string>{"00000004", "00000007"}));
+}
+
 TEST(Suche, FortschrittAlleHundertVerse) {
   Suchkorpus k(KanonBuecher(1));  // 1189 Verse
   std::vector<std::string> texte;
