@@ -530,7 +530,17 @@ void TFundanalyse::StreifenNeu() {
   streifen_.Zeilen.clear();
   const std::string name = k->WFName ? S(k->WFName->text()) : "";
   streifen_.Zeilen.push_back({name.empty() || name == "WFName" ? "Ergebnis" : name, analyse_.Verse});
-  streifen_.Zeilen.insert(streifen_.Zeilen.end(), weitere_.begin(), weitere_.end());
+  const Suchmodus modus = Hauptsuchart(*k);
+  for (Zusatzzeile& z : weitere_) {
+    if (!z.Ergebnis && (z.Von != streifen_.Von || z.Bis != streifen_.Bis || z.Modus.Fragmente != modus.Fragmente ||
+                        z.Modus.GrossBeachten != modus.GrossBeachten)) {
+      z.Zeile.Verse = VerteilungSuchen(b, z.Wortfeld, modus, streifen_.Von, streifen_.Bis);
+      z.Von = streifen_.Von;
+      z.Bis = streifen_.Bis;
+      z.Modus = modus;
+    }
+    streifen_.Zeilen.push_back(z.Zeile);
+  }
   StreifenBild->setFixedHeight(VerteilungHoehe(streifen_));
   StreifenBild->update();
 }
@@ -654,18 +664,29 @@ void TFundanalyse::ZeileHinzuClick() {
   const Bibeldaten& b = Z().Bibel;
   // Eine Ergebnisdatei hat Kopfzeilen mit Versnummer; sonst ist es ein Wortfeld.
   const ErgebnisImport ergebnis = ErgebnisZeilenLesen(zeilen, ansi, b.LetzterVersIndex);
-  Verteilungszeile z;
-  z.Name = ZeilennameAusDatei(pfad);
+  Zusatzzeile z;
+  z.Zeile.Name = ZeilennameAusDatei(pfad);
   if (!ergebnis.Fundliste.empty()) {
-    for (const std::string& f : ergebnis.Fundliste) z.Verse.push_back(FundlistenNummer(f));
-    std::sort(z.Verse.begin(), z.Verse.end());
-    z.Verse.erase(std::unique(z.Verse.begin(), z.Verse.end()), z.Verse.end());
+    z.Ergebnis = true;
+    std::vector<std::int32_t>& verse = z.Zeile.Verse;
+    for (const std::string& f : ergebnis.Fundliste) verse.push_back(FundlistenNummer(f));
+    std::sort(verse.begin(), verse.end());
+    verse.erase(std::unique(verse.begin(), verse.end()), verse.end());
   } else {
-    z.Verse = VerteilungSuchen(b, WortfeldZeilenLesen(zeilen, ansi), Hauptsuchart(*Fenster().Konkordanz),
-                               streifen_.Von, streifen_.Bis);
+    // Gesucht wird in StreifenNeu, ueber dem Bereich und mit der Suchart von dann.
+    z.Wortfeld = WortfeldZeilenLesen(zeilen, ansi);
   }
   weitere_.push_back(std::move(z));
   StreifenNeu();
+}
+
+void TFundanalyse::NeueBibel() {
+  weitere_.erase(std::remove_if(weitere_.begin(), weitere_.end(), [](const Zusatzzeile& z) { return z.Ergebnis; }),
+                 weitere_.end());
+  for (Zusatzzeile& z : weitere_) z.Von = z.Bis = -1;
+  erstaktivierung_ = true;
+  stand_.clear();
+  if (isVisible()) FundanalyseAktivieren();
 }
 
 void TFundanalyse::ZeileEntfernenClick() {

@@ -36,6 +36,9 @@ class TFundanalyse : public Nebenfenster {
   void Aufbauen();
   // Aktivierung: Aufbauen, wenn sich Ergebnis, Wortfeld oder Suchart geaendert haben.
   void FundanalyseAktivieren();
+  // Ein neuer Bibeltext ist geladen: Zeilen aus Ergebnisdateien meinen Verse der alten Bibel und
+  // fallen weg, Wortfeldzeilen werden neu gesucht; ein sichtbares Fenster baut gleich neu auf.
+  void NeueBibel();
 
   // Handler
   void WoerterTabelleClick(int zeile);
@@ -107,7 +110,16 @@ class TFundanalyse : public Nebenfenster {
   std::vector<std::uint32_t> ordnung_;
   std::int32_t filter_ = -1;  // Eintrag, auf den die Konkordanz beschraenkt ist
   Verteilungsbild streifen_;
-  std::vector<Verteilungszeile> weitere_;  // hinzugefuegte Zeilen des Streifens
+  // Hinzugefuegte Zeile des Streifens und ihre Quelle: eine Wortfeldzeile wird neu gesucht, wenn
+  // sich Bereich oder Suchart geaendert haben; eine Ergebniszeile hat feste Verse.
+  struct Zusatzzeile {
+    Verteilungszeile Zeile;
+    bool Ergebnis = false;
+    std::vector<std::string> Wortfeld;
+    std::int32_t Von = -1, Bis = -1;
+    Suchmodus Modus;
+  };
+  std::vector<Zusatzzeile> weitere_;
   std::vector<Kollokation> kollokationen_;
   bool kollokationenOffen_ = false;  // seit dem letzten Aufbau noch nicht gerechnet
   WoerterModell* woerterModell_ = nullptr;

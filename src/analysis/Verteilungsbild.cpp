@@ -46,6 +46,7 @@ std::int32_t VersAnStelle(const Verteilungsbild& d, int breite, int x, int y, in
   std::int32_t best = -1;
   int abstand = 3;
   for (const std::int32_t v : d.Zeilen[static_cast<std::size_t>(z)].Verse) {
+    if (v < d.Von || v > d.Bis) continue;  // nicht gezeichnet, also auch nicht zu treffen
     const int a = std::abs(Spalte(d, w, v) - sx);
     if (a < abstand) {
       abstand = a;

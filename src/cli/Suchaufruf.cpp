@@ -64,8 +64,13 @@ bool SuchoptionLesen(int argc, char** argv, int& i, Suchaufruf& a, bool& fehler)
   } else if (o == "--umkreis") {
     std::string k;
     wert(k);
-    fehler = fehler || !IstZahl(k) || std::stoi(k) > UmkreisHoechstens;
-    if (!fehler) a.Umkreis = std::stoi(k);
+    if (fehler || !IstZahl(k) || std::stoi(k) > UmkreisHoechstens) {
+      // Der Aufruf allein nennt den erlaubten Bereich nicht.
+      std::cerr << "Fehler: --umkreis braucht eine Zahl von 0 bis " << UmkreisHoechstens << ".\n";
+      fehler = true;
+    } else {
+      a.Umkreis = std::stoi(k);
+    }
   } else if (o == "--und" || o == "--nicht") {
     std::string datei;
     wert(datei);

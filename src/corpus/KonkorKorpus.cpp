@@ -3,6 +3,7 @@
 // gelesen und geschrieben.
 #include "app/Konkor.h"
 
+#include "analysis/Fundanalysefenster.h"
 #include "app/Steuerelemente.h"
 #include "app/Dialoge.h"
 #include "app/Fenster.h"
@@ -197,4 +198,5 @@ void TKonkordanz::NeueBibelUebernehmen() {
   ErgebLLoeClick();
   if (Fenster().Bibeltext) Fenster().Bibeltext->hide();
   if (Fenster().DrBild) Fenster().DrBild->NeueBibel();
+  if (Fenster().Fundanalyse) Fenster().Fundanalyse->NeueBibel();
 }

@@ -18,9 +18,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -94,7 +96,7 @@ void TBibVorbereiten::Aufbauen() {
   SwordModule = Neu<QTreeWidget>(quelle, "SwordModule");
   SwordModule->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Sprache"), QStringLiteral("Beschreibung")});
   SwordModule->setRootIsDecorated(false);
-  SwordModule->setMinimumHeight(150);
+  SwordModule->setMinimumHeight(90);
   for (std::size_t i = 0; i < module_.size(); ++i) {
     const SwordModul& m = module_[i];
     auto* e = new QTreeWidgetItem(SwordModule, {Q(m.Name), Q(SpracheAnzeigen(m.Sprache)), Q(m.Beschreibung)});
@@ -151,7 +153,7 @@ void TBibVorbereiten::Aufbauen() {
   q->addWidget(NetzAktualisieren, 6, 2);
   NetzModule = Neu<QTreeWidget>(quelle, "NetzModule");
   NetzModule->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Beschreibung"), QStringLiteral("Stand")});
-  NetzModule->setMinimumHeight(180);
+  NetzModule->setMinimumHeight(110);
   q->addWidget(NetzModule, 7, 0, 1, 3);
   NetzInfo = Beschriftung(quelle, "NetzInfo", "", 0, 0, 600);
   NetzInfo->setWordWrap(true);
@@ -238,6 +240,11 @@ void TBibVorbereiten::Aufbauen() {
   });
   connect(ZefaniaDatei, &QLineEdit::textChanged, this, [this] { VorschlagSetzen(); });
   connect(Textordner, &QLineEdit::textChanged, this, [this] { VorschlagSetzen(); });
+
+  // Kleine Bildschirme (1366 x 768): nie hoeher als der freie Platz ohne Rahmen und Titelleiste,
+  // sonst laegen die Knoepfe unten hinter dem Rand.
+  const int frei = screen() ? screen()->availableGeometry().height() - 40 : 900;
+  resize(760, std::max(std::min(900, frei), minimumSizeHint().height()));
 }
 
 void TBibVorbereiten::VorschlagSetzen() {

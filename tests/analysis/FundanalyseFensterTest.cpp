@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -33,26 +34,29 @@ namespace {
 
 using L = std::vector<std::string>;
 
+// Die Testbibel mit eigenen Texten einzelner Verse.
+Bibeldateien MitTexten(const std::vector<std::pair<std::size_t, std::string>>& texte) {
+  Bibeldateien d = TestbibelDateien();
+  for (const auto& [v, t] : texte) {
+    auto& o = d["Originaltext.txt"][v];
+    o = o.substr(0, o.find(' ', o.find(' ') + 1) + 1) + t;
+    d["VersListe_Text.txt"][v] = t;
+    // Anzeige: der Text auf der ersten Zeile des Verses, weitere Zeilen leer.
+    const auto von = std::stoul(d["TextMitAdressen_ZeileVon.txt"][v]);
+    const auto bis = std::stoul(d["TextMitAdressen_ZeileBis.txt"][v]);
+    for (auto z = von; z <= bis; ++z) d["TextMitAdressen_Text.txt"][z] = z == von ? t : "";
+  }
+  return d;
+}
+
 class Lauf : public Fensterlauf {
  public:
   Lauf() {
-    Bibeldateien d = TestbibelDateien();
     // Verse 0, 2, 10 und 15 (1Mo 1,1; 1Mo 1,3; 2Mo 1,2; Rt 2,1).
-    const std::vector<std::pair<std::size_t, std::string>> texte = {
-        {0, "Gott sprach zu Gott und zum Herrn."},
-        {2, "Der HERR ist Gottes Knecht; gott weiß es."},
-        {10, "Und Mose sprach zum Herrn: Gott!"},
-        {15, "Da sagte Ruth: Ärger über Ärger."}};
-    for (const auto& [v, t] : texte) {
-      auto& o = d["Originaltext.txt"][v];
-      o = o.substr(0, o.find(' ', o.find(' ') + 1) + 1) + t;
-      d["VersListe_Text.txt"][v] = t;
-      // Anzeige: der Text auf der ersten Zeile des Verses, weitere Zeilen leer.
-      const auto von = std::stoul(d["TextMitAdressen_ZeileVon.txt"][v]);
-      const auto bis = std::stoul(d["TextMitAdressen_ZeileBis.txt"][v]);
-      for (auto z = von; z <= bis; ++z) d["TextMitAdressen_Text.txt"][z] = z == von ? t : "";
-    }
-    MitTestbibelStarten(d);
+    MitTestbibelStarten(MitTexten({{0, "Gott sprach zu Gott und zum Herrn."},
+                                   {2, "Der HERR ist Gottes Knecht; gott weiß es."},
+                                   {10, "Und Mose sprach zum Herrn: Gott!"},
+                                   {15, "Da sagte Ruth: Ärger über Ärger."}}));
     dialoge.Leeren();
     f = Fenster().Fundanalyse;
   }
@@ -360,6 +364,43 @@ TEST(FundanalyseFenster, StreifenZeilenHinzufuegenUndEntfernen) {
   EXPECT_EQ(l.f->StreifenTip(x + 20, y), "");
   l.f->StreifenClick(x + 1, y);
   EXPECT_EQ(l.Z().BibKapVers, 10);
+}
+
+// Hinzugefuegte Zeilen folgen dem Bereich und der Bibel: eine Wortfeldzeile wird im neuen Bereich
+// neu gesucht; nach einem neuen Bibeltext faellt eine Zeile aus einer Ergebnisdatei (Verse der
+// alten Bibel) weg.
+TEST(FundanalyseFenster, ZusatzzeilenFolgenBereichUndBibel) {
+  Lauf l;
+  l.Suchen({"Gott"});
+  l.Klick("AnalyseBtn");
+  l.Aktivieren();
+  DateiSchreiben(l.ordner / "herrn.ut8", "Herrn\r\n");
+  DateiSchreiben(l.ordner / "ergebnis.ut8", "00000002 1Mo 1,3 (1)\r\nText\r\n00000015 Rt 2,1 (2)\r\n");
+  for (const char* d : {"herrn.ut8", "ergebnis.ut8"}) {
+    l.dialoge.Dateien.push_back(DateiAuswahl{l.ordner / d, 1});
+    l.f->ZeileHinzuClick();
+  }
+  ASSERT_EQ(l.f->Streifen().Zeilen.size(), 3u);
+  EXPECT_EQ(l.f->Streifen().Zeilen[1].Verse, (std::vector<std::int32_t>{0, 10}));
+
+  // Bereich ab dem zweiten Buch (Vers 10): "Herrn" steht dort nur noch in Vers 10.
+  l.K()->VersNummer->setText(QStringLiteral("10"));
+  l.Suchen({"Gott"});
+  l.Aktivieren();
+  ASSERT_EQ(l.f->Streifen().Zeilen.size(), 3u);
+  EXPECT_EQ(l.f->Streifen().Von, 9);
+  EXPECT_EQ(l.f->Streifen().Zeilen[1].Verse, (std::vector<std::int32_t>{10}));
+  EXPECT_EQ(l.f->Streifen().Zeilen[2].Verse, (std::vector<std::int32_t>{2, 15}));
+
+  // Ein neuer Bibeltext, in dem "Herrn" in Vers 4 steht.
+  const std::string ordner = l.ordner / "Neu";
+  TestbibelSchreiben(ordner, MitTexten({{4, "Des Herrn Wort."}}));
+  l.dialoge.Ordner.push_back(ordner);
+  l.Klick("NeuBibTxt");
+  l.Aktivieren();
+  ASSERT_EQ(l.f->Streifen().Zeilen.size(), 2u);
+  EXPECT_EQ(l.f->Streifen().Zeilen[1].Name, "herrn");
+  EXPECT_EQ(l.f->Streifen().Zeilen[1].Verse, (std::vector<std::int32_t>{4}));
 }
 
 TEST(FundanalyseFenster, ExporteAllerReiter) {

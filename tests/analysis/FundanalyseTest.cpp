@@ -1,5 +1,6 @@
 // Kern der Fundanalyse auf der kleinen Testbibel: Wortanteile, Konkordanzzeilen, Verteilung.
 #include "analysis/Fundanalyse.h"
+#include "analysis/Verteilungsbild.h"
 #include "corpus/Bibeldaten.h"
 #include "fixtures/Testbibel.h"
 #include "search/Suchkorpus.h"
@@ -178,6 +179,21 @@ TEST(Verteilung, TabelleUndBuchgrenzen) {
   // Weitere Zeilen suchen wie ODER (ganzer Originaltext, im Bereich).
   EXPECT_EQ(VerteilungSuchen(k.B(), {"Gott"}, {}, 1, 16), (std::vector<std::int32_t>{10}));
   EXPECT_EQ(VerteilungSuchen(k.B(), {"gott"}, {true, false}, 0, 16), (std::vector<std::int32_t>{0, 2, 10}));
+}
+
+// Ein Klick trifft nur gezeichnete Striche: Verse ausserhalb des Bereichs (etwa einer Zeile aus
+// einer Ergebnisdatei) sind nicht zu sehen und nicht zu treffen.
+TEST(Verteilung, VersAnStelleNurImBereich) {
+  Verteilungsbild d;
+  d.Von = 100;
+  d.Bis = 1099;  // 1000 Verse auf 1000 Pixeln
+  d.Zeilen = {{"a", {99, 100, 1099, 1100}}, {"b", {99}}};
+  const int breite = 1000 + kStreifenNamen + kStreifenRand;
+  const int y0 = kStreifenKopf + 5, y1 = kStreifenKopf + kStreifenZeile + kStreifenAbstand + 5;
+  EXPECT_EQ(VersAnStelle(d, breite, kStreifenNamen, y0), 100);
+  EXPECT_EQ(VersAnStelle(d, breite, kStreifenNamen - 1, y0), 100);
+  EXPECT_EQ(VersAnStelle(d, breite, kStreifenNamen + 1000, y0), 1099);
+  EXPECT_EQ(VersAnStelle(d, breite, kStreifenNamen - 1, y1), -1);
 }
 
 TEST(Verteilung, AbschnitteWieInDerStatistik) {

@@ -468,3 +468,14 @@ TEST(BibVorbereiten, EingegebeneAdresseOhneListeDerQuellen) {
   EXPECT_FALSE(std::filesystem::exists(t.tmp / "home/.sword/modules"));
 #endif
 }
+
+// Auf einem Bildschirm von 1366 x 768 (abzueglich Rahmen und Leiste der Fensterverwaltung) ist der
+// ganze Dialog zu sehen, mit den Knoepfen unten; nie hoeher als der Bildschirm.
+TEST(BibVorbereiten, PasstAufKleineBildschirme) {
+  Dialoglauf t;
+  TBibVorbereiten& d = t.dialog;
+  EXPECT_LE(d.minimumSizeHint().height(), 768 - 60);
+  d.show();
+  EXPECT_LE(d.frameGeometry().height(), d.screen()->availableGeometry().height());
+  EXPECT_GE(d.height(), d.minimumSizeHint().height());
+}

@@ -100,6 +100,11 @@ TEST(SucheCli, AufrufFehler) {
     EXPECT_EQ(a.Status, 2);
     EXPECT_NE(a.Fehlerausgabe.find("Aufruf: tessaril-cli suche"), std::string::npos);
   }
+  for (const char* k2 : {"11", "-1", "x"})
+    EXPECT_EQ(Suche({k.bibel, k.o / "wort.ut8", "--umkreis", k2}).Fehlerausgabe.rfind(
+                  "Fehler: --umkreis braucht eine Zahl von 0 bis 10.\nAufruf: tessaril-cli suche", 0),
+              0u)
+        << k2;
   Aufruf a = Suche({k.bibel, k.o / "wort.htm"});
   EXPECT_EQ(a.Status, 2);
   EXPECT_EQ(a.Fehlerausgabe, k.o / "wort.htm" + " kann nicht sinnvoll einlesen werden. / Es sind nur Endungen .txt (ANSI) "
