@@ -594,7 +594,8 @@ void TBibVorbereiten::NetzAbfrageFertig(const Holabfrage::Ergebnis& e) {
   }
   NetzModule->resizeColumnToContents(0);
   NetzModule->setColumnWidth(1, 420);
-  Bericht->setPlainText(Q(std::to_string(netz_.size()) + " Bibelmodule in der Quelle „" + NetzAdresse() + "“."));
+  Bericht->setPlainText(Q(std::to_string(netz_.size()) + (netz_.size() == 1 ? " Bibelmodul" : " Bibelmodule") +
+                          " in der Quelle „" + NetzAdresse() + "“."));
   if (erste) NetzModule->setCurrentItem(erste);
   NetzInfoSetzen();
 }
