@@ -55,12 +55,13 @@ bool SuchoptionLesen(int argc, char** argv, int& i, Suchaufruf& a, bool& fehler)
     a.Modus.Fragmente = true;
   } else if (o == "--gross") {
     a.Modus.GrossBeachten = true;
-  } else if (o == "--von") {
-    wert(a.Von);
-    fehler = fehler || !IstZahl(a.Von);
-  } else if (o == "--bis") {
-    wert(a.Bis);
-    fehler = fehler || !IstZahl(a.Bis);
+  } else if (o == "--von" || o == "--bis") {
+    std::string& ziel = o == "--von" ? a.Von : a.Bis;
+    wert(ziel);
+    if (fehler || !IstZahl(ziel)) {
+      std::cerr << "Fehler: " << o << " braucht eine Versnummer (1, 2, …).\n";
+      fehler = true;
+    }
   } else if (o == "--umkreis") {
     std::string k;
     wert(k);

@@ -105,6 +105,11 @@ TEST(SucheCli, AufrufFehler) {
                   "Fehler: --umkreis braucht eine Zahl von 0 bis 10.\nAufruf: tessaril-cli suche", 0),
               0u)
         << k2;
+  for (const auto& [o, w] : {std::pair<std::string, std::string>{"--von", "x"}, {"--bis", "-3"}, {"--bis", ""}})
+    EXPECT_EQ(Suche({k.bibel, k.o / "wort.ut8", o, w}).Fehlerausgabe.rfind(
+                  "Fehler: " + o + " braucht eine Versnummer (1, 2, …).\nAufruf: tessaril-cli suche", 0),
+              0u)
+        << o << " " << w;
   Aufruf a = Suche({k.bibel, k.o / "wort.htm"});
   EXPECT_EQ(a.Status, 2);
   EXPECT_EQ(a.Fehlerausgabe, k.o / "wort.htm" + " kann nicht sinnvoll einlesen werden. / Es sind nur Endungen .txt (ANSI) "
