@@ -199,4 +199,6 @@ void TKonkordanz::NeueBibelUebernehmen() {
   if (Fenster().Bibeltext) Fenster().Bibeltext->hide();
   if (Fenster().DrBild) Fenster().DrBild->NeueBibel();
   if (Fenster().Fundanalyse) Fenster().Fundanalyse->NeueBibel();
+  // Die Informationszeile nannte sonst noch Suchergebnisse der alten Bibel.
+  InfozeileSetzen("Der neue Bibeltext wurde eingelesen: " + Z().Bibelverzeichnis);
 }

@@ -168,7 +168,9 @@ TEST(KorpusFenster, NeuerBibeltext) {
   ASSERT_EQ(Fenster().BuStatForm->BUeTexte().size(), 4u);
   l.dialoge.Leeren();
   l.dialoge.Ordner.push_back(neu);
+  l.K()->InfozeileSetzen("Neue Suchergebnisse zum Wortfeld:   4 bisher insgesamt 4 Vorkommen aus 4 Versen");
   QTest::mouseClick(l.Finde<QPushButton>("NeuBibTxt"), Qt::LeftButton);
+  EXPECT_EQ(S(l.K()->SuchErgebnisse->text()), "Der neue Bibeltext wurde eingelesen: " + neu);
   ASSERT_EQ(l.dialoge.Aufrufe.size(), 1u);
   EXPECT_EQ(l.dialoge.Aufrufe[0].Dialog.Startordner, l.bibel);
   EXPECT_EQ(l.dialoge.Texte(), (L{"Es wurde ein neues Bibelverzeichnis definiert.\rBibelverzeichnis ist " + neu +
