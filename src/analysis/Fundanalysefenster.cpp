@@ -675,6 +675,10 @@ void TFundanalyse::ZeileHinzuClick() {
   } else {
     // Gesucht wird in StreifenNeu, ueber dem Bereich und mit der Suchart von dann.
     z.Wortfeld = WortfeldZeilenLesen(zeilen, ansi);
+    if (z.Wortfeld.empty()) {
+      dialoge_.Zeige("Die Datei " + pfad + " enthält weder Wörter noch Bibelstellen; es wurde keine Zeile hinzugefügt.");
+      return;
+    }
   }
   weitere_.push_back(std::move(z));
   StreifenNeu();

@@ -344,6 +344,13 @@ TEST(FundanalyseFenster, StreifenZeilenHinzufuegenUndEntfernen) {
   l.f->ZeileHinzuClick();
   EXPECT_EQ(l.f->Streifen().Zeilen.size(), 3u);
   EXPECT_NE(l.dialoge.LetzterText().find("kann nicht sinnvoll einlesen werden."), std::string::npos);
+  // Eine leere Datei gibt keine stumme leere Zeile.
+  DateiSchreiben(l.ordner / "leer.ut8", "\r\n");
+  l.dialoge.Dateien.push_back(DateiAuswahl{l.ordner / "leer.ut8", 1});
+  l.f->ZeileHinzuClick();
+  EXPECT_EQ(l.f->Streifen().Zeilen.size(), 3u);
+  EXPECT_EQ(l.dialoge.LetzterText(), "Die Datei " + (l.ordner / "leer.ut8") +
+                                         " enthält weder Wörter noch Bibelstellen; es wurde keine Zeile hinzugefügt.");
   // Hoechstens acht Zeilen.
   for (int i = 0; i < 6; ++i) {
     l.dialoge.Dateien.push_back(DateiAuswahl{l.ordner / "herrn.ut8", 1});
