@@ -459,25 +459,24 @@ const NetzBibel* TBibVorbereiten::NetzGewaehlt() const {
 
 void TBibVorbereiten::NetzAktualisierenClick() { NetzQuellenLaden(true); }
 
-void TBibVorbereiten::NetzQuelleGewaehlt() {
-  if (Laeuft() || !DrittanbieterFragen()) return;
+// Gemeinsamer Anfang jeder Netzabfrage: bestaetigt, "Aus dem Netz" gewaehlt, Adresse gemerkt.
+bool TBibVorbereiten::NetzabfrageVorbereiten() {
+  if (Laeuft() || !DrittanbieterFragen()) return false;
   if (!QuelleNetz->isChecked()) {
     netzWechsel_ = true;
     QuelleNetz->setChecked(true);
     netzWechsel_ = false;
   }
   gewuenscht_ = NetzAdresse();
-  NetzModuleLaden();
+  return true;
+}
+
+void TBibVorbereiten::NetzQuelleGewaehlt() {
+  if (NetzabfrageVorbereiten()) NetzModuleLaden();
 }
 
 void TBibVorbereiten::NetzQuellenLaden(bool listeNeu) {
-  if (Laeuft() || !DrittanbieterFragen()) return;
-  if (!QuelleNetz->isChecked()) {
-    netzWechsel_ = true;
-    QuelleNetz->setChecked(true);
-    netzWechsel_ = false;
-  }
-  gewuenscht_ = NetzAdresse();
+  if (!NetzabfrageVorbereiten()) return;
   std::vector<std::string> argumente = {"--quellen"};
   if (listeNeu) argumente.push_back("--aktualisieren");
   std::string fehler;

@@ -94,6 +94,7 @@ class TBibVorbereiten : public QDialog {
   std::string NetzAdresse() const;
   void NetzModuleLaden();
   void NetzQuelleGewaehlt();
+  bool NetzabfrageVorbereiten();
   void NetzAbfrageFertig(const Holabfrage::Ergebnis& e);
   void NetzInfoSetzen();
   const NetzBibel* NetzGewaehlt() const;

@@ -1,5 +1,7 @@
 #include "support/Ftplager.h"
 
+#include "support/Loopback.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -18,33 +20,12 @@ namespace {
 
 // Lauscht auf 127.0.0.1 an einem freien Port.
 int Lauscher(int& port) {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (s < 0) return -1;
-  int ja = 1;
-  ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &ja, sizeof ja);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t laenge = sizeof a;
-  if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(s, 4) != 0 ||
-      ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &laenge) != 0) {
+  const int s = LoopbackBinden(port);
+  if (s >= 0 && ::listen(s, 4) != 0) {
     ::close(s);
     return -1;
   }
-  port = ntohs(a.sin_port);
   return s;
-}
-
-bool Senden(int s, const std::string& t) {
-  const char* d = t.data();
-  std::size_t n = t.size();
-  while (n > 0) {
-    const ssize_t k = ::send(s, d, n, MSG_NOSIGNAL);
-    if (k <= 0) return false;
-    d += k;
-    n -= static_cast<std::size_t>(k);
-  }
-  return true;
 }
 
 // Wartet hoechstens ms auf eine Verbindung; -1, wenn keine kommt.
@@ -92,7 +73,7 @@ void Ftplager::Laufen() {
 }
 
 void Ftplager::Bedienen(int steuer) {
-  Senden(steuer, "220 Testlager\r\n");
+  AllesSenden(steuer, "220 Testlager\r\n");
   std::string ordner = "/";  // aktueller Ordner, immer mit "/" am Ende
   int passiv = -1;           // Lauscher der naechsten Datenverbindung
   std::string puffer;
@@ -106,12 +87,12 @@ void Ftplager::Bedienen(int steuer) {
     const int d = passiv < 0 ? -1 : Annehmen(passiv, 5000);
     if (passiv >= 0) ::close(passiv);
     passiv = -1;
-    if (d < 0) return Senden(steuer, "425 Keine Datenverbindung\r\n");
+    if (d < 0) return AllesSenden(steuer, "425 Keine Datenverbindung\r\n");
     ++uebertragungen_;
-    Senden(steuer, "150 Daten folgen\r\n");
-    Senden(d, daten);
+    AllesSenden(steuer, "150 Daten folgen\r\n");
+    AllesSenden(d, daten);
     ::close(d);
-    return Senden(steuer, "226 Fertig\r\n");
+    return AllesSenden(steuer, "226 Fertig\r\n");
   };
   while (!ende_) {
     const std::size_t zeilenende = puffer.find("\r\n");
@@ -132,40 +113,40 @@ void Ftplager::Bedienen(int steuer) {
     const std::string arg = blank == std::string::npos ? "" : zeile.substr(blank + 1);
     std::error_code f;
     if (befehl == "USER") {
-      Senden(steuer, "331 Kennwort bitte\r\n");
+      AllesSenden(steuer, "331 Kennwort bitte\r\n");
     } else if (befehl == "PASS") {
-      Senden(steuer, "230 Angemeldet\r\n");
+      AllesSenden(steuer, "230 Angemeldet\r\n");
     } else if (befehl == "SYST") {
-      Senden(steuer, "215 UNIX Type: L8\r\n");
+      AllesSenden(steuer, "215 UNIX Type: L8\r\n");
     } else if (befehl == "PWD") {
-      Senden(steuer, "257 \"" + ordner + "\"\r\n");
+      AllesSenden(steuer, "257 \"" + ordner + "\"\r\n");
     } else if (befehl == "TYPE" || befehl == "MODE" || befehl == "STRU") {
-      Senden(steuer, "200 Gut\r\n");
+      AllesSenden(steuer, "200 Gut\r\n");
     } else if (befehl == "CWD") {
       if (fs::is_directory(pfad(arg), f)) {
         ordner = arg.empty() || arg[0] != '/' ? ordner + arg : arg;
         if (ordner.back() != '/') ordner += '/';
-        Senden(steuer, "250 Gut\r\n");
+        AllesSenden(steuer, "250 Gut\r\n");
       } else {
-        Senden(steuer, "550 Kein Ordner\r\n");
+        AllesSenden(steuer, "550 Kein Ordner\r\n");
       }
     } else if (befehl == "EPSV" || befehl == "PASV") {
       if (passiv >= 0) ::close(passiv);
       int port = 0;
       passiv = Lauscher(port);
       if (befehl == "EPSV")
-        Senden(steuer, "229 Passiv (|||" + std::to_string(port) + "|)\r\n");
+        AllesSenden(steuer, "229 Passiv (|||" + std::to_string(port) + "|)\r\n");
       else
-        Senden(steuer, "227 Passiv (127,0,0,1," + std::to_string(port / 256) + "," + std::to_string(port % 256) + ")\r\n");
+        AllesSenden(steuer, "227 Passiv (127,0,0,1," + std::to_string(port / 256) + "," + std::to_string(port % 256) + ")\r\n");
     } else if (befehl == "SIZE") {
       if (fs::is_regular_file(pfad(arg), f))
-        Senden(steuer, "213 " + std::to_string(fs::file_size(pfad(arg), f)) + "\r\n");
+        AllesSenden(steuer, "213 " + std::to_string(fs::file_size(pfad(arg), f)) + "\r\n");
       else
-        Senden(steuer, "550 Keine Datei\r\n");
+        AllesSenden(steuer, "550 Keine Datei\r\n");
     } else if (befehl == "RETR") {
       std::ifstream datei(pfad(arg), std::ios::binary);
       if (!fs::is_regular_file(pfad(arg), f) || !datei) {
-        Senden(steuer, "550 Keine Datei\r\n");
+        AllesSenden(steuer, "550 Keine Datei\r\n");
         continue;
       }
       uebertragen(std::string(std::istreambuf_iterator<char>(datei), {}));
@@ -179,10 +160,10 @@ void Ftplager::Bedienen(int steuer) {
       for (const std::string& z : zeilen) text += z;
       uebertragen(text);
     } else if (befehl == "QUIT") {
-      Senden(steuer, "221 Tschuess\r\n");
+      AllesSenden(steuer, "221 Tschuess\r\n");
       break;
     } else {
-      Senden(steuer, "502 Nicht unterstuetzt\r\n");
+      AllesSenden(steuer, "502 Nicht unterstuetzt\r\n");
     }
   }
   if (passiv >= 0) ::close(passiv);

@@ -1,5 +1,7 @@
 #include "support/Netzlager.h"
 
+#include "support/Loopback.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -17,37 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int Lauscher(int& port) {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (s < 0) return -1;
-  int ja = 1;
-  ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &ja, sizeof ja);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = 0;
-  socklen_t laenge = sizeof a;
-  if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-      ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &laenge) != 0) {
-    ::close(s);
-    return -1;
-  }
-  port = ntohs(a.sin_port);
-  return s;
-}
-
-bool Senden(int s, const char* daten, std::size_t n) {
-  while (n > 0) {
-    const ssize_t k = ::send(s, daten, n, MSG_NOSIGNAL);
-    if (k <= 0) return false;
-    daten += k;
-    n -= static_cast<std::size_t>(k);
-  }
-  return true;
-}
-
-bool Senden(int s, const std::string& t) { return Senden(s, t.data(), t.size()); }
-
 std::string Dekodiert(const std::string& pfad) {
   std::string r;
   for (std::size_t i = 0; i < pfad.size(); ++i) {
@@ -64,7 +35,7 @@ std::string Dekodiert(const std::string& pfad) {
 }  // namespace
 
 Netzlager::Netzlager(std::string wurzel) : wurzel_(std::move(wurzel)) {
-  lauscher_ = Lauscher(port_);
+  lauscher_ = LoopbackBinden(port_);
   if (lauscher_ < 0 || ::listen(lauscher_, 8) != 0) return;
   faden_ = std::thread([this] { Laufen(); });
 }
@@ -81,7 +52,7 @@ std::string Netzlager::Adresse(const std::string& pfad) const {
 
 int Netzlager::FreierPort() {
   int port = 0;
-  const int s = Lauscher(port);
+  const int s = LoopbackBinden(port);
   if (s >= 0) ::close(s);
   return port;
 }
@@ -142,16 +113,16 @@ void Netzlager::Bedienen(int v) {
     std::ifstream datei(pfad, std::ios::binary);
     koerper.assign(std::istreambuf_iterator<char>(datei), {});
   } else {
-    Senden(v, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    AllesSenden(v, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     return;
   }
-  Senden(v, "HTTP/1.1 200 OK\r\nContent-Type: " + typ + "\r\nContent-Length: " +
+  AllesSenden(v, "HTTP/1.1 200 OK\r\nContent-Type: " + typ + "\r\nContent-Length: " +
                 std::to_string(koerper.size()) + "\r\nConnection: close\r\n\r\n");
   if (kopf) return;
   const long grenze = anhalten_;
   if (grenze > 0 && static_cast<long>(koerper.size()) > grenze) {
-    Senden(v, koerper.data(), static_cast<std::size_t>(grenze));
+    AllesSenden(v, koerper.data(), static_cast<std::size_t>(grenze));
     return warten();
   }
-  Senden(v, koerper);
+  AllesSenden(v, koerper);
 }
