@@ -9,11 +9,13 @@
 #include "app/Dialoge.h"
 #include "corpus/Laden.h"
 #include "search/Suche.h"
+#include "search/Wortindex.h"
 #include "text/Dateien.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <random>
 
 namespace {
@@ -107,21 +109,50 @@ std::vector<std::string> ZehntausendFunde() {
   return fund;
 }
 
+// Dieselbe Bibel mit Wortindex, wie sie nach den ersten Suchen im Fenster vorliegt.
+const Bibeldaten& MitIndex() {
+  static const Bibeldaten* b = [] {
+    auto* kopie = new Bibeldaten(Daten().z.Bibel);
+    kopie->Index = std::make_shared<const Wortindex>(*kopie);
+    return kopie;
+  }();
+  return *b;
+}
+
+// Argumente: Umkreis, mit Wortindex (nur ganze Woerter). Ziel: Umkreis 3 hoechstens 1,2 x
+// Umkreis 0. Die Fundliste wird ausserhalb der Messung kopiert (das Fenster uebergibt seine).
 void Und(benchmark::State& state, Suchmodus modus) {
   const Testdaten& t = Daten();
+  const Bibeldaten& b = state.range(1) ? MitIndex() : t.z.Bibel;
   const std::vector<std::string> fund = ZehntausendFunde();
   Suchauftrag a;
   a.Schritt = Suchschritt::Und;
   a.Modus = modus;
-  a.Umkreis = static_cast<std::int32_t>(state.range(0));  // Ziel: Umkreis 3 hoechstens 1,2 x Umkreis 0
-  std::size_t behalten = 0;
+  a.Umkreis = static_cast<std::int32_t>(state.range(0));
+  std::size_t behalten = 0, gelesen = 0;
   for (auto _ : state) {
-    Suchergebnis e = Suchen(t.z.Bibel, t.wortfeld, a, fund);
+    state.PauseTiming();
+    std::vector<std::string> liste = fund;
+    state.ResumeTiming();
+    Suchergebnis e = Suchen(b, t.wortfeld, a, std::move(liste));
     behalten = e.Fundliste.size();
+    gelesen = static_cast<std::size_t>(e.Gelesen);
     benchmark::DoNotOptimize(e);
   }
   state.counters["Eintraege"] = static_cast<double>(fund.size());
   state.counters["Behalten"] = static_cast<double>(behalten);
+  state.counters["Gelesen"] = static_cast<double>(gelesen);
+}
+
+// Der Bau des Wortindex ueber den ganzen Verstext; Gelesen zeigt zum Vergleich, wie viele Verse
+// UND liest.
+void WortindexBauen(benchmark::State& state) {
+  const Zeilenliste& texte = Daten().z.Bibel.VerslisteS[VsText];
+  for (auto _ : state) {
+    Wortindex index(Daten().z.Bibel);
+    benchmark::DoNotOptimize(index);
+  }
+  state.counters["Verse"] = static_cast<double>(texte.size());
 }
 
 void UndGanzeWoerter(benchmark::State& state) { Und(state, Suchmodus{false, false}); }
@@ -143,7 +174,11 @@ void ExportHtmlZehntausend(benchmark::State& state) {
 BENCHMARK(OderGanzeWoerter)->Unit(benchmark::kMillisecond);
 BENCHMARK(OderFragmenteOhneGross)->Unit(benchmark::kMillisecond);
 BENCHMARK(OderFragmenteMitGross)->Unit(benchmark::kMillisecond);
-BENCHMARK(UndGanzeWoerter)->Arg(0)->Arg(3)->ArgName("umkreis")->Unit(benchmark::kMillisecond);
-BENCHMARK(UndFragmenteOhneGross)->Arg(0)->Arg(3)->ArgName("umkreis")->Unit(benchmark::kMillisecond);
+BENCHMARK(UndGanzeWoerter)
+    ->ArgsProduct({{0, 3}, {0, 1}})
+    ->ArgNames({"umkreis", "index"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(UndFragmenteOhneGross)->Args({0, 0})->Args({3, 0})->ArgNames({"umkreis", "index"})->Unit(benchmark::kMillisecond);
+BENCHMARK(WortindexBauen)->Unit(benchmark::kMillisecond);
 BENCHMARK(ErgebnislisteZehntausend)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportHtmlZehntausend)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ enum Buchnamenvariante { BnOriginal = 0, BnKurz = 1, BnKurzMPkt = 2, BnLang = 3,
 // Indizes von VerslisteI und VerslisteS.
 enum { ViNummer = 0, ViKapitel = 1, ViVers = 2, ViWoerter = 3, ViTreffer = 4 };
 enum { VsBuch = 0, VsText = 1 };
+
+class Wortindex;
 
 struct Bibeldaten {
   // Die grossen Textlisten liegen je in einem Puffer (Zeilenliste), nicht als Einzelstrings.
@@ -57,6 +60,12 @@ struct Bibeldaten {
   std::string Originaltextdatei;
   std::string Wortlistendatei;
   std::string GrWortlistendatei;
+
+  // Fuer UND und NICHT: der Wortindex des Verstextes (search/Wortindex.h), sobald er sich lohnt,
+  // und wie viele Verstexte diese Suchen bis dahin gelesen haben. Gilt fuer den geladenen
+  // Verstext; wer VerslisteS[VsText] danach aendert, setzt ihn zurueck.
+  std::shared_ptr<const Wortindex> Index;
+  std::int64_t OhneIndexGelesen = 0;
 };
 
 // Hoechster Versindex, fuer den alle Verslisten einen Eintrag haben. Nach einem neuen Bibeltext

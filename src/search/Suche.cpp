@@ -4,6 +4,8 @@
 #include "app/Zustand.h"
 #include "corpus/Bibeldaten.h"
 #include "search/Historie.h"
+#include "search/Wortindex.h"
+#include "search/Wortkennung.h"
 #include "text/Buchstabenbloecke.h"
 #include "text/Wortscanner.h"
 
@@ -12,6 +14,8 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <memory>
+#include <optional>
 #include <thread>
 
 #if defined(__SSE2__)
@@ -24,23 +28,8 @@
 
 namespace {
 
-// Kennung eines Wortes: die ersten acht Bytes, bei laengeren auch die letzten acht, mit der
-// Laenge gemischt. Gleiche Woerter haben gleiche Kennungen; bis acht Bytes gilt auch umgekehrt.
-std::uint64_t Kennung(std::string_view w) {
-  std::uint64_t k = 0;
-  std::memcpy(&k, w.data(), std::min<std::size_t>(w.size(), 8));
-  if (w.size() > 8) {
-    std::uint64_t ende = 0;
-    std::memcpy(&ende, w.data() + w.size() - 8, 8);
-    k ^= (ende << 7 | ende >> 57) * 0x9E3779B97F4A7C15ull;
-  }
-  return k ^ (static_cast<std::uint64_t>(w.size()) * 0xC2B2AE3D27D4EB4Full);
-}
-
-std::uint64_t Streuwert(std::uint64_t kennung) {
-  const std::uint64_t h = kennung * 0x9E3779B97F4A7C15ull;
-  return h ^ (h >> 31);
-}
+using wortkennung::Kennung;
+using wortkennung::Streuwert;
 
 std::uint32_t LaengenBit(std::size_t laenge) { return 1u << std::min<std::size_t>(laenge, 31); }
 
@@ -625,14 +614,39 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
   }
 
   // UND und NICHT: nur der Verstext; ein Eintrag ohne Vers in der Liste passt nie.
-  const Wortfeldsuche suche(wortfeld, a.Modus);
   const Zeilenliste& texte = b.VerslisteS[VsText];
   const bool und = a.Schritt == Suchschritt::Und;
   const std::int32_t umkreis = und ? std::clamp<std::int32_t>(a.Umkreis, 0, UmkreisHoechstens) : 0;
+  // Mit dem Wortindex stehen die passenden Verse (ganze Woerter) vorab fest; sonst wird jeder
+  // Vers gelesen, den die Liste braucht.
+  const bool mitIndex = !a.Modus.Fragmente && b.Index && b.Index->Verse() == texte.size();
+  std::vector<std::uint64_t> treffer;
+  std::optional<Wortfeldsuche> suche;
+  if (mitIndex)
+    treffer = b.Index->Treffer(wortfeld);
+  else
+    suche.emplace(wortfeld, a.Modus);
+  // Kennt der Index die Kapitelanfaenge, erweitert er die Treffer gleich um den Umkreis.
+  const bool erweitert = mitIndex && umkreis > 0 && b.Index->UmkreisErweitern(treffer, umkreis);
   const auto versPasst = [&](std::int32_t v) {
-    return v >= 0 && static_cast<std::size_t>(v) < texte.size() && suche.Passt(texte[static_cast<std::size_t>(v)]);
+    if (v < 0 || static_cast<std::size_t>(v) >= texte.size()) return false;
+    const auto u = static_cast<std::size_t>(v);
+    if (mitIndex) return ((treffer[u >> 6] >> (u & 63)) & 1u) != 0;
+    ++e.Gelesen;
+    return suche->Passt(texte[u]);
   };
-  // Mit Umkreis: jeder Vers wird hoechstens einmal geprueft (0 offen, 1 passt nicht, 2 passt).
+  // Ein Treffer unter den Versen [von, bis] laut Index (hoechstens zwei Worte des Bitfelds).
+  const auto trefferIn = [&](std::int32_t von, std::int32_t bis) {
+    const auto a0 = static_cast<std::size_t>(von), a1 = static_cast<std::size_t>(bis);
+    for (std::size_t w = a0 >> 6; w <= a1 >> 6; ++w) {
+      std::uint64_t bits = treffer[w];
+      if (w == a0 >> 6) bits &= ~std::uint64_t{0} << (a0 & 63);
+      if (w == a1 >> 6 && (a1 & 63) != 63) bits &= (std::uint64_t{1} << ((a1 & 63) + 1)) - 1;
+      if (bits != 0) return true;
+    }
+    return false;
+  };
+  // Mit Umkreis ohne Index: jeder Vers wird hoechstens einmal geprueft (0 offen, 1 passt nicht, 2 passt).
   std::vector<std::uint8_t> geprueft;
   const auto& buecher = b.VerslisteS[VsBuch];
   const auto& kapitel = b.VerslisteI[ViKapitel];
@@ -658,8 +672,16 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
   // die hinteren Verse liegen auch im Umkreis der naechsten Eintraege.
   const auto imUmkreis = [&](std::int32_t v) {
     if (v < 0 || static_cast<std::size_t>(v) >= texte.size()) return false;
-    if (geprueft.empty()) geprueft.assign(texte.size(), 0);
     std::int32_t erster = v, letzter = v;
+    if (mitIndex) {
+      // Die Kapitelgrenzen erst suchen, wenn im ganzen Umkreis ueberhaupt ein Vers passt.
+      if (versPasst(v)) return true;
+      const std::int32_t ende = static_cast<std::int32_t>(texte.size()) - 1;
+      if (!trefferIn(std::max(v - umkreis, 0), std::min(v + umkreis, ende))) return false;
+      nachbarn(v, erster, letzter);
+      return trefferIn(erster, letzter);
+    }
+    if (geprueft.empty()) geprueft.assign(texte.size(), 0);
     nachbarn(v, erster, letzter);
     for (std::int32_t u = erster; u <= letzter; ++u)
       if (geprueft[static_cast<std::size_t>(u)] == 2) return true;
@@ -672,12 +694,24 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
   for (std::string& eintrag : fundliste) {
     ++e.Untersucht;
     const std::int32_t v = FundlistenNummer(eintrag);
-    const bool passt = umkreis > 0 ? imUmkreis(v) : versPasst(v);
+    const bool passt = umkreis > 0 && !erweitert ? imUmkreis(v) : versPasst(v);
     if (passt) ++e.Anzahl;
     if (passt == und) bleibt.push_back(std::move(eintrag));
   }
   e.Fundliste = std::move(bleibt);
   return e;
+}
+
+void WortindexBauenWennLohnend(Bibeldaten& b) {
+  // Der Bau kostet etwa so viel, wie kIndexKosten-mal alle Verse zu lesen. Gebaut wird, sobald
+  // UND und NICHT seit dem Laden so viel gelesen haben; danach liest keine dieser Suchen mehr
+  // einen Vers. So kostet eine Folge von Suchen hoechstens doppelt so viel wie im besten Fall.
+  const auto verse = static_cast<std::int64_t>(b.VerslisteS[VsText].size());
+  if (verse > 0 && b.OhneIndexGelesen >= kIndexKosten * verse) WortindexBauen(b);
+}
+
+void WortindexBauen(Bibeldaten& b) {
+  if (!b.Index && !b.VerslisteS[VsText].empty()) b.Index = std::make_shared<const Wortindex>(b);
 }
 
 Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const std::vector<std::string>& wortfeld,
@@ -714,7 +748,11 @@ Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const s
     a.Bis = static_cast<std::int32_t>(e);
   }
 
+  // Der Wortindex hilft nur ganzen Woertern; nur ihre gelesenen Verse zaehlen fuer ihn.
+  const bool ganz = schritt != Suchschritt::Oder && !modus.Fragmente;
+  if (ganz) WortindexBauenWennLohnend(z.Bibel);
   Suchergebnis e = Suchen(b, wortfeld, a, std::move(z.Fundliste), fortschritt);
+  if (ganz) z.Bibel.OhneIndexGelesen += e.Gelesen;
   z.Fundliste = std::move(e.Fundliste);
   const std::string gesamt = std::to_string(z.Fundliste.size());
   const std::string rest = " Vorkommen aus " + std::to_string(e.Untersucht) + " Versen";

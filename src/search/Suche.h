@@ -106,7 +106,16 @@ struct Suchergebnis {
   std::vector<std::string> Fundliste;
   std::int32_t Untersucht = 0;
   std::int32_t Anzahl = 0;  // ODER: neu gefunden; UND: behalten; NICHT: entfernt
+  std::int32_t Gelesen = 0;  // UND und NICHT: so viele Verstexte wurden gelesen (ohne Wortindex)
 };
+
+// Baut b.Index, sobald er sich lohnt: wenn UND und NICHT seit dem Laden so viele Verstexte gelesen
+// haben, wie sein Bau kostet (BibelstellenSuchen ruft das vor jedem UND und NICHT mit ganzen
+// Woertern).
+constexpr std::int64_t kIndexKosten = 3;
+void WortindexBauenWennLohnend(Bibeldaten& b);
+// Baut b.Index gleich (wenn es ihn noch nicht gibt und Verstexte geladen sind).
+void WortindexBauen(Bibeldaten& b);
 
 // Erhaelt alle 100 Verse den Zwischenstand fuer die Informationszeile.
 using Suchfortschritt = std::function<void(const std::string&)>;

@@ -101,8 +101,11 @@ TEST(SucheFenster, SuchenZaehlenUndHistorie) {
   EXPECT_EQ(l.Text("Label26"), "20 Einträge");
   EXPECT_EQ(l.Ergebnis()[20], "1Mo 1,2 (11) 00000001");
 
+  // Die erste NICHT- oder UND-Suche mit ganzen Woertern baut den Wortindex.
+  EXPECT_FALSE(l.Z().Bibel.Index);
   l.Wortfeld({"Kapitel"});
   l.Klick("BibelstellenEliminieren");
+  EXPECT_TRUE(l.Z().Bibel.Index);
   EXPECT_EQ(l.Text("Label26"), "0 Einträge");
   EXPECT_EQ(l.Text("SuchErgebnisse"), "Neue Suchergebnisse zum Wortfeld: 20 bisher, aber insgesamt 0 Vorkommen aus 20 Versen");
   EXPECT_TRUE(l.Ergebnis().empty());
