@@ -89,6 +89,7 @@ TKonkordanz::TKonkordanz(Dialoge& dialoge, const std::string& programmverzeichni
   setObjectName(QStringLiteral("Konkordanz"));
   setWindowTitle(QStringLiteral("Konkordanz"));
   z_.Programmverzeichnis = programmverzeichnis;
+  z_.WortindexSofort = true;
   VorbereitenProgramm = S(QCoreApplication::applicationDirPath() + QStringLiteral("/tessaril-vorbereiten"));
   RahmenAufbauen();
   ArbeitsflaecheAufbauen();

@@ -33,6 +33,9 @@ struct Zustand {
   std::vector<std::vector<std::string>> Historie;
   int32_t HistorieAnzahl = 0;
   std::vector<std::string> Ausgabe;  // gemeinsame Ausgabeliste der Export- und Importbefehle
+  // Viele Suchen auf dieselbe Bibel (Hauptfenster): UND und NICHT mit ganzen Woertern bauen den
+  // Wortindex gleich bei der ersten Suche (einmal etwa 30 ms), nicht erst, wenn er sich lohnt.
+  bool WortindexSofort = false;
 
   // Hilfe
   std::string HilfeThema;

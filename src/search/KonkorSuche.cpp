@@ -161,9 +161,6 @@ void TKonkordanz::SucheAufbauen() {
 // Eine Suche mit dem Wortfeld; die Infozeile zeigt den Fortschritt.
 static void Suchen(TKonkordanz& k, Suchschritt schritt) {
   const Suchmodus modus{k.WFragChB->isChecked(), k.GrKl->isChecked()};
-  // Im Fenster folgen viele Suchen auf dieselbe Bibel: den Wortindex gleich bei der ersten UND-
-  // oder NICHT-Suche mit ganzen Woertern bauen (einmal etwa 30 ms), danach liest keine mehr Verse.
-  if (schritt != Suchschritt::Oder && !modus.Fragmente && k.Z().Bibel.TextMitAdressenOK) WortindexBauen(k.Z().Bibel);
   const Suchlauf lauf = BibelstellenSuchen(
       k.Z(), k.Dlg(), schritt, k.Wortfeldliste->Eintraege(), modus, S(k.VersNummer->text()),
       S(k.VersNummerbis->text()), [&k](const std::string& t) { k.InfozeileSetzen(t, true); }, nullptr,

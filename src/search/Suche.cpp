@@ -635,18 +635,8 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
     ++e.Gelesen;
     return suche->Passt(texte[u]);
   };
-  // Ein Treffer unter den Versen [von, bis] laut Index (hoechstens zwei Worte des Bitfelds).
-  const auto trefferIn = [&](std::int32_t von, std::int32_t bis) {
-    const auto a0 = static_cast<std::size_t>(von), a1 = static_cast<std::size_t>(bis);
-    for (std::size_t w = a0 >> 6; w <= a1 >> 6; ++w) {
-      std::uint64_t bits = treffer[w];
-      if (w == a0 >> 6) bits &= ~std::uint64_t{0} << (a0 & 63);
-      if (w == a1 >> 6 && (a1 & 63) != 63) bits &= (std::uint64_t{1} << ((a1 & 63) + 1)) - 1;
-      if (bits != 0) return true;
-    }
-    return false;
-  };
-  // Mit Umkreis ohne Index: jeder Vers wird hoechstens einmal geprueft (0 offen, 1 passt nicht, 2 passt).
+  // Mit Umkreis, den der Index nicht schon erweitert hat: jeder Vers wird hoechstens einmal
+  // geprueft (0 offen, 1 passt nicht, 2 passt).
   std::vector<std::uint8_t> geprueft;
   const auto& buecher = b.VerslisteS[VsBuch];
   const auto& kapitel = b.VerslisteI[ViKapitel];
@@ -672,16 +662,8 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
   // die hinteren Verse liegen auch im Umkreis der naechsten Eintraege.
   const auto imUmkreis = [&](std::int32_t v) {
     if (v < 0 || static_cast<std::size_t>(v) >= texte.size()) return false;
-    std::int32_t erster = v, letzter = v;
-    if (mitIndex) {
-      // Die Kapitelgrenzen erst suchen, wenn im ganzen Umkreis ueberhaupt ein Vers passt.
-      if (versPasst(v)) return true;
-      const std::int32_t ende = static_cast<std::int32_t>(texte.size()) - 1;
-      if (!trefferIn(std::max(v - umkreis, 0), std::min(v + umkreis, ende))) return false;
-      nachbarn(v, erster, letzter);
-      return trefferIn(erster, letzter);
-    }
     if (geprueft.empty()) geprueft.assign(texte.size(), 0);
+    std::int32_t erster = v, letzter = v;
     nachbarn(v, erster, letzter);
     for (std::int32_t u = erster; u <= letzter; ++u)
       if (geprueft[static_cast<std::size_t>(u)] == 2) return true;
@@ -750,6 +732,7 @@ Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const s
 
   // Der Wortindex hilft nur ganzen Woertern; nur ihre gelesenen Verse zaehlen fuer ihn.
   const bool ganz = schritt != Suchschritt::Oder && !modus.Fragmente;
+  if (ganz && z.WortindexSofort) WortindexBauen(z.Bibel);
   if (ganz) WortindexBauenWennLohnend(z.Bibel);
   Suchergebnis e = Suchen(b, wortfeld, a, std::move(z.Fundliste), fortschritt);
   if (ganz) z.Bibel.OhneIndexGelesen += e.Gelesen;

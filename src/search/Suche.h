@@ -111,7 +111,7 @@ struct Suchergebnis {
 
 // Baut b.Index, sobald er sich lohnt: wenn UND und NICHT seit dem Laden so viele Verstexte gelesen
 // haben, wie sein Bau kostet (BibelstellenSuchen ruft das vor jedem UND und NICHT mit ganzen
-// Woertern).
+// Woertern; mit Zustand::WortindexSofort baut es ihn gleich).
 constexpr std::int64_t kIndexKosten = 3;
 void WortindexBauenWennLohnend(Bibeldaten& b);
 // Baut b.Index gleich (wenn es ihn noch nicht gibt und Verstexte geladen sind).

@@ -17,9 +17,6 @@ Wortindex::Wortindex(const Bibeldaten& b) : verse_(b.VerslisteS[VsText].size()) 
   std::vector<std::uint64_t> paare;       // Wortnummer << 32 | Vers, in Versreihenfolge
   paare.reserve(verse_ * 16);
 
-  const auto wort = [&](std::size_t i) {
-    return std::string_view(woerter_).substr(wortende_[i], wortende_[i + 1] - wortende_[i]);
-  };
   const auto ablegen = [&](std::uint64_t k, std::uint32_t nummer) {
     std::uint64_t p = Streuwert(k) & maske_;
     while (tabelle_[p] != 0) p = (p + 1) & maske_;
@@ -27,12 +24,8 @@ Wortindex::Wortindex(const Bibeldaten& b) : verse_(b.VerslisteS[VsText].size()) 
   };
   // Nummer des Wortes, neu aufgenommen, wenn es noch fehlt.
   const auto nummer = [&](std::string_view w) -> std::uint32_t {
+    if (const std::int64_t da = Nummer(w); da >= 0) return static_cast<std::uint32_t>(da);
     const std::uint64_t k = Kennung(w);
-    for (std::uint64_t p = Streuwert(k) & maske_;; p = (p + 1) & maske_) {
-      const std::uint32_t eintrag = tabelle_[p];
-      if (eintrag == 0) break;
-      if (kennungen_[eintrag - 1] == k && (w.size() <= 8 || wort(eintrag - 1) == w)) return eintrag - 1;
-    }
     const auto neu = static_cast<std::uint32_t>(kennungen_.size());
     woerter_.append(w);
     wortende_.push_back(static_cast<std::uint32_t>(woerter_.size()));

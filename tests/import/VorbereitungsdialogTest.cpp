@@ -61,6 +61,21 @@ struct Dialoglauf {
   std::vector<std::string> uebernommen;
 };
 
+// Setzt eine Umgebungsvariable fuer die Dauer des Objekts (der Importer erbt sie).
+struct Umgebung {
+  Umgebung(const char* n, const std::string& wert) : name(n), alt(qgetenv(n)), hatte(qEnvironmentVariableIsSet(n)) {
+    qputenv(name, QByteArray::fromStdString(wert));
+  }
+  ~Umgebung() {
+    if (hatte) qputenv(name, alt);
+    else qunsetenv(name);
+  }
+  void Setzen(const std::string& wert) { qputenv(name, QByteArray::fromStdString(wert)); }
+  const char* name;
+  QByteArray alt;
+  bool hatte;
+};
+
 }  // namespace
 
 // Der ganze Weg: Knopf auf "Sonstiges", SWORD-Modul aus der Liste, Import, Uebernahme.
@@ -244,12 +259,7 @@ TEST(BibVorbereiten, AusDemNetz) {
   QuelldateiSchreiben(home + "/.sword/InstallMgr/InstallMgr.conf",
                       "[General]\nPassiveFTP=true\n\n[Sources]\nHTTPSource=Testlager|127.0.0.1:" +
                           std::to_string(lager.Port()) + "|/|||testlager\n");
-  const QByteArray altesHome = qgetenv("HOME");
-  qputenv("HOME", QByteArray::fromStdString(home));
-  struct Zurueck {
-    QByteArray h;
-    ~Zurueck() { qputenv("HOME", h); }
-  } zurueck{altesHome};
+  Umgebung homeSetzen("HOME", home);
   // Bilder fuer den Blick darauf, nur wenn verlangt.
   const QByteArray bilder = qgetenv("TESSARIL_TEST_BILDER");
   auto bild = [&](const char* name) {
@@ -331,24 +341,6 @@ TEST(BibVorbereiten, AusDemNetz) {
 #endif
 }
 
-namespace {
-
-// Setzt eine Umgebungsvariable fuer die Dauer des Objekts (der Importer erbt sie).
-struct Umgebung {
-  Umgebung(const char* n, const std::string& wert) : name(n), alt(qgetenv(n)), hatte(qEnvironmentVariableIsSet(n)) {
-    qputenv(name, QByteArray::fromStdString(wert));
-  }
-  ~Umgebung() {
-    if (hatte) qputenv(name, alt);
-    else qunsetenv(name);
-  }
-  void Setzen(const std::string& wert) { qputenv(name, QByteArray::fromStdString(wert)); }
-  const char* name;
-  QByteArray alt;
-  bool hatte;
-};
-
-}  // namespace
 
 // Ohne eingerichtete Quelle kommt die Liste der oeffentlichen Quellen (hier von 127.0.0.1);
 // "Aktualisieren" laedt sie neu. Eine eingetippte Adresse, die antwortet, wird gemerkt und steht
