@@ -144,6 +144,18 @@ void Und(benchmark::State& state, Suchmodus modus) {
   state.counters["Gelesen"] = static_cast<double>(gelesen);
 }
 
+// Nur der Teil, der vom Umkreis abhaengt: die Treffer des Feldes aus dem Index, mit Umkreis
+// dazu erweitert (ohne die Fundliste, deren Kosten mit der Zahl der bleibenden Eintraege wachsen).
+void WortindexTreffer(benchmark::State& state) {
+  const Wortindex& index = *MitIndex().Index;
+  const auto umkreis = static_cast<std::int32_t>(state.range(0));
+  for (auto _ : state) {
+    std::vector<std::uint64_t> treffer = index.Treffer(Daten().wortfeld);
+    if (umkreis > 0) index.UmkreisErweitern(treffer, umkreis);
+    benchmark::DoNotOptimize(treffer);
+  }
+}
+
 // Der Bau des Wortindex ueber den ganzen Verstext; Gelesen zeigt zum Vergleich, wie viele Verse
 // UND liest.
 void WortindexBauen(benchmark::State& state) {
@@ -179,6 +191,7 @@ BENCHMARK(UndGanzeWoerter)
     ->ArgNames({"umkreis", "index"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(UndFragmenteOhneGross)->Args({0, 0})->Args({3, 0})->ArgNames({"umkreis", "index"})->Unit(benchmark::kMillisecond);
+BENCHMARK(WortindexTreffer)->Arg(0)->Arg(3)->ArgName("umkreis")->Unit(benchmark::kMillisecond);
 BENCHMARK(WortindexBauen)->Unit(benchmark::kMillisecond);
 BENCHMARK(ErgebnislisteZehntausend)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportHtmlZehntausend)->Unit(benchmark::kMillisecond);
