@@ -4,6 +4,8 @@ PAKETE=(cmake ninja-build g++ pkg-config ccache
         qt6-base-dev qt6-qpa-plugins libgl-dev
         libgtest-dev libgmock-dev libbenchmark-dev
         libsword-dev libsword-utils sword-text-web libcurl4-gnutls-dev
+        # Modullisten der Quellen im Netz (mods.d.tar.gz) im Speicher auspacken und pruefen.
+        libarchive-dev
         fonts-liberation2 qt6-translations-l10n
         # Thesauren fuer "Sinnverwandte": deutsch (OpenThesaurus) und englisch (WordNet).
         openthesaurus-de-text wordnet-base

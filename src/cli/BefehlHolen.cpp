@@ -53,18 +53,20 @@ int BefehlHolen(int argc, char** argv) {
   o.Art = QuellArt::Sword;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    auto wert = [&](std::string& ziel) {
-      if (i + 1 >= argc) {
+    auto wert = [&](std::string& ziel, bool leerErlaubt = true) {
+      // Ein leerer Wert hiesse sonst stillschweigend "ohne diese Option".
+      if (i + 1 >= argc || (!leerErlaubt && !*argv[i + 1])) {
         std::cerr << "Fehler: Zur Option " << a << " fehlt der Wert.\n";
+        HolenAufruf();
         return false;
       }
       ziel = argv[++i];
       return true;
     };
     if (a == "--quelle") {
-      if (!wert(adresse)) return 2;
+      if (!wert(adresse, false)) return 2;
     } else if (a == "--modul") {
-      if (!wert(modul)) return 2;
+      if (!wert(modul, false)) return 2;
     } else if (a == "--titel") {
       if (!wert(o.Titel)) return 2;
     } else if (a == "--liste") {
@@ -185,8 +187,7 @@ int BefehlHolen(int argc, char** argv) {
 
   if (liste) {
     std::map<std::string, bool> gezeigt;
-    int gelungen = 0;
-    std::string letzterFehler;
+    int gelungen = 0, gescheitert = 0;
     for (const Netzquelle& q : quellen) {
       std::vector<NetzModul> module;
       ImportErgebnis e = holer.Aktualisieren(q);
@@ -197,7 +198,7 @@ int BefehlHolen(int argc, char** argv) {
           return 2;
         }
         std::cerr << (quellen.size() > 1 ? "Warnung: " : "Fehler: ") << e.Fehler << "\n";
-        letzterFehler = e.Fehler;
+        ++gescheitert;
         continue;
       }
       ++gelungen;
@@ -213,6 +214,7 @@ int BefehlHolen(int argc, char** argv) {
                     << (m.Gesperrt ? " (gesperrt)" : "") << "\n";
       }
     }
+    if (gelungen == 0 && gescheitert > 1) std::cerr << "Fehler: Keine der Quellen lieferte eine Modulliste.\n";
     return gelungen > 0 ? 0 : 2;
   }
 
@@ -225,8 +227,11 @@ int BefehlHolen(int argc, char** argv) {
     ImportErgebnis a = holer.Aktualisieren(q);
     if (a) a = holer.Auflisten(q, module);
     if (!a) {
-      if (quellen.size() == 1 || gAbbruch) e = a;
-      if (gAbbruch) break;
+      if (quellen.size() == 1 || gAbbruch) {
+        // Eine Meldung je Fehler: sie kommt unten als "Fehler:".
+        e = a;
+        break;
+      }
       std::cerr << "Warnung: " << a.Fehler << "\n";
       continue;
     }
@@ -239,7 +244,8 @@ int BefehlHolen(int argc, char** argv) {
   }
   if (!e) {
     std::cerr << "Fehler: " << e.Fehler << "\nEs wurde kein Bibelverzeichnis geschrieben.\n";
-    return (!erreicht || gAbbruch) ? 2 : (e.Schreibfehler ? 2 : 1);
+    // 2: Quelle, Abbruch oder Schreiben; 1: das Modul selbst taugt nicht.
+    return (!erreicht || gAbbruch || e.Schreibfehler || e.Quellfehler) ? 2 : 1;
   }
   std::cout << "Modul " << name << " installiert in " << holer.SwordOrdner() << "\n";
 

@@ -36,6 +36,7 @@ struct ImportErgebnis {
   bool Ok = true;
   std::string Fehler;
   bool Schreibfehler = false;  // das Ziel liess sich nicht schreiben (volle Platte, Rechte)
+  bool Quellfehler = false;    // eine Quelle im Netz lieferte nicht oder Unzulaessiges
   explicit operator bool() const { return Ok; }
   static ImportErgebnis Fehlschlag(std::string text) { return {false, std::move(text)}; }
 };

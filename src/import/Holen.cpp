@@ -1,15 +1,6 @@
 #include "import/Holen.h"
 
 #include <curl/curl.h>
-#include <curlftpt.h>
-#include <curlhttpt.h>
-#include <filemgr.h>
-#include <installmgr.h>
-#include <remotetrans.h>
-#include <swconfig.h>
-#include <swlog.h>
-#include <swmgr.h>
-#include <swmodule.h>
 
 #include <sys/statvfs.h>
 #include <sys/types.h>
@@ -18,19 +9,28 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 
+#include "import/Modularchiv.h"
+#include "import/Modulkonf.h"
+#include "import/Modulpruefung.h"
 #include "text/Dateien.h"
 #include "text/Kodierung.h"
 
 namespace fs = std::filesystem;
-using Uhr = std::chrono::steady_clock;
 
 namespace {
+
+// Langsamer als das gilt eine Uebertragung nach der Stille-Zeit als Stille.
+constexpr long kMindestBytesJeSekunde = 512;
+// Obergrenze eines Moduls ohne Angabe "InstallSize"; mit ihr deren Wert mit Spielraum.
+constexpr std::uint64_t kMaxModulBytes = 512ull << 20;
+constexpr std::size_t kMaxModuldateienJeModul = 64;
+constexpr std::size_t kMaxListeBytes = 4u << 20;  // Verzeichnisliste
 
 std::string Klein(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(),
@@ -53,197 +53,32 @@ bool GueltigesUtf8(const std::string& s) {
 }
 
 // Aeltere Moduldateien sind Latin-1.
-std::string AlsUtf8(const char* w) {
-  if (!w) return {};
-  const std::string s = w;
-  return GueltigesUtf8(s) ? s : AnsiNachUtf8(s);
-}
-
-std::string Eintrag(sword::SWModule* m, const char* schluessel) { return AlsUtf8(m->getConfigEntry(schluessel)); }
-
-// Was beim Schreiben einer geladenen Datei schiefging (volle Platte, Rechte).
-struct Schreibstand {
-  int Fehler = 0;  // errno, 0: kein Fehler
-  // curl gab wegen Stille auf (Verbindung oder Daten blieben aus), bevor der Melder es bemerkte.
-  bool Still = false;
-};
-
-struct Ablage {
-  std::string Pfad;
-  sword::SWBuf* Puffer = nullptr;
-  std::FILE* Datei = nullptr;
-  Schreibstand* Stand = nullptr;
-  bool Oeffnen() {
-    if (Datei) return true;
-    std::error_code f;
-    fs::create_directories(fs::path(Pfad).parent_path(), f);
-    Datei = std::fopen(Pfad.c_str(), "wb");
-    if (!Datei) Stand->Fehler = errno;
-    return Datei != nullptr;
-  }
-};
-
-extern "C" size_t AblageSchreiben(char* daten, size_t groesse, size_t anzahl, void* ziel) {
-  auto* a = static_cast<Ablage*>(ziel);
-  const size_t n = groesse * anzahl;
-  if (a->Puffer) {
-    a->Puffer->append(daten, n);
-    return n;
-  }
-  if (!a->Oeffnen()) return 0;
-  const size_t k = std::fwrite(daten, 1, n, a->Datei);
-  if (k != n) a->Stand->Fehler = errno ? errno : EIO;
-  return k;
-}
-
-// Der Transport von libsword beachtet terminate() bei HTTP nicht und wartet auf eine schweigende
-// Quelle ewig; dieser laedt mit libcurl selbst, meldet jede Sekunde den Stand und bricht ab,
-// sobald terminate() kam. Die Verzeichnislisten der Basisklasse laufen ueber getURL mit.
-template <class Basis>
-class Transport : public Basis {
- public:
-  Transport(const char* rechner, sword::StatusReporter* melder, Schreibstand* stand)
-      : Basis(rechner, melder), stand_(stand) {}
-
-  char getURL(const char* ziel, const char* adresse, sword::SWBuf* puffer = nullptr) override {
-    CURL* c = curl_easy_init();
-    if (!c) return -2;
-    Ablage a{ziel ? ziel : "", puffer, nullptr, stand_};
-    const std::string anmeldung = std::string(this->u.c_str()) + ":" + this->p.c_str();
-    curl_easy_setopt(c, CURLOPT_URL, adresse);
-    curl_easy_setopt(c, CURLOPT_USERPWD, anmeldung.c_str());
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, AblageSchreiben);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &a);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Fortschritt);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, this->timeoutMillis);
-    // Fuer Fall, dass der Melder nicht gerufen wird: kein Byte in der Stille-Zeit, dann Schluss.
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, std::max(1L, this->timeoutMillis / 1000));
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https,ftp");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp");
-    if (!this->passive) curl_easy_setopt(c, CURLOPT_FTPPORT, "-");
-    const CURLcode r = curl_easy_perform(c);
-    curl_easy_cleanup(c);
-    if (a.Datei) {
-      if (std::fclose(a.Datei) != 0 && !stand_->Fehler) stand_->Fehler = errno ? errno : EIO;
-    } else if (r == CURLE_OK && !puffer && !a.Pfad.empty()) {
-      a.Oeffnen();  // leere Datei
-      if (a.Datei) std::fclose(a.Datei);
-    }
-    if (r == CURLE_OPERATION_TIMEDOUT) stand_->Still = true;
-    if (r == CURLE_ABORTED_BY_CALLBACK || this->term) return -3;
-    if (r == CURLE_OK && !stand_->Fehler) return 0;
-    if (r == CURLE_COULDNT_CONNECT || r == CURLE_COULDNT_RESOLVE_HOST || r == CURLE_OPERATION_TIMEDOUT) return -2;
-    return -1;
-  }
-
- private:
-  static int Fortschritt(void* selbst, curl_off_t gesamt, curl_off_t jetzt, curl_off_t, curl_off_t) {
-    auto* t = static_cast<Transport*>(selbst);
-    if (t->statusReporter)
-      t->statusReporter->update(static_cast<unsigned long>(std::max<curl_off_t>(0, gesamt)),
-                                static_cast<unsigned long>(std::max<curl_off_t>(0, jetzt)));
-    return t->term ? 1 : 0;
-  }
-  Schreibstand* stand_;
-};
-
-// Die Bestaetigung, dass Module von Dritten kommen, holt der Aufrufer ein (Dialog,
-// Einstellungen); die Kommandozeile nimmt den Aufruf selbst als Bestaetigung.
-class Installer : public sword::InstallMgr {
- public:
-  Installer(const char* pfad, sword::StatusReporter* melder, Schreibstand* stand)
-      : InstallMgr(pfad, melder), stand_(stand) {}
-  bool isUserDisclaimerConfirmed() const override { return true; }
-
- protected:
-  sword::RemoteTransport* createFTPTransport(const char* rechner, sword::StatusReporter* melder) override {
-    return new Transport<sword::CURLFTPTransport>(rechner, melder, stand_);
-  }
-  sword::RemoteTransport* createHTTPTransport(const char* rechner, sword::StatusReporter* melder) override {
-    return new Transport<sword::CURLHTTPTransport>(rechner, melder, stand_);
-  }
-
- private:
-  Schreibstand* stand_;
-};
-
-// Meldet den Fortschritt und bricht ab, wenn der Anwender es will oder die Quelle zu lange
-// schweigt. Der Installer ruft update() auch ohne neue Daten etwa jede Sekunde.
-class Melder : public sword::StatusReporter {
- public:
-  Melder(const HolOptionen& o) : o_(o) { Neu(); }
-  sword::InstallMgr* Mgr = nullptr;
-  bool Abgebrochen = false;
-  bool Still = false;
-
-  void Neu() {
-    letzte_ = Uhr::now();
-    gesamt_ = 0;
-    fertig_ = 0;
-    stand_ = 0;
-  }
-
-  void preStatus(long gesamt, long fertig, const char*) override {
-    gesamt_ = gesamt;
-    fertig_ = fertig;
-    stand_ = 0;
-    letzte_ = Uhr::now();
-    Pruefen();
-  }
-
-  void update(unsigned long gesamt, unsigned long jetzt) override {
-    if (jetzt != stand_) {
-      stand_ = jetzt;
-      letzte_ = Uhr::now();
-    }
-    if (o_.Fortschritt) {
-      long summe = gesamt_ > 0 ? gesamt_ : static_cast<long>(gesamt);
-      long erledigt = (gesamt_ > 0 ? fertig_ : 0) + static_cast<long>(jetzt);
-      if (summe > 0) o_.Fortschritt(static_cast<int>(std::min<long>(100, erledigt * 100 / summe)));
-    }
-    Pruefen();
-  }
-
-  void Pruefen() {
-    if (o_.Abbruch && *o_.Abbruch) Abgebrochen = true;
-    else if (Uhr::now() - letzte_ > std::chrono::milliseconds(o_.StilleMs)) Still = true;
-    else return;
-    if (Mgr) Mgr->terminate();
-  }
-
- private:
-  const HolOptionen& o_;
-  Uhr::time_point letzte_;
-  long gesamt_ = 0, fertig_ = 0;
-  unsigned long stand_ = 0;
-};
+std::string AlsUtf8(const std::string& s) { return GueltigesUtf8(s) ? s : AnsiNachUtf8(s); }
 
 std::string Kennung(const Netzquelle& q) {
   std::string k = "tessaril-" + Klein(q.Art) + "-" + q.Rechner + q.Ordner;
   for (char& c : k)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
+  if (k.size() > 100) {
+    // Lange Ordner: gekuerzt, mit einer Pruefsumme des Ganzen eindeutig.
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : k) h = (h ^ c) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    k = k.substr(0, 80) + "-" + hex;
+  }
   return k;
 }
 
-bool GleicheQuelle(const Netzquelle& a, const Netzquelle& b) {
-  auto ohne = [](std::string s) {
-    while (s.size() > 1 && s.back() == '/') s.pop_back();
-    return s;
-  };
-  return a.Art == b.Art && Klein(a.Rechner) == Klein(b.Rechner) && ohne(a.Ordner) == ohne(b.Ordner);
+std::string Verbinden(std::string basis, const std::string& name) {
+  while (!basis.empty() && basis.back() == '/') basis.pop_back();
+  return basis + "/" + name;
 }
 
 // Reste eines Ladens, dessen Prozess nicht mehr lebt (hart beendet), werden entfernt.
-void AlteZwischenordnerEntfernen(const std::string& sword) {
+void AlteZwischenordnerEntfernen(const std::string& ordner) {
   std::error_code f;
-  for (const auto& e : fs::directory_iterator(sword, f)) {
+  for (const auto& e : fs::directory_iterator(ordner, f)) {
     const std::string n = e.path().filename().string();
     static const std::string kVorn = ".tessaril-holen-";
     if (n.rfind(kVorn, 0) != 0) continue;
@@ -251,6 +86,101 @@ void AlteZwischenordnerEntfernen(const std::string& sword) {
     if (pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM)) continue;
     fs::remove_all(e.path(), f);
   }
+}
+
+struct Wegraeumen {
+  fs::path p;
+  ~Wegraeumen() {
+    std::error_code g;
+    if (!p.empty()) fs::remove_all(p, g);
+  }
+};
+
+// Moduldateien eines Ordners mods.d: Dateiname und gelesene Datei; unlesbare fallen weg.
+std::vector<std::pair<std::string, ModulKonf>> KonfsLesen(const fs::path& ordner, std::size_t max = kMaxModuldateien) {
+  std::vector<std::pair<std::string, ModulKonf>> k;
+  std::error_code f;
+  std::vector<std::string> namen;
+  for (const auto& e : fs::directory_iterator(ordner, f)) {
+    const std::string n = e.path().filename().string();
+    if (DateinameGueltig(n) && e.is_regular_file(f)) namen.push_back(n);
+  }
+  std::sort(namen.begin(), namen.end());
+  for (const std::string& n : namen) {
+    if (k.size() >= max) break;
+    std::string text, fehler;
+    std::uint64_t groesse = 0;
+    if (!DateiGroesse((ordner / n).string(), groesse) || groesse > kMaxModuldateiBytes) continue;
+    if (!DateiLesen((ordner / n).string(), text)) continue;
+    ModulKonf m;
+    if (ModulKonfLesen(text, m, fehler)) k.emplace_back(n, std::move(m));
+  }
+  return k;
+}
+
+std::string ArtDesTreibers(const std::string& treiber) {
+  const std::string t = Klein(treiber);
+  if (BibeltextTreiber(t)) return "Biblical Texts";
+  if (t == "rawcom" || t == "rawcom4" || t == "zcom" || t == "zcom4" || t == "hrefcom" || t == "rawfiles")
+    return "Commentaries";
+  if (t == "rawld" || t == "rawld4" || t == "zld") return "Lexicons / Dictionaries";
+  if (t == "rawgenbook") return "Generic Books";
+  return treiber;
+}
+
+// Eine Moduldatei so, wie sie installiert wird: nur der gepruefte erste Abschnitt.
+std::string KonfText(const ModulKonf& k) {
+  std::string t = "[" + k.Name + "]\n";
+  for (const auto& [s, w] : k.Eintraege) {
+    std::string v;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      if (w[i] != '\n') {
+        v += w[i];
+        continue;
+      }
+      v += "\\\n";
+      // Eine Fortsetzungszeile beginnt nie wie ein neuer Abschnitt.
+      if (i + 1 < w.size() && w[i + 1] == '[') v += ' ';
+    }
+    t += s + "=" + v + "\n";
+  }
+  return t;
+}
+
+enum class Ladung { Ok, Fehlt, Abbruch, Still, Unerreichbar, ZuGross, Unvollstaendig, Schreibfehler, Fehler };
+
+struct Ablage {
+  std::string* Puffer = nullptr;
+  std::string Pfad;
+  std::FILE* Datei = nullptr;
+  std::uint64_t Grenze = 0;
+  std::uint64_t Geladen = 0;
+  int Fehler = 0;
+  bool ZuGross = false;
+};
+
+extern "C" size_t AblageSchreiben(char* daten, size_t groesse, size_t anzahl, void* ziel) {
+  auto* a = static_cast<Ablage*>(ziel);
+  const size_t n = groesse * anzahl;
+  if (a->Geladen + n > a->Grenze) {
+    a->ZuGross = true;
+    return 0;
+  }
+  a->Geladen += n;
+  if (a->Puffer) {
+    a->Puffer->append(daten, n);
+    return n;
+  }
+  if (!a->Datei) {
+    a->Datei = std::fopen(a->Pfad.c_str(), "wbx");
+    if (!a->Datei) {
+      a->Fehler = errno ? errno : EIO;
+      return 0;
+    }
+  }
+  const size_t k = std::fwrite(daten, 1, n, a->Datei);
+  if (k != n) a->Fehler = errno ? errno : EIO;
+  return k;
 }
 
 }  // namespace
@@ -291,45 +221,151 @@ bool NetzquelleLesen(const std::string& adresse, Netzquelle& quelle, std::string
 
 struct Holer::Daten {
   HolOptionen O;
-  std::string Sword;      // ~/.sword
-  std::string Privat;     // ~/.sword/InstallMgr: Liste der Quellen und ihre Modullisten
-  Melder Meldung{O};
-  Schreibstand Stand;
-  std::unique_ptr<Installer> Mgr;
+  std::string Sword;   // ~/.sword
+  std::string Privat;  // ~/.sword/InstallMgr: Liste der Quellen und die Modullisten
+  bool Gelesen = false;
+  std::map<std::string, QuellenEintrag> Eingerichtet;  // nach Anzeigename
+  std::string Rest;                                     // die uebrigen Abschnitte von InstallMgr.conf
+  // Fortschritt des laufenden Ladens: schon geladen und erwartet (Bytes, 0: unbekannt).
+  std::uint64_t Vorher = 0, Erwartet = 0;
 
-  // Der Installer liest InstallMgr.conf beim naechsten Gebrauch neu.
-  void Neu() {
-    Meldung.Mgr = nullptr;
-    Mgr.reset();
+  bool Abgebrochen() const { return O.Abbruch && *O.Abbruch; }
+
+  void QuellenLesen() {
+    if (Gelesen) return;
+    Gelesen = true;
+    std::string text;
+    if (!DateiLesen(PfadVerbinden(Privat, "InstallMgr.conf"), text)) return;
+    for (QuellenEintrag& e : InstallMgrQuellenLesen(text, Rest)) Eingerichtet[e.Name] = std::move(e);
   }
 
-  Installer& M() {
-    if (!Mgr) {
-      std::error_code f;
-      fs::create_directories(Privat, f);
-      Mgr = std::make_unique<Installer>(Privat.c_str(), &Meldung, &Stand);
-      Mgr->setTimeoutMillis(O.StilleMs);
-      Meldung.Mgr = Mgr.get();
+  // Schreibt InstallMgr.conf atomar: die uebrigen Abschnitte wie bisher, [Sources] aus den Quellen.
+  ImportErgebnis QuellenSpeichern() {
+    std::string text = Rest;
+    if (!text.empty() && text.back() != '\n') text += "\n";
+    if (!text.empty()) text += "\n";
+    text += "[Sources]\n";
+    for (const auto& [name, e] : Eingerichtet)
+      text += e.Art + "Source=" + e.Name + "|" + e.Rechner + "|" + e.Ordner + "|||" + e.Kennung + "\n";
+    std::error_code f;
+    fs::create_directories(Privat, f);
+    if (DateiErgebnis e = DateiSchreiben(PfadVerbinden(Privat, "InstallMgr.conf"), text); !e)
+      return {false, e.Fehler, true};
+    return {};
+  }
+
+  static int Fortschritt(void* selbst, curl_off_t gesamt, curl_off_t jetzt, curl_off_t, curl_off_t) {
+    auto* d = static_cast<Daten*>(selbst);
+    if (d->Abgebrochen()) return 1;
+    if (d->O.Fortschritt) {
+      const std::uint64_t summe = d->Erwartet ? d->Erwartet : static_cast<std::uint64_t>(std::max<curl_off_t>(0, gesamt));
+      if (summe > 0)
+        d->O.Fortschritt(static_cast<int>(
+            std::min<std::uint64_t>(99, (d->Vorher + static_cast<std::uint64_t>(std::max<curl_off_t>(0, jetzt))) * 100 / summe)));
     }
-    return *Mgr;
+    return 0;
   }
 
-  // Die eingerichtete Quelle gleicher Adresse, sonst eine neue (nur fuer diesen Lauf).
-  sword::InstallSource* Quelle(const Netzquelle& q) {
-    for (auto& [name, is] : M().sources) {
-      Netzquelle e{is->caption.c_str(), is->type.c_str(), is->source.c_str(), is->directory.c_str()};
-      if (GleicheQuelle(e, q)) return is;
+  // Laedt eine Adresse in den Puffer oder in eine neue Datei; hoechstens grenze Bytes.
+  // liste: die Namen eines Ordners (FTP) statt einer Datei.
+  Ladung Laden(const std::string& adresse, std::string* puffer, const std::string& datei, std::uint64_t grenze,
+               int& fehler, bool liste = false) {
+    fehler = 0;
+    if (Abgebrochen()) return Ladung::Abbruch;
+    CURL* c = curl_easy_init();
+    if (!c) return Ladung::Fehler;
+    Ablage a;
+    a.Puffer = puffer;
+    a.Pfad = datei;
+    a.Grenze = grenze;
+    const long stille = std::max(1L, O.StilleMs / 1000);
+    curl_easy_setopt(c, CURLOPT_URL, adresse.c_str());
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, AblageSchreiben);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &a);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Fortschritt);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, O.StilleMs);
+    // Zu wenig Daten in der Stille-Zeit (auch gar keine): Schluss.
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, kMindestBytesJeSekunde);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, stille);
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(grenze));
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https,ftp");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp");
+    curl_easy_setopt(c, CURLOPT_FTP_USE_EPSV, 1L);
+    if (liste) curl_easy_setopt(c, CURLOPT_DIRLISTONLY, 1L);
+    const CURLcode r = curl_easy_perform(c);
+    long code = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
+    curl_easy_cleanup(c);
+    if (a.Datei) {
+      if (std::fclose(a.Datei) != 0 && !a.Fehler) a.Fehler = errno ? errno : EIO;
+    } else if (r == CURLE_OK && !puffer && !datei.empty()) {
+      // leere Datei
+      if (std::FILE* d = std::fopen(datei.c_str(), "wbx")) std::fclose(d);
+      else a.Fehler = errno ? errno : EIO;
     }
-    const std::string kennung = Kennung(q);
-    auto* is = new sword::InstallSource(q.Art.c_str());
-    is->caption = q.Name.c_str();
-    is->source = q.Rechner.c_str();
-    is->directory = q.Ordner.c_str();
-    is->uid = kennung.c_str();
-    is->localShadow = (Privat + "/" + kennung).c_str();
-    M().sources[("tessaril:" + kennung).c_str()] = is;
-    return is;
+    if (Abgebrochen() || r == CURLE_ABORTED_BY_CALLBACK) return Ladung::Abbruch;
+    if (a.ZuGross || r == CURLE_FILESIZE_EXCEEDED) return Ladung::ZuGross;
+    if (a.Fehler) {
+      fehler = a.Fehler;
+      return Ladung::Schreibfehler;
+    }
+    switch (r) {
+      case CURLE_OK: return Ladung::Ok;
+      case CURLE_OPERATION_TIMEDOUT: return Ladung::Still;
+      case CURLE_PARTIAL_FILE: return Ladung::Unvollstaendig;
+      case CURLE_REMOTE_FILE_NOT_FOUND:
+      case CURLE_FTP_COULDNT_RETR_FILE: return Ladung::Fehlt;
+      case CURLE_HTTP_RETURNED_ERROR: return code == 404 || code == 410 ? Ladung::Fehlt : Ladung::Fehler;
+      case CURLE_COULDNT_CONNECT:
+      case CURLE_COULDNT_RESOLVE_HOST: return Ladung::Unerreichbar;
+      default: return Ladung::Fehler;
+    }
   }
+
+  // was: "die Modulliste", "das Modul „X“"
+  ImportErgebnis Netzfehler(Ladung l, int fehler, const std::string& was, const std::string& adresse,
+                            std::uint64_t grenze = 0) {
+    ImportErgebnis e;
+    e.Ok = false;
+    e.Quellfehler = true;
+    switch (l) {
+      case Ladung::Abbruch: e.Fehler = "Das Laden wurde abgebrochen."; break;
+      case Ladung::Schreibfehler:
+        e.Fehler = "Die geladenen Dateien können in " + Anf(Sword) + " nicht gespeichert werden: " +
+                   SystemFehlertext(fehler) + ".";
+        e.Schreibfehler = true;
+        e.Quellfehler = false;
+        break;
+      case Ladung::Still:
+        e.Fehler = "Die Quelle " + Anf(adresse) + " antwortet nicht; " + was + " wurde nicht geladen.";
+        break;
+      case Ladung::ZuGross:
+        e.Fehler = "Die Quelle " + Anf(adresse) + " liefert für " + was + " mehr Daten als erlaubt (über " +
+                   std::to_string(grenze / 1024) + " KB); es wurde nichts übernommen.";
+        break;
+      case Ladung::Unvollstaendig:
+        e.Fehler = "Die Quelle " + Anf(adresse) + " hat " + was +
+                   " nur unvollständig geliefert (die Übertragung brach ab); es wurde nichts übernommen.";
+        break;
+      default:
+        e.Fehler = "Die Quelle " + Anf(adresse) + " ist nicht erreichbar oder liefert " + was + " nicht.";
+    }
+    return e;
+  }
+
+  static ImportErgebnis Unzulaessig(const std::string& text) {
+    ImportErgebnis e = ImportErgebnis::Fehlschlag(text);
+    e.Quellfehler = true;
+    return e;
+  }
+
+  std::string Cache(const Netzquelle& q) const { return PfadVerbinden(Privat, Kennung(q)); }
 
   // Der Ordner des Systems gehoert der Paketverwaltung: dorthin wird nie geschrieben, auch
   // nicht, wenn ~/.sword auf ihn zeigt.
@@ -344,38 +380,51 @@ struct Holer::Daten {
     return {};
   }
 
-  // Schreibt InstallMgr.conf atomar: die uebrigen Abschnitte wie bisher, [Sources] aus den
-  // Quellen (ohne die nur fuer einen Lauf angelegten).
-  ImportErgebnis QuellenSpeichern() {
-    const std::string pfad = PfadVerbinden(Privat, "InstallMgr.conf");
-    std::string text;
-    {
-      sword::SWConfig alt(pfad.c_str());
-      for (const auto& [abschnitt, eintraege] : alt.getSections()) {
-        if (abschnitt == "Sources") continue;
-        text += "[" + std::string(abschnitt.c_str()) + "]\n";
-        for (const auto& [k, w] : eintraege) text += std::string(k.c_str()) + "=" + w.c_str() + "\n";
-        text += "\n";
+  // Die Moduldateien einer Quelle, geprueft, im Speicher.
+  ImportErgebnis ModullisteLaden(const Netzquelle& q, std::vector<KonfDatei>& konfs) {
+    const std::string basis = q.Adresse();
+    std::string archiv;
+    int fehler = 0;
+    Vorher = Erwartet = 0;
+    Ladung l = Laden(Verbinden(basis, "mods.d.tar.gz"), &archiv, {}, kMaxArchivBytes, fehler);
+    if (l == Ladung::Ok) {
+      std::string grund;
+      if (!ModullisteAuspacken(archiv, konfs, grund, O.Abbruch)) {
+        if (Abgebrochen()) return Netzfehler(Ladung::Abbruch, 0, "", basis);
+        return Unzulaessig("Die Quelle " + Anf(basis) + ": " + grund);
       }
+      return {};
     }
-    text += "[Sources]\n";
-    for (auto& [name, is] : M().sources)
-      if (is && std::string(name.c_str()).rfind("tessaril:", 0) != 0)
-        text += std::string(is->type.c_str()) + "Source=" + is->getConfEnt().c_str() + "\n";
-    if (DateiErgebnis e = DateiSchreiben(pfad, text); !e) return {false, e.Fehler, true};
+    if (l != Ladung::Fehlt) return Netzfehler(l, fehler, "die Modulliste", basis, kMaxArchivBytes);
+    // Ohne Archiv: die Liste des Ordners mods.d und jede Moduldatei einzeln.
+    std::string liste;
+    l = Laden(Verbinden(basis, "mods.d/"), &liste, {}, kMaxListeBytes, fehler, q.Art == "FTP");
+    if (l != Ladung::Ok) return Netzfehler(l, fehler, "die Modulliste", basis, kMaxListeBytes);
+    std::set<std::string> namen;
+    for (std::string n : ListenNamen(liste, q.Art != "FTP")) {
+      const bool konf = n.size() > 5 && n.compare(n.size() - 5, 5, ".conf") == 0;
+      if (!konf) continue;  // Eltern- und Sortierverweise, Unterordner
+      if (!DateinameGueltig(n))
+        return Unzulaessig("Die Modulliste der Quelle " + Anf(basis) + " nennt die unzulässige Moduldatei " +
+                           Anf(n.substr(0, 200)) + "; sie wurde nicht übernommen.");
+      namen.insert(n);
+      if (namen.size() > kMaxModuldateien)
+        return Unzulaessig("Die Modulliste der Quelle " + Anf(basis) + " hat mehr als " +
+                           std::to_string(kMaxModuldateien) + " Moduldateien; sie wurde nicht übernommen.");
+    }
+    if (namen.empty())
+      return Unzulaessig("Die Quelle " + Anf(basis) + " liefert keine Moduldatei.");
+    std::size_t summe = 0;
+    for (const std::string& n : namen) {
+      std::string text;
+      l = Laden(Verbinden(Verbinden(basis, "mods.d"), n), &text, {}, kMaxModuldateiBytes, fehler);
+      if (l != Ladung::Ok) return Netzfehler(l, fehler, "die Modulliste", basis, kMaxModuldateiBytes);
+      summe += text.size();
+      if (summe > kMaxModullisteBytes)
+        return Netzfehler(Ladung::ZuGross, 0, "die Modulliste", basis, kMaxModullisteBytes);
+      konfs.push_back({n, std::move(text)});
+    }
     return {};
-  }
-
-  // was: "die Modulliste", "das Modul „X“"
-  ImportErgebnis Netzfehler(const std::string& was, const Netzquelle& q) {
-    if (Meldung.Abgebrochen) return ImportErgebnis::Fehlschlag("Das Laden wurde abgebrochen.");
-    if (Stand.Fehler)
-      return {false, "Die geladenen Dateien können in " + Anf(Sword) + " nicht gespeichert werden: " +
-                         SystemFehlertext(Stand.Fehler) + ".", true};
-    return ImportErgebnis::Fehlschlag(
-        Meldung.Still || Stand.Still ? "Die Quelle " + Anf(q.Adresse()) + " antwortet nicht; " + was + " wurde nicht geladen."
-                      : "Die Quelle " + Anf(q.Adresse()) + " ist nicht erreichbar oder liefert " + was +
-                            " nicht.");
   }
 };
 
@@ -383,7 +432,8 @@ Holer::Holer(HolOptionen optionen) : d_(std::make_unique<Daten>()) {
   d_->O = std::move(optionen);
   d_->Sword = PfadVerbinden(d_->O.Home, ".sword");
   d_->Privat = PfadVerbinden(d_->Sword, "InstallMgr");
-  sword::SWLog::getSystemLog()->setLogLevel(sword::SWLog::LOG_ERROR);
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  SwordMeldungenAbfangen();
 }
 
 Holer::~Holer() = default;
@@ -393,10 +443,8 @@ std::string Holer::SwordOrdner() const { return d_->Sword; }
 std::vector<Netzquelle> Holer::Quellen() {
   std::vector<Netzquelle> q;
   if (!d_->SystemOrdnerMeiden()) return q;
-  for (auto& [name, is] : d_->M().sources) {
-    if (!is || std::string(name.c_str()).rfind("tessaril:", 0) == 0) continue;
-    q.push_back({is->caption.c_str(), is->type.c_str(), is->source.c_str(), is->directory.c_str()});
-  }
+  d_->QuellenLesen();
+  for (const auto& [name, e] : d_->Eingerichtet) q.push_back({e.Name, e.Art, e.Rechner, e.Ordner});
   std::stable_partition(q.begin(), q.end(), [](const Netzquelle& n) { return n.Name == "CrossWire"; });
   return q;
 }
@@ -404,144 +452,133 @@ std::vector<Netzquelle> Holer::Quellen() {
 ImportErgebnis Holer::QuellenAktualisieren() {
   if (ImportErgebnis e = d_->SystemOrdnerMeiden(); !e) return e;
   if (d_->O.Quellenlisten.empty()) return ImportErgebnis::Fehlschlag("Es ist keine Liste der Quellen bekannt.");
-  Installer& m = d_->M();
-  // Erst ganz laden (in eine eigene Datei), dann lesen; nichts Halbes wird eingerichtet.
-  const std::string datei = PfadVerbinden(d_->Privat, ".quellenliste-" + std::to_string(::getpid()));
-  struct Weg {
-    std::string p;
-    ~Weg() { std::remove(p.c_str()); }
-  } weg{datei};
+  d_->QuellenLesen();
+  // Erst ganz laden (in den Speicher), dann pruefen; nichts Halbes wird eingerichtet.
+  std::string text;
   ImportErgebnis e;
   for (const std::string& adresse : d_->O.Quellenlisten) {
     Netzquelle q;
     std::string fehler;
-    const std::size_t schnitt = adresse.rfind('/');
-    if (!NetzquelleLesen(adresse, q, fehler) || schnitt == std::string::npos || q.Ordner.size() < 2) {
-      e = ImportErgebnis::Fehlschlag(fehler.empty() ? "Die Adresse " + Anf(adresse) + " nennt keine Datei." : fehler);
+    if (!NetzquelleLesen(adresse, q, fehler) || q.Ordner.size() < 2) {
+      e = Daten::Unzulaessig(fehler.empty() ? "Die Adresse " + Anf(adresse) + " nennt keine Datei." : fehler);
       continue;
     }
-    sword::InstallSource is(q.Art.c_str());
-    is.source = q.Rechner.c_str();
-    const std::size_t ordnerEnde = q.Ordner.rfind('/');
-    is.directory = q.Ordner.substr(0, ordnerEnde).c_str();
-    d_->Meldung.Neu();
-    d_->Stand = {};
-    const int r = m.remoteCopy(&is, q.Ordner.substr(ordnerEnde + 1).c_str(), datei.c_str(), false);
-    if (r == 0 && !d_->Meldung.Abgebrochen && !d_->Meldung.Still && !d_->Stand.Fehler) {
+    text.clear();
+    int n = 0;
+    d_->Vorher = d_->Erwartet = 0;
+    const Ladung l = d_->Laden(adresse, &text, {}, kMaxQuellenlisteBytes, n);
+    if (l == Ladung::Ok) {
       e = {};
       break;
     }
-    ImportErgebnis f = d_->Netzfehler("die Liste der öffentlichen Quellen", q);
+    ImportErgebnis f = d_->Netzfehler(l, n, "die Liste der öffentlichen Quellen", q.Adresse(), kMaxQuellenlisteBytes);
     // Nach Stille nicht noch einmal warten: die Meldung kommt in der Stille-Zeit einer Quelle.
-    if (d_->Meldung.Abgebrochen || d_->Stand.Fehler || d_->Meldung.Still || d_->Stand.Still) return f;
+    if (l == Ladung::Abbruch || l == Ladung::Still || l == Ladung::Schreibfehler) return f;
     // Jede versuchte Adresse mit ihrem Grund.
     if (!e.Ok && !e.Fehler.empty()) f.Fehler = e.Fehler + "\n" + f.Fehler;
     e = f;
   }
   if (!e) return e;
 
-  sword::SWConfig liste(datei.c_str());
-  const auto repos = liste.getSections().find("Repos");
-  if (repos == liste.getSections().end())
-    return ImportErgebnis::Fehlschlag("Die Liste der öffentlichen Quellen ist unlesbar (ohne Abschnitt [Repos]).");
-  // Eintraege "Kennung=ARTSource=Name|Rechner|Ordner|..." oder "Kennung=REMOVE";
-  // "Kennung=ARTPackagePreference=Name|Rechner|Ordner" nennt fuer die Quelle gleichen Namens
-  // einen Weg ueber HTTP(S), der genommen wird, weil FTP oft gesperrt ist.
-  auto quelleMitKennung = [&](const std::string& kennung) {
-    return std::find_if(m.sources.begin(), m.sources.end(),
-                        [&](const auto& s) { return s.second && kennung == s.second->uid.c_str(); });
+  std::vector<QuellenEintrag> liste;
+  std::string fehler;
+  if (!QuellenlisteLesen(text, liste, fehler)) return Daten::Unzulaessig(fehler);
+  // Wie der Installer von libsword: gleiche Kennung ersetzt, "REMOVE" entfernt, eigene bleiben;
+  // "...PackagePreference" nennt fuer die Quelle gleichen Namens einen Weg ueber HTTP(S), der
+  // genommen wird, weil FTP oft gesperrt ist.
+  auto& quellen = d_->Eingerichtet;
+  auto mitKennung = [&](const std::string& k) {
+    for (auto it = quellen.begin(); it != quellen.end();)
+      it = it->second.Kennung == k ? quellen.erase(it) : std::next(it);
   };
-  std::vector<std::pair<std::string, std::string>> vorzuege;  // Art, Eintrag
-  for (const auto& [schluessel, wert] : repos->second) {
-    const std::string kennung = schluessel.c_str();
-    const std::string w = wert.c_str();
-    if (w == "REMOVE") {
-      if (auto it = quelleMitKennung(kennung); it != m.sources.end()) {
-        delete it->second;
-        m.sources.erase(it);
-      }
-      continue;
+  std::vector<QuellenEintrag> vorzuege;
+  for (QuellenEintrag& q : liste) {
+    if (q.Art == "REMOVE") {
+      mitKennung(q.Kennung);
+    } else if (q.Vorzug) {
+      if (q.Art == "HTTP" || q.Art == "HTTPS") vorzuege.push_back(q);
+    } else {
+      mitKennung(q.Kennung);
+      quellen[q.Name] = q;
     }
-    const std::size_t gleich = w.find('=');
-    if (gleich == std::string::npos) continue;
-    const std::string art = w.substr(0, gleich), eintrag = w.substr(gleich + 1);
-    auto ohne = [&](const std::string& ende) {
-      const bool passt = art.size() > ende.size() && art.compare(art.size() - ende.size(), ende.size(), ende) == 0;
-      return passt ? art.substr(0, art.size() - ende.size()) : std::string();
-    };
-    if (const std::string typ = ohne("PackagePreference"); typ == "HTTP" || typ == "HTTPS") {
-      vorzuege.emplace_back(typ, eintrag);
-      continue;
-    }
-    const std::string typ = ohne("Source");
-    if (typ != "FTP" && typ != "HTTP" && typ != "HTTPS") continue;  // SFTP kann der Holer nicht
-    auto* neu = new sword::InstallSource(typ.c_str(), eintrag.c_str());
-    neu->uid = kennung.c_str();
-    if (auto it = quelleMitKennung(kennung); it != m.sources.end()) {
-      delete it->second;
-      m.sources.erase(it);
-    }
-    if (auto it = m.sources.find(neu->caption); it != m.sources.end()) delete it->second;
-    m.sources[neu->caption] = neu;
   }
-  for (const auto& [typ, eintrag] : vorzuege) {
-    const sword::InstallSource v(typ.c_str(), eintrag.c_str());
-    const auto it = m.sources.find(v.caption);
-    if (it == m.sources.end() || !it->second) continue;
-    it->second->type = v.type;
-    it->second->source = v.source;
-    it->second->directory = v.directory;
+  for (const QuellenEintrag& v : vorzuege) {
+    const auto it = quellen.find(v.Name);
+    if (it == quellen.end()) continue;
+    it->second.Art = v.Art;
+    it->second.Rechner = v.Rechner;
+    it->second.Ordner = v.Ordner;
   }
-  if (ImportErgebnis g = d_->QuellenSpeichern(); !g) return g;
-  d_->Neu();  // die neue Liste einlesen
-  return {};
+  return d_->QuellenSpeichern();
 }
 
 ImportErgebnis Holer::Aktualisieren(const Netzquelle& quelle) {
   if (ImportErgebnis e = d_->SystemOrdnerMeiden(); !e) return e;
-  sword::InstallSource* is = d_->Quelle(quelle);
-  d_->Meldung.Neu();
-  d_->Stand = {};
-  const int r = d_->M().refreshRemoteSource(is);
-  if (r != 0 || d_->Meldung.Abgebrochen || d_->Meldung.Still) {
-    // Keine halbe Modulliste zuruecklassen.
-    std::error_code f;
-    fs::remove_all(PfadVerbinden(PfadVerbinden(d_->Privat, is->uid.c_str()), "mods.d"), f);
-    is->flush();
-    return d_->Netzfehler("die Modulliste", quelle);
+  std::vector<KonfDatei> konfs;
+  if (ImportErgebnis e = d_->ModullisteLaden(quelle, konfs); !e) return e;
+  // Die gepruefte Liste ersetzt die vorige als Ganzes.
+  const std::string cache = d_->Cache(quelle);
+  const std::string kennung = Kennung(quelle);
+  const std::string pid = std::to_string(::getpid());
+  std::error_code f;
+  fs::create_directories(d_->Privat, f);
+  const fs::path neu = fs::path(d_->Privat) / (".neu-" + pid + "-" + kennung);
+  const fs::path alt = fs::path(d_->Privat) / (".alt-" + pid + "-" + kennung);
+  Wegraeumen wegNeu{neu}, wegAlt{alt};
+  fs::remove_all(neu, f);
+  fs::create_directories(neu / "mods.d", f);
+  auto schreibfehler = [&](const std::string& grund) {
+    return ImportErgebnis{false, "Die Modulliste kann in " + Anf(d_->Sword) + " nicht gespeichert werden: " + grund, true};
+  };
+  if (f) return schreibfehler(SystemFehlertext(f.value()) + ".");
+  for (const KonfDatei& k : konfs) {
+    if (d_->Abgebrochen()) return ImportErgebnis::Fehlschlag("Das Laden wurde abgebrochen.");
+    std::FILE* d = std::fopen((neu / "mods.d" / k.Datei).c_str(), "wbx");
+    if (!d) return schreibfehler(SystemFehlertext(errno) + ".");
+    const bool gut = std::fwrite(k.Text.data(), 1, k.Text.size(), d) == k.Text.size();
+    const int nr = errno;
+    if (std::fclose(d) != 0 || !gut) return schreibfehler(SystemFehlertext(gut ? errno : nr) + ".");
+  }
+  if (fs::exists(cache, f)) fs::rename(cache, alt, f);
+  if (f) return schreibfehler(SystemFehlertext(f.value()) + ".");
+  fs::rename(neu, cache, f);
+  if (f) {
+    // Ein anderer Lauf hat gerade dieselbe Liste abgelegt: seine gilt.
+    if (fs::exists(cache)) return {};
+    std::error_code g;
+    fs::rename(alt, cache, g);
+    return schreibfehler(SystemFehlertext(f.value()) + ".");
   }
   return {};
 }
 
 ImportErgebnis Holer::Auflisten(const Netzquelle& quelle, std::vector<NetzModul>& module) {
   if (ImportErgebnis e = d_->SystemOrdnerMeiden(); !e) return e;
-  sword::InstallSource* is = d_->Quelle(quelle);
-  const std::string cache = PfadVerbinden(d_->Privat, is->uid.c_str());
+  const std::string cache = d_->Cache(quelle);
   if (!OrdnerExistiert(PfadVerbinden(cache, "mods.d")))
     return ImportErgebnis::Fehlschlag("Die Modulliste der Quelle " + Anf(quelle.Adresse()) +
                                       " ist noch nicht geladen (Aktualisieren).");
   // Was schon installiert ist: im Ordner des Anwenders oder des Systems.
   std::set<std::string> installiert;
-  {
-    sword::SWMgr anwender(d_->Sword.c_str(), true, nullptr, false, false);
-    for (auto& [name, m] : anwender.Modules) installiert.insert(Klein(name.c_str()));
-    sword::SWMgr system(d_->O.SystemOrdner.c_str(), true, nullptr, false, false);
-    for (auto& [name, m] : system.Modules) installiert.insert(Klein(name.c_str()));
-  }
+  for (const std::string& o : {d_->Sword, d_->O.SystemOrdner})
+    for (const auto& [datei, k] : KonfsLesen(fs::path(o) / "mods.d")) installiert.insert(Klein(k.Name));
   module.clear();
-  sword::SWMgr* mgr = is->getMgr();
-  for (auto& [name, m] : mgr->Modules) {
+  std::set<std::string> gesehen;
+  for (const auto& [datei, k] : KonfsLesen(fs::path(cache) / "mods.d")) {
+    if (!gesehen.insert(Klein(k.Name)).second) continue;
     NetzModul n;
-    n.Name = name.c_str();
-    n.Sprache = Eintrag(m, "Lang");
-    n.Beschreibung = Eintrag(m, "Description");
-    n.Groesse = Eintrag(m, "InstallSize");
-    n.Lizenz = Eintrag(m, "DistributionLicense");
-    n.Version = Eintrag(m, "Version");
-    n.Art = m->getType() ? m->getType() : "";
-    n.Bibel = n.Art == "Biblical Texts";
-    const char* schluessel = m->getConfigEntry("CipherKey");
-    n.Gesperrt = schluessel && !*schluessel;
+    n.Name = k.Name;
+    n.Sprache = AlsUtf8(k.Wert("Lang"));
+    n.Beschreibung = AlsUtf8(k.Wert("Description"));
+    n.Groesse = k.Wert("InstallSize");
+    if (n.Groesse.empty() || n.Groesse.size() > 15 ||
+        !std::all_of(n.Groesse.begin(), n.Groesse.end(), [](unsigned char c) { return std::isdigit(c); }))
+      n.Groesse.clear();
+    n.Lizenz = AlsUtf8(k.Wert("DistributionLicense"));
+    n.Version = AlsUtf8(k.Wert("Version"));
+    n.Art = ArtDesTreibers(k.Wert("ModDrv"));
+    n.Bibel = BibeltextTreiber(k.Wert("ModDrv"));
+    n.Gesperrt = k.Hat("CipherKey") && k.Wert("CipherKey").empty();
     n.Installiert = installiert.count(Klein(n.Name)) > 0;
     module.push_back(std::move(n));
   }
@@ -568,87 +605,139 @@ ImportErgebnis Holer::Installieren(const Netzquelle& quelle, const std::string& 
   name = m.Name;
   if (ImportErgebnis e = d_->SystemOrdnerMeiden(); !e) return e;
 
+  // Die Moduldatei aus der geprueften Liste; ihr Datenordner ist allein der eigene.
+  std::string konfDatei;
+  ModulKonf konf;
+  for (auto& [datei, k] : KonfsLesen(fs::path(d_->Cache(quelle)) / "mods.d"))
+    if (Klein(k.Name) == Klein(m.Name)) {
+      konfDatei = datei;
+      konf = std::move(k);
+      break;
+    }
+  const std::string eigen = EigenerDatenordner(konf);
+  const std::vector<std::string> pfade = konf.Werte("DataPath");
+  auto unzulaessig = [&](const std::string& was) {
+    return Daten::Unzulaessig("Das Modul " + Anf(m.Name) + " " + was + "; es wurde nichts installiert.");
+  };
+  if (konf.Hat("AbsoluteDataPath"))
+    return unzulaessig("nennt einen absoluten Datenordner " + Anf(konf.Wert("AbsoluteDataPath").substr(0, 200)));
+  if (pfade.size() != 1 || DatenpfadNormalisiert(pfade[0]) != eigen || eigen.empty()) {
+    // Genannt wird der erste Eintrag, der nicht der eigene Ordner ist.
+    std::string falsch = pfade.empty() ? std::string() : pfade.back();
+    for (const std::string& p : pfade)
+      if (DatenpfadNormalisiert(p) != eigen || eigen.empty()) {
+        falsch = p;
+        break;
+      }
+    return unzulaessig("nennt den unzulässigen Datenordner " + Anf(falsch.substr(0, 200)) +
+                       (eigen.empty() ? std::string() : " (erlaubt ist nur " + Anf("./" + eigen + "/") + ")"));
+  }
+  // Kein anderes installiertes Modul darf denselben Ordner haben.
+  for (const auto& [datei, k] : KonfsLesen(fs::path(d_->Sword) / "mods.d")) {
+    if (Klein(k.Name) == Klein(m.Name)) continue;
+    for (const std::string& p : k.Werte("DataPath"))
+      if (Klein(DatenpfadNormalisiert(p)) == Klein(eigen))
+        return unzulaessig("nennt den Datenordner " + Anf("./" + eigen + "/") +
+                           ", der schon dem installierten Modul " + Anf(k.Name) + " gehört");
+  }
+  // Die Dateien: die in "File=" genannten (nur im eigenen Ordner) oder die Liste des Ordners.
+  std::vector<std::string> dateien;
+  for (const std::string& datei : konf.Werte("File")) {
+    const std::string n = DatenpfadNormalisiert(datei);
+    const std::size_t schnitt = n.rfind('/');
+    if (schnitt == std::string::npos || n.substr(0, schnitt) != eigen || !DateinameGueltig(n.substr(schnitt + 1)))
+      return unzulaessig("nennt die unzulässige Datei " + Anf(datei.substr(0, 200)));
+    dateien.push_back(n.substr(schnitt + 1));
+  }
+  const std::uint64_t angekuendigt = m.Groesse.empty() ? 0 : std::strtoull(m.Groesse.c_str(), nullptr, 10);
+  const std::uint64_t grenze =
+      angekuendigt ? std::min<std::uint64_t>(kMaxModulBytes, angekuendigt + angekuendigt / 4 + (256u << 10)) : kMaxModulBytes;
+
   std::error_code f;
-  fs::create_directories(PfadVerbinden(d_->Sword, "mods.d"), f);
-  if (f || !OrdnerExistiert(PfadVerbinden(d_->Sword, "mods.d")))
+  fs::create_directories(d_->Sword, f);
+  if (f || !OrdnerExistiert(d_->Sword))
     return {false, "Der SWORD-Ordner " + Anf(d_->Sword) + " kann nicht angelegt werden" +
                        (f ? ": " + SystemFehlertext(f.value()) + "." : std::string(".")), true};
   AlteZwischenordnerEntfernen(d_->Sword);
   struct statvfs platz{};
-  if (!m.Groesse.empty() && ::statvfs(d_->Sword.c_str(), &platz) == 0) {
+  if (angekuendigt && ::statvfs(d_->Sword.c_str(), &platz) == 0) {
     const unsigned long long frei = static_cast<unsigned long long>(platz.f_bavail) * platz.f_frsize;
-    const unsigned long long noetig = std::strtoull(m.Groesse.c_str(), nullptr, 10);
-    if (noetig > frei)
+    if (angekuendigt > frei)
       return {false, "Auf dem Datenträger von " + Anf(d_->Sword) + " ist nicht genug Platz für das Modul " +
-                         Anf(m.Name) + " (" + std::to_string(noetig / 1024 + 1) + " KB nötig, " +
+                         Anf(m.Name) + " (" + std::to_string(angekuendigt / 1024 + 1) + " KB nötig, " +
                          std::to_string(frei / 1024) + " KB frei).", true};
   }
 
-  // Erst in einen eigenen Ordner laden; nur ein vollstaendiges Modul kommt nach ~/.sword.
+  // Erst in einen eigenen Ordner laden und pruefen; nur ein vollstaendiges Modul kommt nach ~/.sword.
   std::string vorlage = PfadVerbinden(d_->Sword, ".tessaril-holen-" + std::to_string(::getpid()) + "-XXXXXX");
   if (!::mkdtemp(vorlage.data()))
     return {false, "In den SWORD-Ordner " + Anf(d_->Sword) + " kann nicht geschrieben werden: " +
                        SystemFehlertext(errno) + ".", true};
   const fs::path zwischen = vorlage;
-  struct Aufraeumen {
-    fs::path p;
-    ~Aufraeumen() {
-      std::error_code g;
-      fs::remove_all(p, g);
-    }
-  } aufraeumen{zwischen};
+  Wegraeumen aufraeumen{zwischen};
   fs::create_directories(zwischen / "mods.d", f);
+  if (!f) fs::create_directories(zwischen / eigen, f);
+  if (f)
+    return {false, "In den SWORD-Ordner " + Anf(d_->Sword) + " kann nicht geschrieben werden: " +
+                       SystemFehlertext(f.value()) + ".", true};
 
-  sword::InstallSource* is = d_->Quelle(quelle);
-  d_->Meldung.Neu();
-  d_->Stand = {};
-  int r;
-  {
-    sword::SWMgr ziel(zwischen.c_str(), true, nullptr, false, false);
-    r = d_->M().installModule(&ziel, nullptr, m.Name.c_str(), is);
+  const std::string basis = Verbinden(quelle.Adresse(), eigen);
+  const std::string was = "das Modul " + Anf(m.Name);
+  int fehler = 0;
+  if (dateien.empty()) {
+    std::string liste;
+    d_->Vorher = d_->Erwartet = 0;
+    const Ladung l = d_->Laden(basis + "/", &liste, {}, kMaxListeBytes, fehler, quelle.Art == "FTP");
+    if (l != Ladung::Ok) return d_->Netzfehler(l, fehler, was, quelle.Adresse(), kMaxListeBytes);
+    std::set<std::string> namen;
+    for (const std::string& n : ListenNamen(liste, quelle.Art != "FTP"))
+      if (DateinameGueltig(n)) namen.insert(n);  // Eltern-, Sortier- und Ordnerverweise nicht
+    dateien.assign(namen.begin(), namen.end());
+    if (dateien.empty()) return unzulaessig("hat auf der Quelle keine Dateien");
   }
-  if (r != 0 || d_->Meldung.Abgebrochen || d_->Meldung.Still)
-    return d_->Netzfehler("das Modul " + Anf(m.Name), quelle);
-
-  // Die Moduldatei nennt den Datenordner; er und die Moduldatei ziehen um.
-  std::vector<fs::path> konfs;
-  for (const auto& e : fs::directory_iterator(zwischen / "mods.d", f))
-    if (e.is_regular_file()) konfs.push_back(e.path());
-  if (konfs.empty())
-    return ImportErgebnis::Fehlschlag("Das Modul " + Anf(m.Name) + " wurde nicht vollständig geladen.");
-  std::string datenpfad;
-  {
-    sword::SWConfig konf(konfs.front().c_str());
-    for (const auto& [abschnitt, eintraege] : konf.getSections()) {
-      const auto e = eintraege.find("DataPath");
-      if (e != eintraege.end()) datenpfad = e->second.c_str();
+  if (dateien.size() > kMaxModuldateienJeModul) return unzulaessig("hat zu viele Dateien");
+  std::uint64_t summe = 0;
+  d_->Erwartet = angekuendigt;
+  for (const std::string& n : dateien) {
+    d_->Vorher = summe;
+    const fs::path ziel = zwischen / eigen / n;
+    const Ladung l = d_->Laden(Verbinden(basis, n), nullptr, ziel.string(), grenze - summe, fehler);
+    if (l != Ladung::Ok) {
+      if (l == Ladung::Schreibfehler)
+        return d_->Netzfehler(l, fehler, was, quelle.Adresse());
+      return d_->Netzfehler(l, fehler, was, quelle.Adresse(), grenze);
     }
+    std::uint64_t g = 0;
+    DateiGroesse(ziel.string(), g);
+    summe += g;
   }
-  fs::path rel = fs::path(datenpfad).lexically_normal();
-  if (!rel.empty() && rel.begin()->string() == ".") rel = rel.lexically_relative(".");
-  if (!rel.filename().empty() && !fs::is_directory(zwischen / rel, f)) rel = rel.parent_path();
-  while (!rel.empty() && rel.filename().empty()) rel = rel.parent_path();
-  if (rel.empty() || rel.is_absolute() || *rel.begin() == ".." || !fs::is_directory(zwischen / rel, f))
-    return ImportErgebnis::Fehlschlag("Das Modul " + Anf(m.Name) + " nennt keinen gültigen Datenordner (" +
-                                      datenpfad + ").");
+  if (DateiErgebnis e = DateiSchreiben((zwischen / "mods.d" / konfDatei).string(), KonfText(konf)); !e)
+    return {false, e.Fehler, true};
+  if (ImportErgebnis e = ModulPruefen(zwischen.string(), konf, eigen, d_->O.Abbruch); !e) return e;
+  if (d_->Abgebrochen()) return ImportErgebnis::Fehlschlag("Das Laden wurde abgebrochen.");
 
-  const fs::path daten = fs::path(d_->Sword) / rel;
+  // Alles geprueft: mit Umbenennen an seinen Platz; ein altes Modul gleichen Namens als Ganzes ersetzt.
+  const fs::path daten = fs::path(d_->Sword) / eigen;
   const fs::path alt = zwischen / ".alt";
   fs::create_directories(daten.parent_path(), f);
-  if (fs::exists(daten, f)) fs::rename(daten, alt, f);
-  if (!f) fs::rename(zwischen / rel, daten, f);
+  if (!f) fs::create_directories(fs::path(d_->Sword) / "mods.d", f);
+  if (!f && fs::symlink_status(daten).type() != fs::file_type::not_found) fs::rename(daten, alt, f);
+  if (!f) fs::rename(zwischen / eigen, daten, f);
+  if (!f) fs::rename(zwischen / "mods.d" / konfDatei, fs::path(d_->Sword) / "mods.d" / konfDatei, f);
   if (f) {
     std::error_code g;
-    if (fs::exists(alt, g)) fs::rename(alt, daten, g);
+    if (fs::exists(zwischen / eigen, g) || !fs::exists(daten, g)) {
+      // Der neue Ordner kam nicht an seinen Platz: der alte zurueck.
+    } else {
+      fs::rename(daten, zwischen / eigen, g);
+    }
+    if (fs::symlink_status(alt, g).type() != fs::file_type::not_found) fs::rename(alt, daten, g);
     return {false, "Das Modul " + Anf(m.Name) + " kann nicht nach " + Anf(d_->Sword) +
                        " gelegt werden: " + SystemFehlertext(f.value()) + ".", true};
   }
-  for (const fs::path& k : konfs) {
-    fs::rename(k, fs::path(d_->Sword) / "mods.d" / k.filename(), f);
-    if (f)
-      return {false, "Die Moduldatei von " + Anf(m.Name) + " kann nicht nach " + Anf(d_->Sword) +
-                         " gelegt werden: " + SystemFehlertext(f.value()) + ".", true};
-  }
+  // Eine andere Moduldatei desselben Moduls (anderer Dateiname) gehoert zum ersetzten.
+  for (const auto& [datei, k] : KonfsLesen(fs::path(d_->Sword) / "mods.d"))
+    if (datei != konfDatei && Klein(k.Name) == Klein(m.Name)) fs::remove(fs::path(d_->Sword) / "mods.d" / datei, f);
   if (d_->O.Fortschritt) d_->O.Fortschritt(100);
   return {};
 }

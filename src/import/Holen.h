@@ -1,6 +1,7 @@
 // Bibeln aus dem Netz holen: Quellen der SWORD-Module, ihre Bibelmodule auflisten und eines in
-// den SWORD-Ordner des Anwenders (~/.sword) installieren, mit dem Installer von libsword. Laeuft
-// nur im Prozess des Importers (tessaril-vorbereiten), der libsword bindet.
+// den SWORD-Ordner des Anwenders (~/.sword) installieren. Alles, was eine Quelle sendet, gilt als
+// fremd: geladen wird in den Speicher oder einen Zwischenordner, geprueft, dann erst
+// uebernommen. Laeuft nur im Prozess des Importers (tessaril-vorbereiten), der libsword bindet.
 #pragma once
 
 #include <atomic>
@@ -35,8 +36,7 @@ struct NetzModul {
   bool Installiert = false;  // schon im SWORD-Ordner des Anwenders oder des Systems
 };
 
-// Die Liste der oeffentlichen Quellen: ueber HTTPS, sonst ueber FTP (dort laedt sie der
-// Installer von libsword selbst).
+// Die Liste der oeffentlichen Quellen: ueber HTTPS, sonst ueber FTP.
 inline constexpr const char* kQuellenlisteHttps = "https://crosswire.org/ftpmirror/pub/sword/masterRepoList.conf";
 inline constexpr const char* kQuellenlisteFtp = "ftp://ftp.crosswire.org/pub/sword/masterRepoList.conf";
 
@@ -54,8 +54,8 @@ struct HolOptionen {
   std::vector<std::string> Quellenlisten = {kQuellenlisteHttps, kQuellenlisteFtp};
 };
 
-// Die Quellen, wenn keine eingerichtet ist: die Liste der oeffentlichen Quellen, die der
-// Installer von libsword selbst laedt (QuellenAktualisieren).
+// Die Quellen stehen in ~/.sword/InstallMgr/InstallMgr.conf (wie bei anderen SWORD-Programmen);
+// ist keine eingerichtet, laedt QuellenAktualisieren die Liste der oeffentlichen Quellen.
 class Holer {
  public:
   explicit Holer(HolOptionen optionen);
@@ -67,17 +67,20 @@ class Holer {
   // Bibeln), sonst nach Namen; leer, wenn keine eingerichtet ist.
   std::vector<Netzquelle> Quellen();
   // Laedt die Liste der oeffentlichen Quellen (Abschnitt [Repos]) und fuehrt sie mit den
-  // eingerichteten zusammen wie der Installer von libsword: gleiche Kennung ersetzt, "REMOVE"
-  // entfernt, eigene Quellen bleiben. Die Liste wird erst ganz geladen, dann eingerichtet.
+  // eingerichteten zusammen: gleiche Kennung ersetzt, "REMOVE" entfernt, eigene Quellen bleiben.
+  // Die Liste wird erst ganz geladen und geprueft, dann eingerichtet; ein unzulaessiger Eintrag
+  // verwirft sie.
   ImportErgebnis QuellenAktualisieren();
-  // Laedt die Modulliste einer Quelle neu.
+  // Laedt die Modulliste einer Quelle neu (mods.d.tar.gz, sonst die Liste des Ordners mods.d),
+  // prueft jeden Namen und ersetzt die vorige als Ganzes.
   ImportErgebnis Aktualisieren(const Netzquelle& quelle);
   // Die Module der zuletzt geladenen Modulliste der Quelle; Fehler, wenn noch keine geladen ist.
   ImportErgebnis Auflisten(const Netzquelle& quelle, std::vector<NetzModul>& module);
   // Installiert ein Bibelmodul (Name wie in der Liste, Gross-/Kleinschreibung egal) nach
-  // ~/.sword; name erhaelt den Namen des Moduls. Erst ein vollstaendig geladenes Modul kommt
-  // dorthin; Abbruch und Fehler lassen nichts zurueck. Ein schon installiertes Modul wird durch
-  // das geladene ersetzt.
+  // ~/.sword; name erhaelt den Namen des Moduls. Sein Datenordner muss sein eigener sein
+  // (./modules/texts/<treiber>/<name>/). Erst ein vollstaendig geladenes und gepruftes Modul
+  // kommt dorthin; Abbruch und Fehler lassen nichts zurueck. Ein schon installiertes Modul
+  // gleichen Namens wird als Ganzes ersetzt.
   ImportErgebnis Installieren(const Netzquelle& quelle, const std::string& modul, std::string& name);
 
   // Der SWORD-Ordner des Anwenders.

@@ -50,6 +50,17 @@ std::string Netzlager::Adresse(const std::string& pfad) const {
   return "http://127.0.0.1:" + std::to_string(port_) + pfad;
 }
 
+void Netzlager::Antwort(const std::string& pfad, std::string roh) {
+  std::lock_guard<std::mutex> l(m_);
+  if (roh.empty()) antworten_.erase(pfad);
+  else antworten_[pfad] = std::move(roh);
+}
+
+void Netzlager::Riesig(const std::string& pfad, long long bytes) {
+  std::lock_guard<std::mutex> l(m_);
+  riesig_[pfad] = bytes;
+}
+
 int Netzlager::FreierPort() {
   int port = 0;
   const int s = LoopbackBinden(port);
@@ -95,6 +106,24 @@ void Netzlager::Bedienen(int v) {
   zeile >> methode >> ziel;
   ziel = Dekodiert(ziel.substr(0, ziel.find('?')));
   const bool kopf = methode == "HEAD";
+  {
+    std::unique_lock<std::mutex> l(m_);
+    if (const auto a = antworten_.find(ziel); a != antworten_.end()) {
+      const std::string roh = a->second;
+      l.unlock();
+      AllesSenden(v, roh);
+      return;
+    }
+    if (const auto r = riesig_.find(ziel); r != riesig_.end()) {
+      const long long n = r->second;
+      l.unlock();
+      AllesSenden(v, "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(n) + "\r\nConnection: close\r\n\r\n");
+      const std::string block(1 << 16, 'x');
+      for (long long gesendet = 0; gesendet < n && !ende_; gesendet += static_cast<long long>(block.size()))
+        if (!AllesSenden(v, block.data(), static_cast<std::size_t>(std::min<long long>(n - gesendet, 1 << 16)))) return;
+      return;
+    }
+  }
   if (ziel.find("..") != std::string::npos) ziel = "/";
   const fs::path pfad = fs::path(wurzel_) / ziel.substr(1);
   std::error_code f;
@@ -119,6 +148,13 @@ void Netzlager::Bedienen(int v) {
   AllesSenden(v, "HTTP/1.1 200 OK\r\nContent-Type: " + typ + "\r\nContent-Length: " +
                 std::to_string(koerper.size()) + "\r\nConnection: close\r\n\r\n");
   if (kopf) return;
+  if (const int ms = tropfen_; ms > 0 && !kopf) {
+    for (std::size_t i = 0; i < koerper.size() && !ende_; ++i) {
+      if (!AllesSenden(v, koerper.data() + i, 1)) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+    return;
+  }
   const long grenze = anhalten_;
   if (grenze > 0 && static_cast<long>(koerper.size()) > grenze) {
     AllesSenden(v, koerper.data(), static_cast<std::size_t>(grenze));

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -25,6 +27,13 @@ class Netzlager {
   // Antwortet gar nicht mehr: nimmt Verbindungen an und schweigt.
   void Schweigen(bool an) { schweigen_ = an; }
   int Anfragen() const { return anfragen_; }
+  // Fuer diesen Pfad (z. B. "/mods.d/") genau diese Antwort, Kopf und Koerper, statt der Datei;
+  // leer: wieder die Datei.
+  void Antwort(const std::string& pfad, std::string roh);
+  // Fuer diesen Pfad ein Kopf mit der Laenge bytes und ebenso viele Bytes (bis der Anrufer aufgibt).
+  void Riesig(const std::string& pfad, long long bytes);
+  // Jede Datei tropft: ein Byte je so viele Millisekunden; 0 = aus.
+  void Tropfen(int ms) { tropfen_ = ms; }
 
   // Ein Port auf 127.0.0.1, an dem niemand lauscht (gebunden und wieder freigegeben).
   static int FreierPort();
@@ -40,5 +49,9 @@ class Netzlager {
   std::atomic<long> anhalten_{0};
   std::atomic<bool> schweigen_{false};
   std::atomic<int> anfragen_{0};
+  std::atomic<int> tropfen_{0};
+  std::mutex m_;
+  std::map<std::string, std::string> antworten_;
+  std::map<std::string, long long> riesig_;
   std::thread faden_;
 };
