@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -451,4 +452,26 @@ TEST_F(HolenFeind, TropfenAbbruchUndLeereQuelle) {
   const Lauf leer = Cli(home(), "holen --quelle '' --liste");
   EXPECT_EQ(leer.Status, 2);
   EXPECT_THAT(leer.Ausgabe, HasSubstr("Fehler: Zur Option --quelle fehlt der Wert."));
+}
+
+// Eine wirklich volle Platte: HOME auf einem kleinen tmpfs (nur als root, sonst uebersprungen).
+// Das Modul passt nicht hinein; ~/.sword bleibt, wie es war, Exit-Status 2 (F8).
+TEST_F(HolenFeind, VollePlatte) {
+  const std::string klein = tmp / "klein";
+  fs::create_directories(klein);
+  const std::string einhaengen = "mount -t tmpfs -o size=160k tmpfs '" + klein + "' 2>/dev/null";
+  if (::geteuid() != 0 || std::system(einhaengen.c_str()) != 0) GTEST_SKIP() << "tmpfs kann nicht eingehängt werden";
+  struct Aushaengen {
+    std::string p;
+    ~Aushaengen() { std::system(("umount '" + p + "'").c_str()); }
+  } aus{klein};
+  const Lauf liste = Cli(klein, "holen " + q() + " --liste");
+  ASSERT_EQ(liste.Status, 0) << liste.Ausgabe;
+  const auto vorher = Bestand({klein});
+  const Lauf l = Cli(klein, "holen " + q() + " --modul Testbibel '" + (tmp / "ziel") + "'");
+  EXPECT_EQ(l.Status, 2) << l.Ausgabe;
+  EXPECT_THAT(l.Ausgabe, HasSubstr("nicht gespeichert werden: "));
+  EXPECT_EQ(l.Ausgabe.find("Fehler:"), l.Ausgabe.rfind("Fehler:")) << l.Ausgabe;
+  EXPECT_EQ(Bestand({klein}), vorher);
+  EXPECT_FALSE(fs::exists(tmp / "ziel"));
 }

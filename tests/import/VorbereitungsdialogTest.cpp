@@ -342,6 +342,42 @@ TEST(BibVorbereiten, AusDemNetz) {
 }
 
 
+// Eine Quelle, deren Modul einen fremden Datenordner nennt: der Dialog zeigt denselben deutschen
+// Grund wie die Kommandozeile, und ~/Documents bleibt unberuehrt.
+TEST(BibVorbereiten, AusDemNetzAbgelehnt) {
+#ifndef TESSARIL_OSIS2MOD
+  GTEST_SKIP() << "osis2mod nicht gefunden";
+#else
+  Dialoglauf t;
+  TBibVorbereiten& d = t.dialog;
+  const std::string lagerOrdner = t.tmp / "lager";
+  ASSERT_EQ(SwordLagerAnlegen(lagerOrdner, TESSARIL_OSIS2MOD), "");
+  QuelldateiSchreiben(lagerOrdner + "/mods.d/testbibel.conf",
+                      "[Testbibel]\nDataPath=../../../Documents/\nModDrv=RawText\nLang=de\nDescription=Testbibel\n");
+  ASSERT_EQ(std::system(("cd '" + lagerOrdner + "' && tar czf mods.d.tar.gz mods.d").c_str()), 0);
+  Netzlager lager(lagerOrdner);
+  const std::string home = t.tmp / "home";
+  QuelldateiSchreiben(home + "/Documents/brief.txt", "Lieber Freund\n");
+  QuelldateiSchreiben(home + "/.sword/InstallMgr/InstallMgr.conf",
+                      "[Sources]\nHTTPSource=Testlager|127.0.0.1:" + std::to_string(lager.Port()) + "|/|||testlager\n");
+  Umgebung homeSetzen("HOME", home);
+  t.dialoge.Antworten = {true};
+  d.QuelleNetz->setChecked(true);
+  ASSERT_TRUE(Warten(d));
+  ASSERT_GE(d.NetzModule->topLevelItemCount(), 1);
+  QTreeWidgetItem* deutsch = d.NetzModule->topLevelItem(0);
+  ASSERT_EQ(deutsch->childCount(), 2);
+  d.NetzModule->setCurrentItem(deutsch->child(1));
+  t.dialoge.Leeren();
+  Klick(d, "StartBtn");
+  ASSERT_TRUE(Warten(d));
+  EXPECT_THAT(t.dialoge.LetzterText(), HasSubstr("nennt den unzulässigen Datenordner „../../../Documents/“"));
+  EXPECT_EQ(Lesen(home + "/Documents/brief.txt"), "Lieber Freund\n");
+  EXPECT_FALSE(fs::exists(home + "/.sword/mods.d/testbibel.conf"));
+  EXPECT_FALSE(fs::exists(t.tmp / "arbeit/Testbibel"));
+#endif
+}
+
 // Ohne eingerichtete Quelle kommt die Liste der oeffentlichen Quellen (hier von 127.0.0.1);
 // "Aktualisieren" laedt sie neu. Eine eingetippte Adresse, die antwortet, wird gemerkt und steht
 // beim naechsten Mal in der Auswahl (ueber die Einstellungen des Hauptfensters).
