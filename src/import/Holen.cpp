@@ -75,16 +75,18 @@ std::string Verbinden(std::string basis, const std::string& name) {
   return basis + "/" + name;
 }
 
-// Reste eines Ladens, dessen Prozess nicht mehr lebt (hart beendet), werden entfernt.
-void AlteZwischenordnerEntfernen(const std::string& ordner) {
+// Reste eines Ladens, dessen Prozess nicht mehr lebt (hart beendet), werden entfernt: Ordner
+// "<vorn><pid>-..." in ordner.
+void AlteZwischenordnerEntfernen(const std::string& ordner, const std::vector<std::string>& vorne) {
   std::error_code f;
   for (const auto& e : fs::directory_iterator(ordner, f)) {
     const std::string n = e.path().filename().string();
-    static const std::string kVorn = ".tessaril-holen-";
-    if (n.rfind(kVorn, 0) != 0) continue;
-    const pid_t pid = static_cast<pid_t>(std::atol(n.c_str() + kVorn.size()));
-    if (pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM)) continue;
-    fs::remove_all(e.path(), f);
+    for (const std::string& vorn : vorne) {
+      if (n.rfind(vorn, 0) != 0) continue;
+      const pid_t pid = static_cast<pid_t>(std::atol(n.c_str() + vorn.size()));
+      if (pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM)) continue;
+      fs::remove_all(e.path(), f);
+    }
   }
 }
 
@@ -522,6 +524,7 @@ ImportErgebnis Holer::Aktualisieren(const Netzquelle& quelle) {
   const std::string pid = std::to_string(::getpid());
   std::error_code f;
   fs::create_directories(d_->Privat, f);
+  AlteZwischenordnerEntfernen(d_->Privat, {".neu-", ".alt-"});
   const fs::path neu = fs::path(d_->Privat) / (".neu-" + pid + "-" + kennung);
   const fs::path alt = fs::path(d_->Privat) / (".alt-" + pid + "-" + kennung);
   Wegraeumen wegNeu{neu}, wegAlt{alt};
@@ -658,7 +661,7 @@ ImportErgebnis Holer::Installieren(const Netzquelle& quelle, const std::string& 
   if (f || !OrdnerExistiert(d_->Sword))
     return {false, "Der SWORD-Ordner " + Anf(d_->Sword) + " kann nicht angelegt werden" +
                        (f ? ": " + SystemFehlertext(f.value()) + "." : std::string(".")), true};
-  AlteZwischenordnerEntfernen(d_->Sword);
+  AlteZwischenordnerEntfernen(d_->Sword, {".tessaril-holen-"});
   struct statvfs platz{};
   if (angekuendigt && ::statvfs(d_->Sword.c_str(), &platz) == 0) {
     const unsigned long long frei = static_cast<unsigned long long>(platz.f_bavail) * platz.f_frsize;
