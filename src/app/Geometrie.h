@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Einstellungen;
 
@@ -61,3 +62,17 @@ Geometrie Einpassen(Geometrie g, int32_t bildschirmHoehe, int32_t bildschirmBrei
 // Nebenfenster stehen gegeneinander versetzt.
 Geometrie ErsteLage(FensterArt art, const Geometrie& haupt, int32_t listeLinks, int32_t listeRechts,
                     int32_t bildschirmHoehe, int32_t bildschirmBreite, Fensterrand rand);
+
+struct Rechteck {
+  int32_t Links = 0, Oben = 0, Breite = 0, Hoehe = 0;
+};
+
+// Lage eines Fensters bei seinem ersten Start, wo der Bildschirm Platz hat: es verdeckt nie eines
+// der Rechtecke in nie (die Ergebnisliste, das Fenster, aus dem es geoeffnet wurde) und moeglichst
+// wenig von denen in lieber (die anderen offenen Fenster zuerst, dann das Hauptfenster, dessen
+// Wortlistenspalten es auf kleinem Bildschirm verdecken darf). Es nimmt die gewuenschte Groesse
+// oder, wo sonst nichts frei ist, eine kleinere bis zu einer Mindestgroesse. Findet sich keine
+// Lage ohne die Rechtecke in nie, die alte Regel (ErsteLage).
+Geometrie FreieLage(FensterArt art, const Geometrie& haupt, const std::vector<Rechteck>& nie,
+                    const std::vector<Rechteck>& andere, int32_t bildschirmHoehe, int32_t bildschirmBreite,
+                    Fensterrand rand);

@@ -5,6 +5,7 @@
 #include "app/Konkor.h"
 #include "app/Listenfeld.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
@@ -70,8 +71,17 @@ void Nebenfenster::GeometrieAktivierung() {
     const QRect haupt = k->geometry();
     const QRect liste(k->SuchErgeb->mapTo(k, QPoint(0, 0)) + haupt.topLeft(), k->SuchErgeb->size());
     const Geometrie h{haupt.y(), haupt.x(), haupt.height(), haupt.width()};
-    z.Geometrien[art_] = ErsteLage(art_, h, std::max(liste.left(), haupt.left()),
-                                   std::min({liste.right() + 1, haupt.right() + 1, breite}), hoehe, breite, z.Rand);
+    auto rechteck = [](const QRect& r) { return Rechteck{r.x(), r.y(), r.width(), r.height()}; };
+    // Nie verdeckt: die Ergebnisliste und das Fenster, aus dem dieses kommt (die Druckseiten
+    // kommen aus der Statistik); moeglichst nicht: die anderen offenen Fenster.
+    std::vector<Rechteck> nie{rechteck(liste.intersected(haupt))}, andere;
+    const QString herkunft = art_ == FensterArt::DrBild ? QStringLiteral("BuStatForm") : QString();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w == this || w == k || !w->isVisible() || !w->isWindow() || w->isMinimized()) continue;
+      if (w->windowType() != Qt::Window) continue;  // Dialoge, Menues, Hinweise
+      (!herkunft.isEmpty() && w->objectName() == herkunft ? nie : andere).push_back(rechteck(w->geometry()));
+    }
+    z.Geometrien[art_] = FreieLage(art_, h, nie, andere, hoehe, breite, z.Rand);
   }
   Geometrie g = Einpassen(z.Geometrien[art_], hoehe, breite, z.Rand);
   GeometrieAnwenden(g);

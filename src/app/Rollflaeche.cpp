@@ -1,5 +1,6 @@
 #include "app/Rollflaeche.h"
 
+#include <QRect>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -22,4 +23,17 @@ QWidget* Rollflaeche(QWidget* fenster, QSize entwurf) {
   innen->setMinimumSize(entwurf);
   rolle->setWidget(innen);
   return innen;
+}
+
+void InRollflaecheSichtbar(QWidget* w, const QRect& bereich) {
+  for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget()) {
+    auto* rolle = qobject_cast<QScrollArea*>(p);
+    if (!rolle || !rolle->widget() || !rolle->widget()->isAncestorOf(w)) continue;
+    const QPoint oben = w->mapTo(rolle->widget(), bereich.topLeft());
+    const QPoint unten = w->mapTo(rolle->widget(), bereich.bottomLeft());
+    // Erst das Ende, dann der Anfang: ist das Rechteck hoeher als der Bereich, bleibt sein Anfang zu sehen.
+    rolle->ensureVisible(unten.x(), unten.y(), 0, 8);
+    rolle->ensureVisible(oben.x(), oben.y(), 0, 8);
+    return;
+  }
 }

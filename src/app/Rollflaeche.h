@@ -4,6 +4,7 @@
 
 #include <QSize>
 
+class QRect;
 class QScrollArea;
 class QWidget;
 
@@ -14,3 +15,7 @@ QScrollArea* RollbereichAnlegen(QWidget* fenster, const char* name);
 // Rollbereich "Rollflaeche" mit einer Innenflaeche, die mindestens so gross ist wie entwurf und
 // in groesseren Fenstern mitwaechst; die Steuerelemente werden in die Innenflaeche gelegt.
 QWidget* Rollflaeche(QWidget* fenster, QSize entwurf);
+
+// Rollt den Rollbereich, in dem w liegt, so dass das Rechteck bereich (in Koordinaten von w)
+// sichtbar ist; ohne Rollbereich nichts.
+void InRollflaecheSichtbar(QWidget* w, const QRect& bereich);

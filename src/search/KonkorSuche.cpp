@@ -7,6 +7,7 @@
 #include "app/Dialoge.h"
 #include "app/Fenster.h"
 #include "app/Listenfeld.h"
+#include "app/Rollflaeche.h"
 #include "chapter/Bibelkapitel.h"
 #include "search/Ergebnisliste.h"
 #include "search/Export.h"
@@ -194,6 +195,9 @@ void TKonkordanz::BibelstellenSchreiben() {
 }
 
 void TKonkordanz::SuchErgebSelectionChange() {
+  // Auch Zeile fuer Zeile: die gewaehlte Zeile bleibt auf dem Bildschirm.
+  if (const int zeile = SuchErgeb->ItemIndex(); zeile >= 0)
+    InRollflaecheSichtbar(SuchErgeb->viewport(), SuchErgeb->visualRect(SuchErgeb->model()->index(zeile, 0)));
   const Sprungziel ziel = ErgebnisSprungziel(SuchErgeb->Eintraege(), SuchErgeb->ItemIndex(), Z().Fundliste);
   if (!ziel.Gefunden) {
     Dlg().Zeige(ziel.Meldung);
@@ -219,6 +223,10 @@ bool TKonkordanz::SuchErgebKeyDown(int taste, Qt::KeyboardModifiers umschalter) 
   SuchErgeb->scrollTo(SuchErgeb->model()->index(ende, 0));
   SuchErgeb->SetzeItemIndex(ziel);
   SuchErgeb->scrollTo(SuchErgeb->model()->index(ziel, 0));
+  // Ist das Fenster hoeher als der Bildschirm, rollt auch die Flaeche, bis der Fund zu sehen ist.
+  const QRect erste = SuchErgeb->visualRect(SuchErgeb->model()->index(ziel, 0));
+  const QRect letzte = SuchErgeb->visualRect(SuchErgeb->model()->index(ende, 0));
+  InRollflaecheSichtbar(SuchErgeb->viewport(), erste.united(letzte));
   return true;
 }
 

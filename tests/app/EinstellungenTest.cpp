@@ -218,3 +218,52 @@ TEST(Bibeldaten, StelleUndVers) {
     EXPECT_EQ(BibelVers(zeile), vers) << zeile;
   }
 }
+
+// Erster Start mit freiem Platz: nie ueber der Ergebnisliste oder dem Herkunftsfenster, innerhalb
+// des Bildschirms, andere offene Fenster frei, wo Platz ist, sonst versetzt und nicht kleiner.
+TEST(Geometrie, FreieLageNimmtFreienPlatz) {
+  const Fensterrand rand{50, 50};
+  auto r = [](const Geometrie& g) { return Rechteck{g.Left, g.Top, g.Width, g.Height}; };
+  auto ueber = [](const Rechteck& a, const Rechteck& b) {
+    return a.Links < b.Links + b.Breite && b.Links < a.Links + a.Breite && a.Oben < b.Oben + b.Hoehe &&
+           b.Oben < a.Oben + a.Hoehe;
+  };
+  struct Bildschirm {
+    int32_t hoehe, breite;
+    Geometrie haupt;
+    Rechteck liste;
+  } schirme[] = {
+      {768, 1366, {50, 50, 668, 1250}, {930, 120, 296, 560}},
+      {1200, 1600, {50, 50, 1100, 1250}, {930, 120, 296, 990}},
+      {1440, 2560, {50, 50, 1100, 1250}, {930, 120, 296, 990}},
+  };
+  for (const Bildschirm& s : schirme) {
+    // Nacheinander geoeffnet wie beim Arbeiten: Kapitel, Statistik, Fundanalyse, Druckseiten (aus
+    // der Statistik).
+    std::vector<Rechteck> offen;
+    Rechteck statistik{};
+    for (FensterArt art : {FensterArt::Bibeltext, FensterArt::BuStatForm, FensterArt::Fundanalyse, FensterArt::DrBild}) {
+      std::vector<Rechteck> nie{s.liste};
+      std::vector<Rechteck> andere = offen;
+      if (art == FensterArt::DrBild) nie.push_back(statistik);
+      const Geometrie g = FreieLage(art, s.haupt, nie, andere, s.hoehe, s.breite, rand);
+      const std::string wo = std::string(FensterName(art)) + " " + std::to_string(s.breite);
+      EXPECT_EQ(Einpassen(g, s.hoehe, s.breite, rand), g) << wo;
+      EXPECT_FALSE(ueber(r(g), s.liste)) << wo;
+      // Die Statistik bleibt frei, wo der Bildschirm Platz hat (bei 1366 x 768 nicht).
+      if (s.breite > 1366) {
+        EXPECT_FALSE(ueber(r(g), nie.back())) << wo;
+      }
+      EXPECT_GE(g.Width, 600) << wo;
+      for (const Rechteck& o : offen) EXPECT_FALSE(o.Links == g.Left && o.Oben == g.Top) << wo;
+      offen.push_back(r(g));
+      if (art == FensterArt::BuStatForm) statistik = r(g);
+    }
+    // Auf dem grossen Bildschirm steht das Kapitel neben dem Hauptfenster, die Statistik nicht
+    // darueber.
+    if (s.breite == 2560) {
+      EXPECT_FALSE(ueber(offen[0], r(s.haupt)));
+      EXPECT_FALSE(ueber(offen[0], offen[1]));
+    }
+  }
+}

@@ -9,6 +9,7 @@
 #include "Kapitelkorpus.h"
 
 #include <QApplication>
+#include <QScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -329,6 +330,37 @@ TEST(Kapitelfenster, VonFundZuFund) {
   QTest::keyClick(liste, Qt::Key_Down, Qt::ControlModifier);
   EXPECT_EQ(liste->ItemIndex(), letzte);
   EXPECT_EQ(l.Z().BibKapVers, KapitelVers(2, 2, 5));
+}
+
+// Auf einem kleinen Bildschirm (Fenster niedriger als sein Entwurf) rollt die Flaeche des
+// Hauptfensters mit: Strg+Pfeil bis zum letzten Fund laesst jede gewaehlte Zeile sichtbar.
+TEST(Kapitelfenster, FundBleibtAufKleinemBildschirmSichtbar) {
+  Lauf l;
+  TKonkordanz* k = l.K();
+  k->show();
+  k->resize(1300, 560);
+  QApplication::processEvents();
+  k->WortfeldSetzen({"Vers"});
+  l.Klick("NeuBibelstellenSuch");
+  Listenfeld* liste = k->SuchErgeb;
+  auto* rolle = k->findChild<QScrollArea*>(QStringLiteral("Rollflaeche"));
+  ASSERT_NE(rolle, nullptr);
+  ASSERT_GT(rolle->verticalScrollBar()->maximum(), 0);
+  liste->setFocus();
+  liste->SetzeItemIndex(0);
+  auto sichtbar = [&] {
+    const QRect zeile = liste->visualRect(liste->model()->index(liste->ItemIndex(), 0));
+    const QRect flaeche = rolle->viewport()->rect();
+    return flaeche.contains(liste->viewport()->mapTo(rolle->viewport(), zeile.topLeft())) &&
+           flaeche.contains(liste->viewport()->mapTo(rolle->viewport(), zeile.bottomLeft()));
+  };
+  int vorher = -1;
+  for (int i = 0; i < 200 && liste->ItemIndex() != vorher; ++i) {
+    vorher = liste->ItemIndex();
+    QTest::keyClick(liste, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_TRUE(sichtbar()) << "Zeile " << liste->ItemIndex();
+  }
+  EXPECT_GT(rolle->verticalScrollBar()->value(), 0);
 }
 
 TEST(Kapitelfenster, Direkteinstieg) {
