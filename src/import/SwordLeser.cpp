@@ -4,9 +4,11 @@
 #include <versekey.h>
 #include <versificationmgr.h>
 
+#include <QString>
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "corpus/Bibelsprache.h"
 #include "import/Buchtabelle.h"
@@ -108,13 +110,60 @@ bool BrauchtLuecke(char letztes, const std::string& weiter) {
   return c >= 0xC3 && c < 0xE2;  // Buchstaben ausserhalb von ASCII
 }
 
-// Liest den Verstext aus dem OSIS-Rohtext eines Eintrags: Fussnoten, Querverweise,
-// redaktionelle Ueberschriften und Strong-Nummern (Attribute) fallen weg; kanonische
-// Ueberschriften (Psalmtitel) bleiben als eigene Zeile; Zeilen der Poesie bleiben Zeilen.
-std::string OsisKlartext(const std::string& roh) {
+// Zeichenreferenzen eines Textstuecks aufgeloest.
+std::string Aufgeloest(const std::string& roh, std::size_t anfang, std::size_t ende) {
+  std::string stueck;
+  for (std::size_t k = anfang; k < ende; ++k) {
+    if (roh[k] == '&') {
+      const std::size_t s = roh.find(';', k);
+      if (s != std::string::npos && s < ende && s - k < 10) {
+        EntitaetAnhaengen(stueck, roh.substr(k + 1, s - k - 1));
+        k = s;
+        continue;
+      }
+    }
+    stueck += roh[k];
+  }
+  return stueck;
+}
+
+// Der Text hinter allen Marken, fuer den Bericht.
+std::string OhneMarken(const std::string& roh) {
   std::string text;
-  int ueberspringen = 0;  // Tiefe in <note>, nicht-kanonischem <title>
-  std::vector<std::string> stapel;
+  for (std::size_t i = 0; i < roh.size();) {
+    if (roh[i] == '<') {
+      const std::size_t e = roh.find('>', i);
+      if (e == std::string::npos) break;
+      text += ' ';
+      i = e + 1;
+      continue;
+    }
+    std::size_t e = roh.find('<', i);
+    if (e == std::string::npos) e = roh.size();
+    text += Aufgeloest(roh, i, e);
+    i = e;
+  }
+  return ZeileBereinigen(text);
+}
+
+std::string Grossbuchstaben(const std::string& s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toUpper().toStdString();
+}
+
+// Ein offenes Element und was sein Ende bewirkt.
+enum class Offen { Sonst, Zeile, Titel, Gottesname, Weg, ImWeg, Stumm };
+
+// Liest den Verstext aus dem OSIS-Rohtext eines Eintrags: Fussnoten, Querverweise,
+// redaktionelle Ueberschriften, Sprecherangaben und Strong-Nummern (Attribute) fallen weg und
+// stehen in weg; kanonische Ueberschriften (Psalmtitel) bleiben als eigene Zeile; Zeilen der
+// Poesie bleiben Zeilen; den Gottesnamen setzen gedruckte Bibeln in Kapitaelchen, hier steht
+// er in Grossbuchstaben.
+std::string OsisKlartext(const std::string& roh, std::vector<Ausgelassenes>& weg) {
+  std::string text;
+  std::vector<Offen> stapel;
+  bool imWeg = false;    // in einem weggelassenen Element
+  int stumm = 0;         // Tiefe in der Stellenangabe einer Fussnote ("1:1 ")
+  int gottesname = 0;    // Tiefe in <divineName>
   bool luecke = false;
   for (std::size_t i = 0; i < roh.size();) {
     if (roh[i] == '<') {
@@ -125,57 +174,71 @@ std::string OsisKlartext(const std::string& roh) {
       const bool ende = tag.size() > 1 && tag[1] == '/';
       const bool leer = tag.size() > 2 && tag[tag.size() - 2] == '/';
       const std::string name = TagName(tag);
-      if (name == "chapter" && !Attribut(tag, "eID").empty()) break;  // dahinter: Buchanhang
+      if (name == "chapter" && !Attribut(tag, "eID").empty()) {
+        // Dahinter legt das Modul ab, was nach dem Kapitel steht (Buchanhang, Glossar).
+        const std::string rest = OhneMarken(roh.substr(i));
+        if (!rest.empty()) weg.push_back({Auslassung::AusserhalbDerVerse, rest});
+        break;
+      }
       if (ende) {
-        if (!stapel.empty()) {
-          const std::string oben = stapel.back();
-          stapel.pop_back();
-          if (oben == "-") {
-            --ueberspringen;
-            luecke = true;
-          } else if ((oben == "title" || oben == "l") && ueberspringen == 0) {
-            text += '\n';
-          }
+        if (stapel.empty()) continue;
+        const Offen oben = stapel.back();
+        stapel.pop_back();
+        if (oben == Offen::Weg) {
+          imWeg = false;
+          luecke = true;
+        } else if (oben == Offen::Stumm) {
+          --stumm;
+        } else if (oben == Offen::Gottesname) {
+          --gottesname;
+        } else if (!imWeg && (oben == Offen::Titel || oben == Offen::Zeile)) {
+          text += '\n';
         }
         continue;
       }
       if (leer) {
-        if (ueberspringen == 0 && (name == "lb" || (name == "l" && !Attribut(tag, "eID").empty())))
-          text += '\n';
+        if (!imWeg && (name == "lb" || (name == "l" && !Attribut(tag, "eID").empty()))) text += '\n';
         continue;
       }
-      const bool weg = name == "note" ||
-                       (name == "title" && Attribut(tag, "canonical") != "true") ||
-                       ueberspringen > 0;
-      if (weg) {
-        ++ueberspringen;
-        stapel.push_back("-");
-      } else {
-        stapel.push_back(name);
-        if (name == "title") text += '\n';
+      if (imWeg) {
+        // Die Stellenangabe am Anfang einer Fussnote wiederholt nur die Adresse.
+        const bool angabe = name == "reference" && Attribut(tag, "type") == "annotateRef";
+        stapel.push_back(angabe ? Offen::Stumm : Offen::ImWeg);
+        if (angabe) ++stumm;
+        continue;
       }
+      const bool titel = name == "title";
+      const bool kanonisch = Attribut(tag, "canonical") == "true";
+      if (name == "note" || name == "speaker" || (titel && !kanonisch)) {
+        const Auslassung art = name == "speaker" ? Auslassung::Sprecher
+                               : titel           ? Auslassung::Ueberschrift
+                               : Attribut(tag, "type") == "crossReference" ? Auslassung::Querverweis
+                                                                           : Auslassung::Fussnote;
+        weg.push_back({art, {}});
+        imWeg = true;
+        stapel.push_back(Offen::Weg);
+        continue;
+      }
+      if (titel) text += '\n';
+      stapel.push_back(titel ? Offen::Titel
+                       : name == "l" ? Offen::Zeile
+                       : name == "divineName" ? Offen::Gottesname
+                                              : Offen::Sonst);
+      if (name == "divineName") ++gottesname;
       continue;
     }
     std::size_t e = roh.find('<', i);
     if (e == std::string::npos) e = roh.size();
-    if (ueberspringen == 0) {
-      std::string stueck;
-      for (std::size_t k = i; k < e; ++k) {
-        if (roh[k] == '&') {
-          const std::size_t s = roh.find(';', k);
-          if (s != std::string::npos && s < e && s - k < 10) {
-            EntitaetAnhaengen(stueck, roh.substr(k + 1, s - k - 1));
-            k = s;
-            continue;
-          }
-        }
-        stueck += roh[k];
-      }
-      if (luecke && !text.empty() && BrauchtLuecke(text.back(), stueck)) text += ' ';
-      if (!stueck.empty()) luecke = false;
-      text += stueck;
-    }
+    std::string stueck = Aufgeloest(roh, i, e);
     i = e;
+    if (imWeg) {
+      if (stumm == 0) weg.back().Text += stueck;
+      continue;
+    }
+    if (gottesname > 0) stueck = Grossbuchstaben(stueck);
+    if (luecke && !text.empty() && BrauchtLuecke(text.back(), stueck)) text += ' ';
+    if (!stueck.empty()) luecke = false;
+    text += stueck;
   }
   return text;
 }
@@ -241,26 +304,45 @@ ImportErgebnis SwordLesen(const std::string& modul, const std::string& pfad,
       ImportBuch buch{b, "", {}};
       int buchFehlend = 0;
       std::string buchBeispiel;
+      // Was das Buch weglaesst, erst gezaehlt, wenn das Buch aufgenommen wird.
+      std::vector<std::pair<std::string, Ausgelassenes>> buchWeg;
+      // wo: Adresse fuer Beispiele im Bericht; hinten: fuer Text hinter dem Kapitelende.
+      auto eintragLesen = [&](int c, int v, const std::string& wo, const std::string& hinten) {
+        vk->setTestament(t);
+        vk->setBook(bt);
+        vk->setChapter(c);
+        vk->setVerse(v);
+        m->setKey(*vk);
+        if (!m->hasEntry(vk.get())) return std::string();
+        if (!osis) return std::string(m->stripText());
+        std::vector<Ausgelassenes> weg;
+        std::string text = OsisKlartext(m->getRawEntry(), weg);
+        for (Ausgelassenes& w : weg)
+          buchWeg.emplace_back(w.Art == Auslassung::AusserhalbDerVerse ? hinten : wo, std::move(w));
+        return text;
+      };
+      // Einleitungen des Buches und der Kapitel (Vers 0) sind kein Verstext.
+      auto einleitungLesen = [&](int c, const std::string& wo) {
+        if (!osis) return;
+        vk->setIntros(true);
+        const std::string text = ZeileBereinigen(eintragLesen(c, 0, wo, wo));
+        vk->setIntros(false);
+        if (!text.empty()) buchWeg.emplace_back(wo, Ausgelassenes{Auslassung::AusserhalbDerVerse, text});
+      };
+      const std::string kurz = eintrag.KurzMPkt;
+      einleitungLesen(0, kurz + " (Buchanfang)");
       for (int c = 1; c <= sb->getChapterMax(); ++c) {
+        const std::string kap = kurz + " " + std::to_string(c) + ",";
+        einleitungLesen(c, "vor " + kap + "1");
         ImportKapitel kapitel{c, {}};
         for (int v = 1; v <= sb->getVerseMax(c); ++v) {
-          vk->setTestament(t);
-          vk->setBook(bt);
-          vk->setChapter(c);
-          vk->setVerse(v);
-          m->setKey(*vk);
-          std::string text;
-          if (m->hasEntry(vk.get())) {
-            text = osis ? OsisKlartext(m->getRawEntry()) : std::string(m->stripText());
-          }
+          const std::string wo = kap + std::to_string(v);
           ImportVers vers{v, {}};
-          VersTextAnhaengen(vers, text);
+          VersTextAnhaengen(vers, eintragLesen(c, v, wo, "nach " + wo));
           if (vers.Zeilen.empty()) {
             // Verse, die das Modul nicht hat, gibt es in diesem Text nicht.
             ++buchFehlend;
-            if (buchBeispiel.size() < 200)
-              buchBeispiel += (buchBeispiel.empty() ? "" : ", ") + std::string(eintrag.KurzMPkt) +
-                              " " + std::to_string(c) + "," + std::to_string(v);
+            if (buchBeispiel.size() < 200) buchBeispiel += (buchBeispiel.empty() ? "" : ", ") + wo;
             continue;
           }
           kapitel.Verse.push_back(std::move(vers));
@@ -274,6 +356,8 @@ ImportErgebnis SwordLesen(const std::string& modul, const std::string& pfad,
         continue;
       }
       bibel.Buecher.push_back(std::move(buch));
+      for (const auto& [wo, w] : buchWeg)
+        bibel.Ausgelassen.Zaehlen(w.Art, wo, w.Text);
       fehlend += buchFehlend;
       if (fehlendBeispiel.size() < 200)
         fehlendBeispiel += (fehlendBeispiel.empty() || buchBeispiel.empty() ? "" : ", ") + buchBeispiel;

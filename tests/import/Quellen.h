@@ -18,6 +18,11 @@ void ZefaniaAnlegen(const std::string& datei);
 // sonst der Grund, warum nicht (osis2mod fehlt oder scheitert).
 std::string SwordModulAnlegen(const std::string& ordner, const std::string& osis2mod);
 
+// Dasselbe Modul "Testbibel" mit eigenen Buechern: buecher sind die <div type="book"> des
+// OSIS-Textes.
+std::string SwordModulAusOsisAnlegen(const std::string& ordner, const std::string& osis2mod,
+                                     const std::string& buecher);
+
 // Ein SWORD-Lager fuer die Tests des Holens: die Testbibel, ein Kommentar, ein gesperrtes Modul
 // und eine englische Bibel (nur ihre Moduldatei), dazu mods.d.tar.gz. Leer: gebaut.
 std::string SwordLagerAnlegen(const std::string& ordner, const std::string& osis2mod);
