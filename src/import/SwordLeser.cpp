@@ -160,7 +160,7 @@ enum class Offen { Sonst, Zeile, Titel, Gottesname, Weg, ImWeg, Stumm };
 // er in Grossbuchstaben.
 std::string OsisKlartext(const std::string& roh, std::vector<Ausgelassenes>& weg) {
   std::string text;
-  std::vector<Offen> stapel;
+  std::vector<std::pair<Offen, std::string>> stapel;
   bool imWeg = false;    // in einem weggelassenen Element
   int stumm = 0;         // Tiefe in der Stellenangabe einer Fussnote ("1:1 ")
   int gottesname = 0;    // Tiefe in <divineName>
@@ -181,18 +181,24 @@ std::string OsisKlartext(const std::string& roh, std::vector<Ausgelassenes>& weg
         break;
       }
       if (ende) {
-        if (stapel.empty()) continue;
-        const Offen oben = stapel.back();
-        stapel.pop_back();
-        if (oben == Offen::Weg) {
-          imWeg = false;
-          luecke = true;
-        } else if (oben == Offen::Stumm) {
-          --stumm;
-        } else if (oben == Offen::Gottesname) {
-          --gottesname;
-        } else if (!imWeg && (oben == Offen::Titel || oben == Offen::Zeile)) {
-          text += '\n';
+        // Ein Ende schliesst auch, was darin offen blieb (die KJV laesst in Fussnoten
+        // <divineName> offen); ein Ende ohne Anfang zaehlt nicht.
+        const auto passend = std::find_if(stapel.rbegin(), stapel.rend(),
+                                          [&](const auto& o) { return o.second == name; });
+        if (passend == stapel.rend()) continue;
+        for (auto n = passend - stapel.rbegin() + 1; n > 0; --n) {
+          const Offen oben = stapel.back().first;
+          stapel.pop_back();
+          if (oben == Offen::Weg) {
+            imWeg = false;
+            luecke = true;
+          } else if (oben == Offen::Stumm) {
+            --stumm;
+          } else if (oben == Offen::Gottesname) {
+            --gottesname;
+          } else if (!imWeg && (oben == Offen::Titel || oben == Offen::Zeile)) {
+            text += '\n';
+          }
         }
         continue;
       }
@@ -203,7 +209,7 @@ std::string OsisKlartext(const std::string& roh, std::vector<Ausgelassenes>& weg
       if (imWeg) {
         // Die Stellenangabe am Anfang einer Fussnote wiederholt nur die Adresse.
         const bool angabe = name == "reference" && Attribut(tag, "type") == "annotateRef";
-        stapel.push_back(angabe ? Offen::Stumm : Offen::ImWeg);
+        stapel.emplace_back(angabe ? Offen::Stumm : Offen::ImWeg, name);
         if (angabe) ++stumm;
         continue;
       }
@@ -216,14 +222,15 @@ std::string OsisKlartext(const std::string& roh, std::vector<Ausgelassenes>& weg
                                                                            : Auslassung::Fussnote;
         weg.push_back({art, {}});
         imWeg = true;
-        stapel.push_back(Offen::Weg);
+        stapel.emplace_back(Offen::Weg, name);
         continue;
       }
       if (titel) text += '\n';
-      stapel.push_back(titel ? Offen::Titel
-                       : name == "l" ? Offen::Zeile
-                       : name == "divineName" ? Offen::Gottesname
-                                              : Offen::Sonst);
+      stapel.emplace_back(titel ? Offen::Titel
+                          : name == "l" ? Offen::Zeile
+                          : name == "divineName" ? Offen::Gottesname
+                                                 : Offen::Sonst,
+                          name);
       if (name == "divineName") ++gottesname;
       continue;
     }
