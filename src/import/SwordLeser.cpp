@@ -331,9 +331,19 @@ ImportErgebnis SwordLesen(const std::string& modul, const std::string& pfad,
       // Einleitungen des Buches und der Kapitel (Vers 0) sind kein Verstext.
       auto einleitungLesen = [&](int c, const std::string& wo) {
         if (!osis) return;
+        const std::size_t vorher = buchWeg.size();
         vk->setIntros(true);
-        const std::string text = ZeileBereinigen(eintragLesen(c, 0, wo, wo));
+        std::string text = ZeileBereinigen(eintragLesen(c, 0, wo, wo));
         vk->setIntros(false);
+        // Eine Einleitung ist ein Text ausserhalb der Verse, auch mit einem Kapitelende darin.
+        for (auto it = buchWeg.begin() + static_cast<std::ptrdiff_t>(vorher); it != buchWeg.end();) {
+          if (it->second.Art != Auslassung::AusserhalbDerVerse) {
+            ++it;
+            continue;
+          }
+          text += (text.empty() ? "" : " ") + it->second.Text;
+          it = buchWeg.erase(it);
+        }
         if (!text.empty()) buchWeg.emplace_back(wo, Ausgelassenes{Auslassung::AusserhalbDerVerse, text});
       };
       const std::string kurz = eintrag.KurzMPkt;
