@@ -274,10 +274,11 @@ TEST(Vorbereiten, SwordNurVerstextUndBerichtDesWeggelassenen) {
                            "  1 Überschrift übergangen (kein Verstext): vor 1.Mo. 1,1 „Die Schöpfung“"));
   EXPECT_THAT(bericht, ::testing::Not(::testing::Contains("Nichts übergangen.")));
 
-  // Sprecherangaben, der Gottesname und ein Anhang hinter dem letzten Kapitel.
+  // Sprecherangaben, der Gottesname, eine Buchvorrede und ein Anhang hinter dem letzten Kapitel.
   const std::string grund = SwordModulAusOsisAnlegen(
       tmp / "auszeichnung", TESSARIL_OSIS2MOD,
-      "<div type=\"book\" osisID=\"Num\"><chapter osisID=\"Num.23\">\n"
+      "<div type=\"book\" osisID=\"Num\"><title>Numeri</title><p>Vorwort zum Buch.</p>\n"
+      "<chapter osisID=\"Num.23\">\n"
       "<verse osisID=\"Num.23.15\">while I meet <transChange type=\"added\">the <seg "
       "type=\"x-nested\"><divineName>Lord</divineName></seg></transChange> yonder.</verse>\n"
       "<verse osisID=\"Num.23.16\">So spricht <divineName><w lemma=\"strong:H3068\">Jahwä"
@@ -305,8 +306,10 @@ TEST(Vorbereiten, SwordNurVerstextUndBerichtDesWeggelassenen) {
                            "  3 Sprecherangaben übergangen (kein Verstext): Hld. 1,1 „Beloved“; "
                            "Hld. 1,1 „Friends“; vor Hld. 2,1 „Lover“"));
   EXPECT_THAT(bericht, ::testing::Contains(
-                           "  1 Text außerhalb der Verse übergangen: nach Offb. 22,21 „Glossar Abba "
-                           "heißt Vater.“"));
+                           "  2 Texte außerhalb der Verse übergangen: 4.Mo. (Buchanfang) „Vorwort zum "
+                           "Buch.“; nach Offb. 22,21 „Glossar Abba heißt Vater.“"));
+  EXPECT_THAT(bericht, ::testing::Contains(
+                           "  1 Überschrift übergangen (kein Verstext): 4.Mo. (Buchanfang) „Numeri“"));
   // Die Stellenangabe einer Fussnote ist nicht ihr Text.
   EXPECT_THAT(bericht, ::testing::Contains(
                            "  1 Fußnote übergangen (kein Verstext): 4.Mo. 23,16 „Gottesname“"));
