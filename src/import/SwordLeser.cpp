@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "corpus/Bibelsprache.h"
@@ -150,6 +151,38 @@ std::string Grossbuchstaben(const std::string& s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toUpper().toStdString();
 }
 
+// Fussnoten und Ueberschriften in ThML und GBF nehmen wir selbst heraus, von der Anfangs- bis
+// zur Endmarke: ob libsword es tut, haengt von den Filtern ab, die die Moduldatei nennt.
+struct Spanne {
+  const char* Anfang;
+  const char* Ende;
+  Auslassung Art;
+};
+constexpr Spanne kThml[] = {{"<note", "</note>", Auslassung::Fussnote},
+                            {"<div class=\"sechead\"", "</div>", Auslassung::Ueberschrift}};
+constexpr Spanne kGbf[] = {{"<RF", "<Rf>", Auslassung::Fussnote},
+                           {"<TS", "<Ts>", Auslassung::Ueberschrift}};
+
+std::string SpannenEntfernen(std::string roh, const Spanne* anfang, const Spanne* ende,
+                             std::vector<Ausgelassenes>& weg) {
+  for (const Spanne* s = anfang; s != ende; ++s) {
+    const std::string_view a(s->Anfang), e(s->Ende);
+    for (std::size_t p = 0; (p = roh.find(a, p)) != std::string::npos;) {
+      const std::size_t n = p + a.size();
+      // "<note" ist nicht "<notes"
+      if (a.back() != '"' && n < roh.size() && roh[n] != '>' && roh[n] != ' ') {
+        p = n;
+        continue;
+      }
+      const std::size_t q = roh.find(e, n);
+      const std::size_t bis = q == std::string::npos ? roh.size() : q + e.size();
+      weg.push_back({s->Art, OhneMarken(roh.substr(p, bis - p))});
+      roh.erase(p, bis - p);
+    }
+  }
+  return roh;
+}
+
 // Ein offenes Element und was sein Ende bewirkt.
 enum class Offen { Sonst, Zeile, Titel, Gottesname, Weg, ImWeg, Stumm };
 
@@ -280,7 +313,10 @@ ImportErgebnis SwordLesen(const std::string& modul, const std::string& pfad,
     return ImportErgebnis::Fehlschlag("Das SWORD-Modul „" + modul +
                                       "“ ist kein Bibeltext (Art: " + m->getType() + ").");
 
-  const bool osis = Klein(Konfig(m, "SourceType")) == "osis";
+  const std::string quellart = Klein(Konfig(m, "SourceType"));
+  const bool osis = quellart == "osis";
+  const bool thml = quellart == "thml";
+  const bool gbf = quellart == "gbf";
   std::unique_ptr<VerseKey> vk(dynamic_cast<VerseKey*>(m->createKey()));
   if (!vk) return ImportErgebnis::Fehlschlag("Das SWORD-Modul „" + modul + "“ hat keine Versadressen.");
   vk->setIntros(false);
@@ -321,9 +357,16 @@ ImportErgebnis SwordLesen(const std::string& modul, const std::string& pfad,
         vk->setVerse(v);
         m->setKey(*vk);
         if (!m->hasEntry(vk.get())) return std::string();
-        if (!osis) return std::string(m->stripText());
         std::vector<Ausgelassenes> weg;
-        std::string text = OsisKlartext(m->getRawEntry(), weg);
+        std::string text;
+        if (osis) {
+          text = OsisKlartext(m->getRawEntry(), weg);
+        } else {
+          std::string roh = m->getRawEntry();
+          if (thml) roh = SpannenEntfernen(std::move(roh), std::begin(kThml), std::end(kThml), weg);
+          if (gbf) roh = SpannenEntfernen(std::move(roh), std::begin(kGbf), std::end(kGbf), weg);
+          text = m->stripText(roh.c_str(), static_cast<int>(roh.size()));
+        }
         for (Ausgelassenes& w : weg)
           buchWeg.emplace_back(w.Art == Auslassung::AusserhalbDerVerse ? hinten : wo, std::move(w));
         return text;

@@ -110,6 +110,22 @@ std::string SwordModulAnlegen(const std::string& ordner, const std::string& osis
       "</chapter></div>\n");
 }
 
+std::string SwordModulAusImpAnlegen(const std::string& ordner, const std::string& imp2vs,
+                                    const std::string& name, const std::string& quellart,
+                                    const std::string& imp) {
+  if (imp2vs.empty()) return "imp2vs nicht gefunden";
+  Schreiben(ordner + "/t.imp", imp);
+  const std::string daten = ordner + "/modules/texts/rawtext/" + name;
+  Schreiben(ordner + "/mods.d/" + name + ".conf",
+            "[" + name + "]\nDataPath=./modules/texts/rawtext/" + name + "/\nModDrv=RawText\n"
+            "SourceType=" + quellart + "\nEncoding=UTF-8\nLang=de\nDescription=" + name + "\n");
+  std::error_code f;
+  fs::create_directories(daten, f);
+  const std::string befehl = "'" + imp2vs + "' '" + ordner + "/t.imp' -o '" + daten + "/' > /dev/null 2>&1";
+  if (std::system(befehl.c_str()) != 0) return "imp2vs ist gescheitert: " + befehl;
+  return {};
+}
+
 std::string SwordLagerAnlegen(const std::string& ordner, const std::string& osis2mod) {
   if (std::string grund = SwordModulAnlegen(ordner, osis2mod); !grund.empty()) return grund;
   Schreiben(ordner + "/mods.d/kommentar.conf",

@@ -316,6 +316,44 @@ TEST(Vorbereiten, SwordNurVerstextUndBerichtDesWeggelassenen) {
 #endif
 }
 
+// ThML und GBF: Fussnoten und Ueberschriften fallen weg, auch wenn die Moduldatei die Filter
+// dafuer nicht nennt, und der Bericht zaehlt sie.
+TEST(Vorbereiten, SwordThmlUndGbf) {
+#ifndef TESSARIL_IMP2VS
+  GTEST_SKIP() << "imp2vs nicht gefunden";
+#else
+  TempOrdner tmp;
+  const struct {
+    const char* name;
+    const char* quellart;
+    const char* imp;
+  } faelle[] = {
+      {"thml", "ThML",
+       "$$$Genesis 1:1\nIm Anfang<note n=\"a\">Hebr. bereschit</note> schuf Gott.\n"
+       "$$$Genesis 1:2\n<div class=\"sechead\">Die Erde</div>Und die Erde war wüst.\n"},
+      {"gbf", "GBF",
+       "$$$Genesis 1:1\nIm Anfang<RF>Hebr. bereschit<Rf> schuf <FI>Gott<Fi>.\n"
+       "$$$Genesis 1:2\n<TS>Die Erde<Ts>Und die Erde war wüst.<CM>\n"},
+  };
+  for (const auto& f : faelle) {
+    const std::string mods = tmp / f.name, ziel = tmp / (std::string(f.name) + "-ziel");
+    const std::string grund = SwordModulAusImpAnlegen(mods, TESSARIL_IMP2VS, f.name, f.quellart, f.imp);
+    ASSERT_TRUE(grund.empty()) << grund;
+    std::vector<std::string> bericht;
+    ASSERT_TRUE(Vorbereiten({QuellArt::Sword, f.name, mods, "", ziel}, &bericht)) << f.name;
+    EXPECT_THAT(Zeilen(ziel, "Originaltext.txt"),
+                ElementsAre("1Mo 1,1 Im Anfang schuf Gott.", "1Mo 1,2 Und die Erde war wüst."))
+        << f.name;
+    EXPECT_THAT(bericht, ::testing::Contains(
+                             "  1 Fußnote übergangen (kein Verstext): 1.Mo. 1,1 „Hebr. bereschit“"))
+        << f.name;
+    EXPECT_THAT(bericht, ::testing::Contains(
+                             "  1 Überschrift übergangen (kein Verstext): 1.Mo. 1,2 „Die Erde“"))
+        << f.name;
+  }
+#endif
+}
+
 // Ohne Weggelassenes sagt der Bericht "Nichts übergangen.", sonst zaehlt er je Art.
 TEST(Vorbereiten, BerichtNenntWeggelassenesJeArt) {
   TempOrdner tmp;
