@@ -9,6 +9,9 @@ PAKETE=(cmake ninja-build g++ pkg-config ccache
         fonts-liberation2 qt6-translations-l10n
         # Thesauren fuer "Sinnverwandte": deutsch (OpenThesaurus) und englisch (WordNet).
         openthesaurus-de-text wordnet-base
+        # King James Version mit Strong-Nummern: Vergleichsbibel fuer den Grundtext und zweite
+        # englische Bibel zum Ausprobieren des Vorbereitens (Gottesname, Fussnoten).
+        sword-text-kjv
         # Debian-Paket: dpkg-shlibdeps und file ermitteln die Abhaengigkeiten (cpack), der Test
         # prueft den Menueeintrag mit desktop-file-validate.
         dpkg-dev file desktop-file-utils)

@@ -3,6 +3,7 @@
 // Bibelverzeichnis.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,35 @@ struct ImportBuch {
   std::vector<ImportKapitel> Kapitel;
 };
 
+// Was ein Leser aus der Quelle weglaesst, weil es kein Verstext ist.
+enum class Auslassung { Fussnote, Querverweis, Ueberschrift, Sprecher, AusserhalbDerVerse };
+
+// Ein weggelassenes Stueck mit seinem Text.
+struct Ausgelassenes {
+  Auslassung Art;
+  std::string Text;
+};
+
+// Je Art die Anzahl und die ersten Beispiele, damit der Bericht sagt, was fehlt.
+struct Auslassungen {
+  struct Art {
+    long Anzahl = 0;
+    std::vector<std::string> Beispiele;
+  };
+  std::array<Art, 5> Arten;
+  // wo: Adresse wie "1.Mo. 1,1"; text: das Weggelassene (im Bericht gekuerzt).
+  void Zaehlen(Auslassung art, const std::string& wo, const std::string& text);
+  // Eine Zeile je Art, die vorkommt; leer, wenn nichts weggelassen wurde.
+  std::vector<std::string> Berichtzeilen() const;
+};
+
 struct ImportBibel {
   std::string Titel;                  // Name der Uebersetzung
   std::string Sprache;                // Code nach ISO 639-1 (corpus/Bibelsprache.h); leer: unbekannt
   std::vector<std::string> Rechte;    // Lizenz- oder Urheberrechtstext, zeilenweise
   std::vector<ImportBuch> Buecher;    // in der Folge der Quelle; der Schreiber ordnet kanonisch
   std::vector<std::string> Hinweise;  // Uebergangenes mit Grund, fuer den Bericht
+  Auslassungen Ausgelassen;           // Fussnoten, Ueberschriften usw., gezaehlt
 };
 
 // Ergebnis eines Lesers oder Schreibers; Fehler ist eine deutsche Meldung fuer den Anwender.
@@ -44,6 +68,9 @@ struct ImportErgebnis {
 // Bereinigt eine Textzeile: Tabulatoren und Zeilenenden werden Leerzeichen, Folgen von
 // Leerzeichen eines, vorn und hinten keins.
 std::string ZeileBereinigen(const std::string& zeile);
+
+// Die ersten n Zeichen (nicht Bytes) eines UTF-8-Textes, mit " …", wenn mehr folgt.
+std::string TextAnfang(const std::string& s, int n);
 
 // Haengt text an die Zeilen eines Verses an; '\n' im Text beginnt eine neue Zeile. Leere
 // Zeilen entstehen so nicht.

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sys/stat.h>
 
@@ -48,6 +49,46 @@ std::string Verstext(const ImportVers& v) {
 }
 
 std::string Anfuehrung(const std::string& s) { return "„" + s + "“"; }
+
+// Beginnt die Quelle ein Kapitel mehrmals, werden die Teile ein Kapitel; steht eine
+// Versadresse mehrmals, bleibt der erste Vers. Der Bericht nennt jede doppelte Adresse.
+void DoppelteAdressenEntfernen(ImportBuch& buch, std::vector<std::string>& hinweise) {
+  const BuchEintrag& e = BuchTabelle()[buch.Buch];
+  std::vector<ImportKapitel> kapitel;
+  for (ImportKapitel& k : buch.Kapitel) {
+    auto it = std::find_if(kapitel.begin(), kapitel.end(),
+                           [&](const ImportKapitel& x) { return x.Kapitel == k.Kapitel; });
+    if (it == kapitel.end()) {
+      kapitel.push_back(std::move(k));
+      continue;
+    }
+    hinweise.push_back(std::string(e.KurzMPkt) + " " + std::to_string(k.Kapitel) +
+                       ": Das Kapitel beginnt in der Quelle mehrmals; die Teile sind ein Kapitel.");
+    std::move(k.Verse.begin(), k.Verse.end(), std::back_inserter(it->Verse));
+  }
+  // Ein doppelter Vers mit anderem Text faellt auch weg; der Bericht zeigt dann seinen Anfang,
+  // denn oft steckt dahinter eine verrutschte Kapitelzeile der Quelle.
+  std::string doppelt;
+  for (ImportKapitel& k : kapitel) {
+    std::map<int, std::string> behalten;
+    std::set<std::pair<int, std::string>> genannt;
+    std::erase_if(k.Verse, [&](const ImportVers& v) {
+      const std::string text = Verstext(v);
+      const auto [it, neu] = behalten.emplace(v.Vers, text);
+      if (neu) return false;
+      if (!genannt.emplace(v.Vers, text).second) return true;
+      doppelt += (doppelt.empty() ? "" : "; ") + std::string(e.KurzMPkt) + " " +
+                 std::to_string(k.Kapitel) + "," + std::to_string(v.Vers);
+      if (text != it->second) doppelt += " (anderer Text: " + Anfuehrung(TextAnfang(text, 40)) + ")";
+      return true;
+    });
+  }
+  buch.Kapitel = std::move(kapitel);
+  if (!doppelt.empty())
+    hinweise.push_back(std::string(e.Lang) +
+                       ": Versadressen stehen in der Quelle mehrmals, behalten ist jeweils der "
+                       "erste Vers: " + doppelt);
+}
 
 }  // namespace
 
@@ -100,6 +141,7 @@ ImportErgebnis VerzeichnisBauen(const ImportBibel& bibel, bool mitApokryphen,
                                 VerzeichnisInhalt& inhalt) {
   const auto& tabelle = BuchTabelle();
   std::vector<std::string> hinweise = bibel.Hinweise;
+  for (std::string& z : bibel.Ausgelassen.Berichtzeilen()) hinweise.push_back(std::move(z));
 
   // Buecher kanonisch ordnen; ein Buch, das die Quelle zweimal hat, wird zusammengefuegt.
   std::vector<ImportBuch> buecher;
@@ -123,6 +165,7 @@ ImportErgebnis VerzeichnisBauen(const ImportBibel& bibel, bool mitApokryphen,
   }
   std::stable_sort(buecher.begin(), buecher.end(),
                    [](const ImportBuch& a, const ImportBuch& b) { return a.Buch < b.Buch; });
+  for (ImportBuch& b : buecher) DoppelteAdressenEntfernen(b, hinweise);
   buecher.erase(std::remove_if(buecher.begin(), buecher.end(),
                                [&](const ImportBuch& b) {
                                  for (const auto& k : b.Kapitel)

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "import/Bibelmodell.h"
 
@@ -32,4 +33,5 @@ ImportErgebnis TextordnerLesen(const std::string& ordner, const LeseOptionen& op
 // Entfernt aus einer Zeile der Textdateien Fussnoten (<span class="fussnote">, <sup>) samt
 // Inhalt, alle uebrigen HTML-Marken, Zeichenreferenzen und Querverweise in geschweiften
 // Klammern ("{vgl. Ps 50,1}"). Die uebrigen Anmerkungen in Klammern gehoeren zum Text.
-std::string TextzeileBereinigen(const std::string& zeile);
+// weg erhaelt, wenn angegeben, die entfernten Fussnoten und Querverweise.
+std::string TextzeileBereinigen(const std::string& zeile, std::vector<Ausgelassenes>* weg = nullptr);

@@ -4,9 +4,12 @@
 #include <versekey.h>
 #include <versificationmgr.h>
 
+#include <QString>
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "corpus/Bibelsprache.h"
 #include "import/Buchtabelle.h"
@@ -108,13 +111,92 @@ bool BrauchtLuecke(char letztes, const std::string& weiter) {
   return c >= 0xC3 && c < 0xE2;  // Buchstaben ausserhalb von ASCII
 }
 
-// Liest den Verstext aus dem OSIS-Rohtext eines Eintrags: Fussnoten, Querverweise,
-// redaktionelle Ueberschriften und Strong-Nummern (Attribute) fallen weg; kanonische
-// Ueberschriften (Psalmtitel) bleiben als eigene Zeile; Zeilen der Poesie bleiben Zeilen.
-std::string OsisKlartext(const std::string& roh) {
+// Zeichenreferenzen eines Textstuecks aufgeloest.
+std::string Aufgeloest(const std::string& roh, std::size_t anfang, std::size_t ende) {
+  std::string stueck;
+  for (std::size_t k = anfang; k < ende; ++k) {
+    if (roh[k] == '&') {
+      const std::size_t s = roh.find(';', k);
+      if (s != std::string::npos && s < ende && s - k < 10) {
+        EntitaetAnhaengen(stueck, roh.substr(k + 1, s - k - 1));
+        k = s;
+        continue;
+      }
+    }
+    stueck += roh[k];
+  }
+  return stueck;
+}
+
+// Der Text hinter allen Marken, fuer den Bericht.
+std::string OhneMarken(const std::string& roh) {
   std::string text;
-  int ueberspringen = 0;  // Tiefe in <note>, nicht-kanonischem <title>
-  std::vector<std::string> stapel;
+  for (std::size_t i = 0; i < roh.size();) {
+    if (roh[i] == '<') {
+      const std::size_t e = roh.find('>', i);
+      if (e == std::string::npos) break;
+      text += ' ';
+      i = e + 1;
+      continue;
+    }
+    std::size_t e = roh.find('<', i);
+    if (e == std::string::npos) e = roh.size();
+    text += Aufgeloest(roh, i, e);
+    i = e;
+  }
+  return ZeileBereinigen(text);
+}
+
+std::string Grossbuchstaben(const std::string& s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toUpper().toStdString();
+}
+
+// Fussnoten und Ueberschriften in ThML und GBF nehmen wir selbst heraus, von der Anfangs- bis
+// zur Endmarke: ob libsword es tut, haengt von den Filtern ab, die die Moduldatei nennt.
+struct Spanne {
+  const char* Anfang;
+  const char* Ende;
+  Auslassung Art;
+};
+constexpr Spanne kThml[] = {{"<note", "</note>", Auslassung::Fussnote},
+                            {"<div class=\"sechead\"", "</div>", Auslassung::Ueberschrift}};
+constexpr Spanne kGbf[] = {{"<RF", "<Rf>", Auslassung::Fussnote},
+                           {"<TS", "<Ts>", Auslassung::Ueberschrift}};
+
+std::string SpannenEntfernen(std::string roh, const Spanne* anfang, const Spanne* ende,
+                             std::vector<Ausgelassenes>& weg) {
+  for (const Spanne* s = anfang; s != ende; ++s) {
+    const std::string_view a(s->Anfang), e(s->Ende);
+    for (std::size_t p = 0; (p = roh.find(a, p)) != std::string::npos;) {
+      const std::size_t n = p + a.size();
+      // "<note" ist nicht "<notes"
+      if (a.back() != '"' && n < roh.size() && roh[n] != '>' && roh[n] != ' ') {
+        p = n;
+        continue;
+      }
+      const std::size_t q = roh.find(e, n);
+      const std::size_t bis = q == std::string::npos ? roh.size() : q + e.size();
+      weg.push_back({s->Art, OhneMarken(roh.substr(p, bis - p))});
+      roh.erase(p, bis - p);
+    }
+  }
+  return roh;
+}
+
+// Ein offenes Element und was sein Ende bewirkt.
+enum class Offen { Sonst, Zeile, Titel, Gottesname, Weg, ImWeg, Stumm };
+
+// Liest den Verstext aus dem OSIS-Rohtext eines Eintrags: Fussnoten, Querverweise,
+// redaktionelle Ueberschriften, Sprecherangaben und Strong-Nummern (Attribute) fallen weg und
+// stehen in weg; kanonische Ueberschriften (Psalmtitel) bleiben als eigene Zeile; Zeilen der
+// Poesie bleiben Zeilen; den Gottesnamen setzen gedruckte Bibeln in Kapitaelchen, hier steht
+// er in Grossbuchstaben.
+std::string OsisKlartext(const std::string& roh, std::vector<Ausgelassenes>& weg) {
+  std::string text;
+  std::vector<std::pair<Offen, std::string>> stapel;
+  bool imWeg = false;    // in einem weggelassenen Element
+  int stumm = 0;         // Tiefe in der Stellenangabe einer Fussnote ("1:1 ")
+  int gottesname = 0;    // Tiefe in <divineName>
   bool luecke = false;
   for (std::size_t i = 0; i < roh.size();) {
     if (roh[i] == '<') {
@@ -125,57 +207,78 @@ std::string OsisKlartext(const std::string& roh) {
       const bool ende = tag.size() > 1 && tag[1] == '/';
       const bool leer = tag.size() > 2 && tag[tag.size() - 2] == '/';
       const std::string name = TagName(tag);
-      if (name == "chapter" && !Attribut(tag, "eID").empty()) break;  // dahinter: Buchanhang
+      if (name == "chapter" && !Attribut(tag, "eID").empty()) {
+        // Dahinter legt das Modul ab, was nach dem Kapitel steht (Buchanhang, Glossar).
+        const std::string rest = OhneMarken(roh.substr(i));
+        if (!rest.empty()) weg.push_back({Auslassung::AusserhalbDerVerse, rest});
+        break;
+      }
       if (ende) {
-        if (!stapel.empty()) {
-          const std::string oben = stapel.back();
+        // Ein Ende schliesst auch, was darin offen blieb (die KJV laesst in Fussnoten
+        // <divineName> offen); ein Ende ohne Anfang zaehlt nicht.
+        const auto passend = std::find_if(stapel.rbegin(), stapel.rend(),
+                                          [&](const auto& o) { return o.second == name; });
+        if (passend == stapel.rend()) continue;
+        for (auto n = passend - stapel.rbegin() + 1; n > 0; --n) {
+          const Offen oben = stapel.back().first;
           stapel.pop_back();
-          if (oben == "-") {
-            --ueberspringen;
+          if (oben == Offen::Weg) {
+            imWeg = false;
             luecke = true;
-          } else if ((oben == "title" || oben == "l") && ueberspringen == 0) {
+          } else if (oben == Offen::Stumm) {
+            --stumm;
+          } else if (oben == Offen::Gottesname) {
+            --gottesname;
+          } else if (!imWeg && (oben == Offen::Titel || oben == Offen::Zeile)) {
             text += '\n';
           }
         }
         continue;
       }
       if (leer) {
-        if (ueberspringen == 0 && (name == "lb" || (name == "l" && !Attribut(tag, "eID").empty())))
-          text += '\n';
+        if (!imWeg && (name == "lb" || (name == "l" && !Attribut(tag, "eID").empty()))) text += '\n';
         continue;
       }
-      const bool weg = name == "note" ||
-                       (name == "title" && Attribut(tag, "canonical") != "true") ||
-                       ueberspringen > 0;
-      if (weg) {
-        ++ueberspringen;
-        stapel.push_back("-");
-      } else {
-        stapel.push_back(name);
-        if (name == "title") text += '\n';
+      if (imWeg) {
+        // Die Stellenangabe am Anfang einer Fussnote wiederholt nur die Adresse.
+        const bool angabe = name == "reference" && Attribut(tag, "type") == "annotateRef";
+        stapel.emplace_back(angabe ? Offen::Stumm : Offen::ImWeg, name);
+        if (angabe) ++stumm;
+        continue;
       }
+      const bool titel = name == "title";
+      const bool kanonisch = Attribut(tag, "canonical") == "true";
+      if (name == "note" || name == "speaker" || (titel && !kanonisch)) {
+        const Auslassung art = name == "speaker" ? Auslassung::Sprecher
+                               : titel           ? Auslassung::Ueberschrift
+                               : Attribut(tag, "type") == "crossReference" ? Auslassung::Querverweis
+                                                                           : Auslassung::Fussnote;
+        weg.push_back({art, {}});
+        imWeg = true;
+        stapel.emplace_back(Offen::Weg, name);
+        continue;
+      }
+      if (titel) text += '\n';
+      stapel.emplace_back(titel ? Offen::Titel
+                          : name == "l" ? Offen::Zeile
+                          : name == "divineName" ? Offen::Gottesname
+                                                 : Offen::Sonst,
+                          name);
+      if (name == "divineName") ++gottesname;
       continue;
     }
     std::size_t e = roh.find('<', i);
     if (e == std::string::npos) e = roh.size();
-    if (ueberspringen == 0) {
-      std::string stueck;
-      for (std::size_t k = i; k < e; ++k) {
-        if (roh[k] == '&') {
-          const std::size_t s = roh.find(';', k);
-          if (s != std::string::npos && s < e && s - k < 10) {
-            EntitaetAnhaengen(stueck, roh.substr(k + 1, s - k - 1));
-            k = s;
-            continue;
-          }
-        }
-        stueck += roh[k];
-      }
-      if (luecke && !text.empty() && BrauchtLuecke(text.back(), stueck)) text += ' ';
-      if (!stueck.empty()) luecke = false;
-      text += stueck;
-    }
+    std::string stueck = Aufgeloest(roh, i, e);
     i = e;
+    if (imWeg) {
+      if (stumm == 0) weg.back().Text += stueck;
+      continue;
+    }
+    if (gottesname > 0) stueck = Grossbuchstaben(stueck);
+    if (luecke && !text.empty() && BrauchtLuecke(text.back(), stueck)) text += ' ';
+    if (!stueck.empty()) luecke = false;
+    text += stueck;
   }
   return text;
 }
@@ -210,7 +313,10 @@ ImportErgebnis SwordLesen(const std::string& modul, const std::string& pfad,
     return ImportErgebnis::Fehlschlag("Das SWORD-Modul „" + modul +
                                       "“ ist kein Bibeltext (Art: " + m->getType() + ").");
 
-  const bool osis = Klein(Konfig(m, "SourceType")) == "osis";
+  const std::string quellart = Klein(Konfig(m, "SourceType"));
+  const bool osis = quellart == "osis";
+  const bool thml = quellart == "thml";
+  const bool gbf = quellart == "gbf";
   std::unique_ptr<VerseKey> vk(dynamic_cast<VerseKey*>(m->createKey()));
   if (!vk) return ImportErgebnis::Fehlschlag("Das SWORD-Modul „" + modul + "“ hat keine Versadressen.");
   vk->setIntros(false);
@@ -241,26 +347,62 @@ ImportErgebnis SwordLesen(const std::string& modul, const std::string& pfad,
       ImportBuch buch{b, "", {}};
       int buchFehlend = 0;
       std::string buchBeispiel;
+      // Was das Buch weglaesst, erst gezaehlt, wenn das Buch aufgenommen wird.
+      std::vector<std::pair<std::string, Ausgelassenes>> buchWeg;
+      // wo: Adresse fuer Beispiele im Bericht; hinten: fuer Text hinter dem Kapitelende.
+      auto eintragLesen = [&](int c, int v, const std::string& wo, const std::string& hinten) {
+        vk->setTestament(t);
+        vk->setBook(bt);
+        vk->setChapter(c);
+        vk->setVerse(v);
+        m->setKey(*vk);
+        if (!m->hasEntry(vk.get())) return std::string();
+        std::vector<Ausgelassenes> weg;
+        std::string text;
+        if (osis) {
+          text = OsisKlartext(m->getRawEntry(), weg);
+        } else {
+          std::string roh = m->getRawEntry();
+          if (thml) roh = SpannenEntfernen(std::move(roh), std::begin(kThml), std::end(kThml), weg);
+          if (gbf) roh = SpannenEntfernen(std::move(roh), std::begin(kGbf), std::end(kGbf), weg);
+          text = m->stripText(roh.c_str(), static_cast<int>(roh.size()));
+        }
+        for (Ausgelassenes& w : weg)
+          buchWeg.emplace_back(w.Art == Auslassung::AusserhalbDerVerse ? hinten : wo, std::move(w));
+        return text;
+      };
+      // Einleitungen des Buches und der Kapitel (Vers 0) sind kein Verstext.
+      auto einleitungLesen = [&](int c, const std::string& wo) {
+        if (!osis) return;
+        const std::size_t vorher = buchWeg.size();
+        vk->setIntros(true);
+        std::string text = ZeileBereinigen(eintragLesen(c, 0, wo, wo));
+        vk->setIntros(false);
+        // Eine Einleitung ist ein Text ausserhalb der Verse, auch mit einem Kapitelende darin.
+        for (auto it = buchWeg.begin() + static_cast<std::ptrdiff_t>(vorher); it != buchWeg.end();) {
+          if (it->second.Art != Auslassung::AusserhalbDerVerse) {
+            ++it;
+            continue;
+          }
+          text += (text.empty() ? "" : " ") + it->second.Text;
+          it = buchWeg.erase(it);
+        }
+        if (!text.empty()) buchWeg.emplace_back(wo, Ausgelassenes{Auslassung::AusserhalbDerVerse, text});
+      };
+      const std::string kurz = eintrag.KurzMPkt;
+      einleitungLesen(0, kurz + " (Buchanfang)");
       for (int c = 1; c <= sb->getChapterMax(); ++c) {
+        const std::string kap = kurz + " " + std::to_string(c) + ",";
+        einleitungLesen(c, "vor " + kap + "1");
         ImportKapitel kapitel{c, {}};
         for (int v = 1; v <= sb->getVerseMax(c); ++v) {
-          vk->setTestament(t);
-          vk->setBook(bt);
-          vk->setChapter(c);
-          vk->setVerse(v);
-          m->setKey(*vk);
-          std::string text;
-          if (m->hasEntry(vk.get())) {
-            text = osis ? OsisKlartext(m->getRawEntry()) : std::string(m->stripText());
-          }
+          const std::string wo = kap + std::to_string(v);
           ImportVers vers{v, {}};
-          VersTextAnhaengen(vers, text);
+          VersTextAnhaengen(vers, eintragLesen(c, v, wo, "nach " + wo));
           if (vers.Zeilen.empty()) {
             // Verse, die das Modul nicht hat, gibt es in diesem Text nicht.
             ++buchFehlend;
-            if (buchBeispiel.size() < 200)
-              buchBeispiel += (buchBeispiel.empty() ? "" : ", ") + std::string(eintrag.KurzMPkt) +
-                              " " + std::to_string(c) + "," + std::to_string(v);
+            if (buchBeispiel.size() < 200) buchBeispiel += (buchBeispiel.empty() ? "" : ", ") + wo;
             continue;
           }
           kapitel.Verse.push_back(std::move(vers));
@@ -274,6 +416,8 @@ ImportErgebnis SwordLesen(const std::string& modul, const std::string& pfad,
         continue;
       }
       bibel.Buecher.push_back(std::move(buch));
+      for (const auto& [wo, w] : buchWeg)
+        bibel.Ausgelassen.Zaehlen(w.Art, wo, w.Text);
       fehlend += buchFehlend;
       if (fehlendBeispiel.size() < 200)
         fehlendBeispiel += (fehlendBeispiel.empty() || buchBeispiel.empty() ? "" : ", ") + buchBeispiel;

@@ -12,9 +12,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Entfernt von "<marke" bis einschliesslich des naechsten "</marke>" (Fussnoten).
+// Entfernt von "<marke" bis einschliesslich des naechsten "</marke>" (Fussnoten); das
+// Entfernte kommt nach weg.
 void MitInhaltEntfernen(std::string& s, const std::string& anfang, const std::string& bedingung,
-                        const std::string& ende) {
+                        const std::string& ende, std::vector<std::string>& weg) {
   std::size_t p = 0;
   while ((p = s.find(anfang, p)) != std::string::npos) {
     const std::size_t tagEnde = s.find('>', p);
@@ -25,9 +26,11 @@ void MitInhaltEntfernen(std::string& s, const std::string& anfang, const std::st
     }
     const std::size_t q = s.find(ende, p);
     if (q == std::string::npos) {
+      weg.push_back(s.substr(p));
       s.erase(p);
       break;
     }
+    weg.push_back(s.substr(p, q + ende.size() - p));
     s.erase(p, q + ende.size() - p);
   }
 }
@@ -102,7 +105,7 @@ std::string ReferenzenAufloesen(const std::string& s) {
   return r;
 }
 
-std::string QuerverweiseEntfernen(const std::string& s) {
+std::string QuerverweiseEntfernen(const std::string& s, std::vector<std::string>& weg) {
   if (s.find('{') == std::string::npos) return s;
   // Eine Stelle: [Buch] [V.]Kapitel[,Vers][-Vers][.Vers]...
   static const QString stelle = QStringLiteral(
@@ -113,6 +116,7 @@ std::string QuerverweiseEntfernen(const std::string& s) {
       QStringLiteral(R"(\s*\{\s*%2%1(?:\s*[;,]\s*%2%1)*\s*\})").arg(stelle, vorsatz),
       QRegularExpression::UseUnicodePropertiesOption);
   QString q = QString::fromUtf8(s);
+  for (auto it = verweis.globalMatch(q); it.hasNext();) weg.push_back(it.next().captured().trimmed().toStdString());
   q.remove(verweis);
   return q.toStdString();
 }
@@ -168,7 +172,7 @@ bool IstBlockEnde(const std::string& s) { return s == "</blockquote>" || s == "<
 
 // Liest eine Buchdatei. Fehler nur, wenn Text da ist, aber keine Kapitelzeile.
 ImportErgebnis BuchdateiLesen(const fs::path& datei, const std::string& anzeige, ImportBuch& buch,
-                              std::vector<std::string>& hinweise) {
+                              std::vector<std::string>& hinweise, Auslassungen& ausgelassen) {
   std::vector<std::string> zeilen;
   if (const DateiErgebnis e = ZeilenLesen(datei.string(), zeilen); !e)
     return ImportErgebnis::Fehlschlag("Die Datei „" + anzeige + "“ kann nicht gelesen werden: " +
@@ -203,9 +207,17 @@ ImportErgebnis BuchdateiLesen(const fs::path& datei, const std::string& anzeige,
       vers = nullptr;
       continue;
     }
-    const std::string text = TextzeileBereinigen(s);
+    std::vector<Ausgelassenes> weg;
+    const std::string text = TextzeileBereinigen(s, &weg);
     std::string rest;
-    if (!buch.Kapitel.empty() && tiefe == 0 && IstVerszeile(text, nummer, rest)) {
+    const bool verszeile = !buch.Kapitel.empty() && tiefe == 0 && IstVerszeile(text, nummer, rest);
+    if (!weg.empty()) {
+      std::string wo = BuchTabelle()[buch.Buch].KurzMPkt;
+      if (!buch.Kapitel.empty()) wo += " " + std::to_string(buch.Kapitel.back().Kapitel);
+      if (verszeile || vers) wo += "," + std::to_string(verszeile ? nummer : vers->Vers);
+      for (const Ausgelassenes& w : weg) ausgelassen.Zaehlen(w.Art, wo, w.Text);
+    }
+    if (verszeile) {
       buch.Kapitel.back().Verse.push_back(ImportVers{nummer, {}});
       vers = &buch.Kapitel.back().Verse.back();
       VersTextAnhaengen(*vers, rest);
@@ -258,12 +270,18 @@ bool IstRechtedatei(const std::string& name) {
 
 }  // namespace
 
-std::string TextzeileBereinigen(const std::string& zeile) {
+std::string TextzeileBereinigen(const std::string& zeile, std::vector<Ausgelassenes>* weg) {
   std::string s = zeile;
-  MitInhaltEntfernen(s, "<span", "fussnote", "</span>");
-  MitInhaltEntfernen(s, "<sup", "", "</sup>");
+  std::vector<std::string> fussnoten, querverweise;
+  MitInhaltEntfernen(s, "<span", "fussnote", "</span>", fussnoten);
+  MitInhaltEntfernen(s, "<sup", "", "</sup>", fussnoten);
   s = ReferenzenAufloesen(MarkenEntfernen(s));
-  s = QuerverweiseEntfernen(s);
+  s = QuerverweiseEntfernen(s, querverweise);
+  if (weg) {
+    for (const std::string& f : fussnoten)
+      weg->push_back({Auslassung::Fussnote, ReferenzenAufloesen(MarkenEntfernen(f))});
+    for (const std::string& q : querverweise) weg->push_back({Auslassung::Querverweis, q});
+  }
   return ZeileBereinigen(s);
 }
 
@@ -323,7 +341,7 @@ ImportErgebnis TextordnerLesen(const std::string& ordner, const LeseOptionen& op
     ImportBuch buch;
     buch.Buch = b;
     buch.QuellName = name;  // der Name im Dateinamen ist der Name der Quelle
-    if (ImportErgebnis e = BuchdateiLesen(p, anzeige, buch, bibel.Hinweise); !e) return e;
+    if (ImportErgebnis e = BuchdateiLesen(p, anzeige, buch, bibel.Hinweise, bibel.Ausgelassen); !e) return e;
     if (!buch.Kapitel.empty()) bibel.Buecher.push_back(std::move(buch));
   }
   if (gefunden.empty())

@@ -18,9 +18,9 @@ struct VorbereitenOptionen {
   std::string Ziel;
   // Code nach ISO 639-1 fuer Sprache.txt; leer: die Sprache der Quelle (ein Textordner hat keine:
   // dann "de").
-  std::string Sprache;
-  bool MitApokryphen = false;
-  bool Ersetzen = false;
+  std::string Sprache = {};
+  bool MitApokryphen = {};
+  bool Ersetzen = {};
   // Fortschritt in Prozent: Lesen bis 90, Bauen bis 95, Schreiben bis 100; leer: keine Meldung.
   std::function<void(int)> Fortschritt = {};
   // Nur SWORD, nur fuer den Kindprozess: das Modul erst von dieser Adresse nach ~/.sword holen.

@@ -11,23 +11,35 @@ namespace {
 
 std::string Text(const QStringView v) { return v.toString().toStdString(); }
 
-// Anmerkungen, Querverweise und Medien sind kein Verstext.
+// Anmerkungen, Querverweise, Ueberschriften und Medien sind kein Verstext.
 bool IstAnmerkung(const QStringView name) {
   return name == u"NOTE" || name == u"XREF" || name == u"MEDIA" || name == u"REMARK" ||
          name == u"PROLOG" || name == u"CAPTION";
 }
 
+// Wie der Bericht ein weggelassenes Element zaehlt; Medien haben keinen Text.
+Auslassung ArtDerAnmerkung(const QStringView name) {
+  if (name == u"XREF") return Auslassung::Querverweis;
+  if (name == u"CAPTION") return Auslassung::Ueberschrift;
+  if (name == u"PROLOG") return Auslassung::AusserhalbDerVerse;
+  return Auslassung::Fussnote;
+}
+
 // Liest den Inhalt eines VERS bis zu seinem Ende; Text von STYLE, GRAM, gr, SUP usw. bleibt,
 // BR bricht die Zeile um.
-std::string VersInhalt(QXmlStreamReader& xml) {
+std::string VersInhalt(QXmlStreamReader& xml, std::vector<Ausgelassenes>& weg) {
   std::string text;
   bool luecke = false;  // nach einer entfernten Anmerkung
   int tiefe = 1;
   while (tiefe > 0 && !xml.atEnd()) {
     switch (xml.readNext()) {
       case QXmlStreamReader::StartElement:
-        if (IstAnmerkung(xml.name())) {
+        if (xml.name() == u"MEDIA") {
           xml.skipCurrentElement();
+          luecke = true;
+        } else if (IstAnmerkung(xml.name())) {
+          const Auslassung art = ArtDerAnmerkung(xml.name());
+          weg.push_back({art, xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString()});
           luecke = true;
         } else if (xml.name() == u"BR") {
           text += '\n';
@@ -86,7 +98,13 @@ ImportErgebnis ZefaniaLesen(const std::string& datei, const LeseOptionen& option
   ImportBuch* buch = nullptr;
   ImportKapitel* kapitel = nullptr;
   std::string buchAnzeige;
-  std::map<int, int> ueberschriften;  // Buch -> Anzahl
+  // Adresse fuer den Bericht, in der Schreibweise des Programms.
+  auto wo = [&](int vers) {
+    std::string a = std::string(BuchTabelle()[buch->Buch].KurzMPkt);
+    if (kapitel) a += " " + std::to_string(kapitel->Kapitel);
+    if (vers > 0) a += "," + std::to_string(vers);
+    return a;
+  };
 
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
@@ -160,13 +178,20 @@ ImportErgebnis ZefaniaLesen(const std::string& datei, const LeseOptionen& option
         continue;
       }
       ImportVers vers{nummer, {}};
-      VersTextAnhaengen(vers, VersInhalt(xml));
+      std::vector<Ausgelassenes> weg;
+      VersTextAnhaengen(vers, VersInhalt(xml, weg));
+      for (const Ausgelassenes& w : weg) bibel.Ausgelassen.Zaehlen(w.Art, wo(nummer), w.Text);
       kapitel->Verse.push_back(std::move(vers));
       continue;
     }
-    if (name == u"CAPTION" && buch) {
-      ++ueberschriften[buch->Buch];
-      xml.skipCurrentElement();
+    // Zwischen den Versen: Ueberschriften, Vorworte und Bemerkungen.
+    if (buch && (name == u"CAPTION" || name == u"PROLOG" || name == u"REMARK" || name == u"NOTE" ||
+                 name == u"XREF")) {
+      const Auslassung art = name == u"CAPTION" ? Auslassung::Ueberschrift : Auslassung::AusserhalbDerVerse;
+      int vor = 0;  // eine Ueberschrift nennt den Vers, vor dem sie steht
+      if (!ZahlLesen(xml.attributes().value(QStringLiteral("vref")), vor)) vor = 0;
+      const std::string adresse = wo(vor);
+      bibel.Ausgelassen.Zaehlen(art, adresse, xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString());
       continue;
     }
   }
@@ -179,9 +204,6 @@ ImportErgebnis ZefaniaLesen(const std::string& datei, const LeseOptionen& option
   }
   if (!wurzel)
     return ImportErgebnis::Fehlschlag("Die Datei „" + datei + "“ enthält keine Zefania-XML-Bibel.");
-  for (const auto& [b, n] : ueberschriften)
-    bibel.Hinweise.push_back(std::string(BuchTabelle()[b].Lang) + ": " + std::to_string(n) +
-                             " Überschriften (CAPTION) übergangen (kein Verstext).");
 
   if (bibel.Titel.empty()) bibel.Titel = info.count("title") ? info["title"] : info["biblename"];
   if (info.count("language")) bibel.Sprache = SprachcodeNormalisieren(info["language"]);

@@ -63,33 +63,15 @@ void ZefaniaAnlegen(const std::string& datei) {
             "</XMLBIBLE>\n");
 }
 
-std::string SwordModulAnlegen(const std::string& ordner, const std::string& osis2mod) {
+std::string SwordModulAusOsisAnlegen(const std::string& ordner, const std::string& osis2mod,
+                                     const std::string& buecher) {
   if (osis2mod.empty()) return "osis2mod nicht gefunden";
   Schreiben(ordner + "/t.osis.xml",
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<osis xmlns=\"http://www.bibletechnologies.net/2003/OSIS/namespace\">\n"
             "<osisText osisIDWork=\"Test\" osisRefWork=\"Bible\" xml:lang=\"de\">\n"
-            "<header><work osisWork=\"Test\"><title>Testbibel</title></work></header>\n"
-            "<div type=\"book\" osisID=\"Gen\"><chapter osisID=\"Gen.1\">\n"
-            "<title type=\"main\">Die Schöpfung</title>\n"
-            "<verse osisID=\"Gen.1.1\">Im Anfang schuf <w lemma=\"strong:H430\">Gott</w>"
-            "<note placement=\"foot\">Hebr. Elohim</note> die Himmel und die Erde.</verse>\n"
-            "<verse osisID=\"Gen.1.2\">Und die Erde war wüst<note placement=\"foot\">oder: "
-            "öde</note>und leer<note type=\"crossReference\"><reference osisRef=\"Jer.4.23\">"
-            "Jer 4,23</reference></note>.</verse>\n"
-            "</chapter></div>\n"
-            "<div type=\"book\" osisID=\"Ps\"><chapter osisID=\"Ps.23\">\n"
-            "<verse osisID=\"Ps.23.1\"><title type=\"psalm\" canonical=\"true\">Ein Psalm "
-            "Davids.</title><lg><l>Der HERR ist mein Hirte,</l><l>mir wird nichts mangeln.</l>"
-            "</lg></verse>\n"
-            "</chapter></div>\n"
-            "<div type=\"book\" osisID=\"Matt\"><chapter osisID=\"Matt.1\">\n"
-            "<verse osisID=\"Matt.1.1\">Dies ist das Buch von der Geschichte Jesu Christi."
-            "</verse>\n</chapter></div>\n"
-            "<div type=\"book\" osisID=\"Tob\"><chapter osisID=\"Tob.1\">\n"
-            "<verse osisID=\"Tob.1.1\">Tobit aus dem Stamm Naftali.</verse>\n"
-            "</chapter></div>\n"
-            "</osisText></osis>\n");
+            "<header><work osisWork=\"Test\"><title>Testbibel</title></work></header>\n" +
+                buecher + "</osisText></osis>\n");
   Schreiben(ordner + "/mods.d/testbibel.conf",
             "[Testbibel]\nDataPath=./modules/texts/rawtext/testbibel/\nModDrv=RawText\n"
             "SourceType=OSIS\nEncoding=UTF-8\nLang=de\nVersification=KJVA\n"
@@ -101,6 +83,46 @@ std::string SwordModulAnlegen(const std::string& ordner, const std::string& osis
   const std::string befehl = "'" + osis2mod + "'" + " '" + daten + "' '" +
                              (ordner + "/t.osis.xml") + "' -v KJVA > /dev/null 2>&1";
   if (std::system(befehl.c_str()) != 0) return "osis2mod ist gescheitert: " + befehl;
+  return {};
+}
+
+std::string SwordModulAnlegen(const std::string& ordner, const std::string& osis2mod) {
+  return SwordModulAusOsisAnlegen(
+      ordner, osis2mod,
+      "<div type=\"book\" osisID=\"Gen\"><chapter osisID=\"Gen.1\">\n"
+      "<title type=\"main\">Die Schöpfung</title>\n"
+      "<verse osisID=\"Gen.1.1\">Im Anfang schuf <w lemma=\"strong:H430\">Gott</w>"
+      "<note placement=\"foot\">Hebr. Elohim</note> die Himmel und die Erde.</verse>\n"
+      "<verse osisID=\"Gen.1.2\">Und die Erde war wüst<note placement=\"foot\">oder: "
+      "öde</note>und leer<note type=\"crossReference\"><reference osisRef=\"Jer.4.23\">"
+      "Jer 4,23</reference></note>.</verse>\n"
+      "</chapter></div>\n"
+      "<div type=\"book\" osisID=\"Ps\"><chapter osisID=\"Ps.23\">\n"
+      "<verse osisID=\"Ps.23.1\"><title type=\"psalm\" canonical=\"true\">Ein Psalm "
+      "Davids.</title><lg><l>Der HERR ist mein Hirte,</l><l>mir wird nichts mangeln.</l>"
+      "</lg></verse>\n"
+      "</chapter></div>\n"
+      "<div type=\"book\" osisID=\"Matt\"><chapter osisID=\"Matt.1\">\n"
+      "<verse osisID=\"Matt.1.1\">Dies ist das Buch von der Geschichte Jesu Christi."
+      "</verse>\n</chapter></div>\n"
+      "<div type=\"book\" osisID=\"Tob\"><chapter osisID=\"Tob.1\">\n"
+      "<verse osisID=\"Tob.1.1\">Tobit aus dem Stamm Naftali.</verse>\n"
+      "</chapter></div>\n");
+}
+
+std::string SwordModulAusImpAnlegen(const std::string& ordner, const std::string& imp2vs,
+                                    const std::string& name, const std::string& quellart,
+                                    const std::string& imp) {
+  if (imp2vs.empty()) return "imp2vs nicht gefunden";
+  Schreiben(ordner + "/t.imp", imp);
+  const std::string daten = ordner + "/modules/texts/rawtext/" + name;
+  Schreiben(ordner + "/mods.d/" + name + ".conf",
+            "[" + name + "]\nDataPath=./modules/texts/rawtext/" + name + "/\nModDrv=RawText\n"
+            "SourceType=" + quellart + "\nEncoding=UTF-8\nLang=de\nDescription=" + name + "\n");
+  std::error_code f;
+  fs::create_directories(daten, f);
+  const std::string befehl = "'" + imp2vs + "' '" + ordner + "/t.imp' -o '" + daten + "/' > /dev/null 2>&1";
+  if (std::system(befehl.c_str()) != 0) return "imp2vs ist gescheitert: " + befehl;
   return {};
 }
 

@@ -18,6 +18,17 @@ void ZefaniaAnlegen(const std::string& datei);
 // sonst der Grund, warum nicht (osis2mod fehlt oder scheitert).
 std::string SwordModulAnlegen(const std::string& ordner, const std::string& osis2mod);
 
+// Dasselbe Modul "Testbibel" mit eigenen Buechern: buecher sind die <div type="book"> des
+// OSIS-Textes.
+std::string SwordModulAusOsisAnlegen(const std::string& ordner, const std::string& osis2mod,
+                                     const std::string& buecher);
+
+// Ein SWORD-Modul in anderer Auszeichnung (quellart "ThML" oder "GBF") aus einer imp-Datei
+// ("$$$Genesis 1:1" und darunter der Rohtext); die Moduldatei nennt keine Filter.
+std::string SwordModulAusImpAnlegen(const std::string& ordner, const std::string& imp2vs,
+                                    const std::string& name, const std::string& quellart,
+                                    const std::string& imp);
+
 // Ein SWORD-Lager fuer die Tests des Holens: die Testbibel, ein Kommentar, ein gesperrtes Modul
 // und eine englische Bibel (nur ihre Moduldatei), dazu mods.d.tar.gz. Leer: gebaut.
 std::string SwordLagerAnlegen(const std::string& ordner, const std::string& osis2mod);

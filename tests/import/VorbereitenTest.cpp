@@ -255,6 +255,169 @@ TEST(Vorbereiten, SwordModulAusOsis) {
 #endif
 }
 
+// Nur der Verstext kommt ins Verzeichnis; der Bericht zaehlt, was wegfiel, und nennt Beispiele.
+TEST(Vorbereiten, SwordNurVerstextUndBerichtDesWeggelassenen) {
+#ifndef TESSARIL_OSIS2MOD
+  GTEST_SKIP() << "osis2mod nicht gefunden";
+#else
+  TempOrdner tmp;
+  std::vector<std::string> bericht;
+  // Die Testbibel: Fussnoten, ein Querverweis, eine Ueberschrift.
+  ASSERT_TRUE(SwordModulAnlegen(tmp / "test", TESSARIL_OSIS2MOD).empty());
+  ASSERT_TRUE(Vorbereiten({QuellArt::Sword, "TB", tmp / "test", "", tmp / "z1"}, &bericht));
+  EXPECT_THAT(bericht, ::testing::Contains(
+                           "  2 Fußnoten übergangen (kein Verstext): 1.Mo. 1,1 „Hebr. Elohim“; "
+                           "1.Mo. 1,2 „oder: öde“"));
+  EXPECT_THAT(bericht, ::testing::Contains(
+                           "  1 Querverweis übergangen (kein Verstext): 1.Mo. 1,2 „Jer 4,23“"));
+  EXPECT_THAT(bericht, ::testing::Contains(
+                           "  1 Überschrift übergangen (kein Verstext): vor 1.Mo. 1,1 „Die Schöpfung“"));
+  EXPECT_THAT(bericht, ::testing::Not(::testing::Contains("Nichts übergangen.")));
+
+  // Sprecherangaben, der Gottesname, eine Buchvorrede und ein Anhang hinter dem letzten Kapitel.
+  const std::string grund = SwordModulAusOsisAnlegen(
+      tmp / "auszeichnung", TESSARIL_OSIS2MOD,
+      "<div type=\"book\" osisID=\"Num\"><title>Numeri</title><p>Vorwort zum Buch.</p>\n"
+      "<chapter osisID=\"Num.23\">\n"
+      "<verse osisID=\"Num.23.15\">while I meet <transChange type=\"added\">the <seg "
+      "type=\"x-nested\"><divineName>Lord</divineName></seg></transChange> yonder.</verse>\n"
+      "<verse osisID=\"Num.23.16\">So spricht <divineName><w lemma=\"strong:H3068\">Jahwä"
+      "</w></divineName> zu Bileam, der <divineName>Herr</divineName>.<note placement=\"foot\">"
+      "<reference type=\"annotateRef\">23:16 </reference>Gottesname</note></verse>\n"
+      "</chapter></div>\n"
+      "<div type=\"book\" osisID=\"Song\"><chapter osisID=\"Song.1\">\n"
+      "<verse osisID=\"Song.1.1\"><speaker>Beloved</speaker> <lg><l>Let him kiss me;</l></lg> "
+      "<speaker>Friends</speaker> <lg><l>We will be glad.</l></lg></verse>\n"
+      "</chapter><chapter osisID=\"Song.2\"><speaker>Lover</speaker>\n"
+      "<verse osisID=\"Song.2.1\">If you don’t know.</verse>\n"
+      "</chapter></div>\n"
+      "<div type=\"book\" osisID=\"Rev\"><chapter osisID=\"Rev.22\">\n"
+      "<verse osisID=\"Rev.22.21\">Amen.</verse>\n</chapter></div>\n"
+      "<div type=\"glossary\"><title>Glossar</title><p>Abba heißt Vater.</p></div>\n");
+  ASSERT_TRUE(grund.empty()) << grund;
+  ASSERT_TRUE(Vorbereiten({QuellArt::Sword, "TB", tmp / "auszeichnung", "", tmp / "z2"}, &bericht));
+  ZeilenparallelPruefen(tmp / "z2");
+  EXPECT_THAT(Zeilen(tmp / "z2", "Originaltext.txt"),
+              ElementsAre("4Mo 23,15 while I meet the LORD yonder.",
+                          "4Mo 23,16 So spricht JAHWÄ zu Bileam, der HERR.",
+                          "Hld 1,1 Let him kiss me; We will be glad.", "Hld 2,1 If you don’t know.",
+                          "Offb 22,21 Amen."));
+  EXPECT_THAT(bericht, ::testing::Contains(
+                           "  3 Sprecherangaben übergangen (kein Verstext): Hld. 1,1 „Beloved“; "
+                           "Hld. 1,1 „Friends“; vor Hld. 2,1 „Lover“"));
+  EXPECT_THAT(bericht, ::testing::Contains(
+                           "  2 Texte außerhalb der Verse übergangen: 4.Mo. (Buchanfang) „Vorwort zum "
+                           "Buch.“; nach Offb. 22,21 „Glossar Abba heißt Vater.“"));
+  EXPECT_THAT(bericht, ::testing::Contains(
+                           "  1 Überschrift übergangen (kein Verstext): 4.Mo. (Buchanfang) „Numeri“"));
+  // Die Stellenangabe einer Fussnote ist nicht ihr Text.
+  EXPECT_THAT(bericht, ::testing::Contains(
+                           "  1 Fußnote übergangen (kein Verstext): 4.Mo. 23,16 „Gottesname“"));
+#endif
+}
+
+// ThML und GBF: Fussnoten und Ueberschriften fallen weg, auch wenn die Moduldatei die Filter
+// dafuer nicht nennt, und der Bericht zaehlt sie.
+TEST(Vorbereiten, SwordThmlUndGbf) {
+#ifndef TESSARIL_IMP2VS
+  GTEST_SKIP() << "imp2vs nicht gefunden";
+#else
+  TempOrdner tmp;
+  const struct {
+    const char* name;
+    const char* quellart;
+    const char* imp;
+  } faelle[] = {
+      {"thml", "ThML",
+       "$$$Genesis 1:1\nIm Anfang<note n=\"a\">Hebr. bereschit</note> schuf Gott.\n"
+       "$$$Genesis 1:2\n<div class=\"sechead\">Die Erde</div>Und die Erde war wüst.\n"},
+      {"gbf", "GBF",
+       "$$$Genesis 1:1\nIm Anfang<RF>Hebr. bereschit<Rf> schuf <FI>Gott<Fi>.\n"
+       "$$$Genesis 1:2\n<TS>Die Erde<Ts>Und die Erde war wüst.<CM>\n"},
+  };
+  for (const auto& f : faelle) {
+    const std::string mods = tmp / f.name, ziel = tmp / (std::string(f.name) + "-ziel");
+    const std::string grund = SwordModulAusImpAnlegen(mods, TESSARIL_IMP2VS, f.name, f.quellart, f.imp);
+    ASSERT_TRUE(grund.empty()) << grund;
+    std::vector<std::string> bericht;
+    ASSERT_TRUE(Vorbereiten({QuellArt::Sword, f.name, mods, "", ziel}, &bericht)) << f.name;
+    EXPECT_THAT(Zeilen(ziel, "Originaltext.txt"),
+                ElementsAre("1Mo 1,1 Im Anfang schuf Gott.", "1Mo 1,2 Und die Erde war wüst."))
+        << f.name;
+    EXPECT_THAT(bericht, ::testing::Contains(
+                             "  1 Fußnote übergangen (kein Verstext): 1.Mo. 1,1 „Hebr. bereschit“"))
+        << f.name;
+    EXPECT_THAT(bericht, ::testing::Contains(
+                             "  1 Überschrift übergangen (kein Verstext): 1.Mo. 1,2 „Die Erde“"))
+        << f.name;
+  }
+#endif
+}
+
+// Ohne Weggelassenes sagt der Bericht "Nichts übergangen.", sonst zaehlt er je Art.
+TEST(Vorbereiten, BerichtNenntWeggelassenesJeArt) {
+  TempOrdner tmp;
+  Schreiben(tmp / "sauber.xml",
+            "<XMLBIBLE biblename=\"S\"><BIBLEBOOK bnumber=\"1\"><CHAPTER cnumber=\"1\">"
+            "<VERS vnumber=\"1\">Im Anfang.</VERS></CHAPTER></BIBLEBOOK></XMLBIBLE>");
+  std::vector<std::string> bericht;
+  ASSERT_TRUE(Vorbereiten({QuellArt::Zefania, tmp / "sauber.xml", "", "", tmp / "z1"}, &bericht));
+  EXPECT_EQ(bericht.back(), "Nichts übergangen.");
+
+  ZefaniaAnlegen(tmp / "bibel.xml");
+  ASSERT_TRUE(Vorbereiten({QuellArt::Zefania, tmp / "bibel.xml", "", "", tmp / "z2"}, &bericht));
+  EXPECT_THAT(bericht, ::testing::Contains("  1 Fußnote übergangen (kein Verstext): Mt. 1,1 „Anmerkung“"));
+  EXPECT_THAT(bericht, ::testing::Contains("  1 Überschrift übergangen (kein Verstext): Mt. 1,1 „Stammbaum“"));
+  EXPECT_THAT(bericht, ::testing::Not(::testing::Contains("Nichts übergangen.")));
+
+  TextordnerAnlegen(tmp / "text");
+  ASSERT_TRUE(Vorbereiten({QuellArt::Text, tmp / "text", "", "", tmp / "z3"}, &bericht));
+  EXPECT_THAT(bericht, ::testing::Contains("  1 Fußnote übergangen (kein Verstext): 1.Mo. 2,1 „A“"));
+  EXPECT_THAT(bericht, ::testing::Contains("  1 Querverweis übergangen (kein Verstext): 1.Mo. 1,2 „{Jer 4,23}“"));
+}
+
+// Ein Kapitel, das die Quelle zweimal beginnt, wird eines; eine doppelte Versadresse steht
+// einmal im Bericht, und nur ihr erster Vers bleibt. Gilt fuer jede Quelle, die so etwas haben
+// kann (ein SWORD-Modul hat jede Adresse hoechstens einmal).
+TEST(Vorbereiten, DoppelteVersadressen) {
+  TempOrdner tmp;
+  Schreiben(tmp / "text/Daniel.txt",
+            "Kapitel 1\n1 Erster.\nKapitel 2\n1 Eins.\nKapitel 2\n2 Zwei.\n3 Drei.\n"
+            "3 Drei.\n3 Drei.\n4 Vier.\n4 Anders.\n");
+  Schreiben(tmp / "bibel.xml",
+            "<XMLBIBLE><BIBLEBOOK bnumber=\"27\"><CHAPTER cnumber=\"1\"><VERS vnumber=\"1\">Erster."
+            "</VERS></CHAPTER><CHAPTER cnumber=\"2\"><VERS vnumber=\"1\">Eins.</VERS></CHAPTER>"
+            "<CHAPTER cnumber=\"2\"><VERS vnumber=\"2\">Zwei.</VERS><VERS vnumber=\"3\">Drei.</VERS>"
+            "<VERS vnumber=\"3\">Drei.</VERS><VERS vnumber=\"3\">Drei.</VERS>"
+            "<VERS vnumber=\"4\">Vier.</VERS><VERS vnumber=\"4\">Anders.</VERS></CHAPTER>"
+            "</BIBLEBOOK></XMLBIBLE>");
+  const struct {
+    const char* name;
+    VorbereitenOptionen optionen;
+  } faelle[] = {
+      {"Textordner", {QuellArt::Text, tmp / "text", "", "", tmp / "z1"}},
+      {"Zefania", {QuellArt::Zefania, tmp / "bibel.xml", "", "", tmp / "z2"}},
+  };
+  for (const auto& f : faelle) {
+    std::vector<std::string> bericht;
+    ASSERT_TRUE(Vorbereiten(f.optionen, &bericht)) << f.name;
+    ZeilenparallelPruefen(f.optionen.Ziel);
+    EXPECT_THAT(Zeilen(f.optionen.Ziel, "Originaltext.txt"),
+                ElementsAre("Dan 1,1 Erster.", "Dan 2,1 Eins.", "Dan 2,2 Zwei.", "Dan 2,3 Drei.",
+                            "Dan 2,4 Vier."))
+        << f.name;
+    EXPECT_THAT(bericht, ::testing::Contains(
+                             "  Daniel: Versadressen stehen in der Quelle mehrmals, behalten ist "
+                             "jeweils der erste Vers: Dan. 2,3; Dan. 2,4 (anderer Text: „Anders.“)"))
+        << f.name;
+    EXPECT_THAT(bericht, ::testing::Contains(
+                             "  Dan. 2: Das Kapitel beginnt in der Quelle mehrmals; die Teile sind "
+                             "ein Kapitel."))
+        << f.name;
+    EXPECT_THAT(bericht, ::testing::Not(::testing::Contains(HasSubstr("Kapitelfolge")))) << f.name;
+  }
+}
+
 TEST(Vorbereiten, FehlerHinterlassenKeinVerzeichnis) {
   TempOrdner tmp;
   Schreiben(tmp / "kaputt.xml", "<XMLBIBLE><BIBLEBOOK bnumber=\"1\"><CHAPTER cnumber=\"1\">"
