@@ -170,6 +170,8 @@ class TKonkordanz : public QWidget {
   void TextEinfClick();
   void NurHWBtnClick();
   void SuchBoxExit();
+  // Der Suchtext; ein leeres Feld (es zeigt den Hinweis "Suchtext eingeben") gilt als dieser.
+  std::string Suchtext() const;
   void WLHineinClick();
   void WLSelHineinClick();
   void AlleXClick();

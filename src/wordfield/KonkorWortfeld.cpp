@@ -82,7 +82,9 @@ void TKonkordanz::WortfeldAufbauen() {
   SuchBox->setGeometry(310, 100, 170, 26);
   TextEinf = Knopf(p, "TextEinf", "V", 484, 100, 26, 26,
                    "Übernimmt den Text aus \"Suchtext eingeben\" in die Teilwortfeldliste");
-  SuchBox->setEditText(QString::fromUtf8(kSuchtextVorgabe));
+  // Ein Hinweis, der beim Tippen verschwindet, statt eines Textes, in den man hineintippt.
+  SuchBox->setEditText(QString());
+  if (SuchBox->lineEdit()) SuchBox->lineEdit()->setPlaceholderText(QString::fromUtf8(kSuchtextVorgabe));
   SuchBox->installEventFilter(new SuchBoxWaechter(this));
   if (SuchBox->lineEdit()) SuchBox->lineEdit()->installEventFilter(new SuchBoxWaechter(this));
 
@@ -256,31 +258,31 @@ void TKonkordanz::KeineDoppeltenWF() {
 
 void TKonkordanz::OderBtnClick() {
   std::vector<std::string> t = Teilwortfeldliste->Eintraege();
-  TeilwortfeldOder(WortListBox->Eintraege(), t, Suchmuster(S(SuchBox->currentText()), GrKl->isChecked()));
+  TeilwortfeldOder(WortListBox->Eintraege(), t, Suchmuster(Suchtext(), GrKl->isChecked()));
   TeilwortfeldSetzen(std::move(t));
 }
 
 void TKonkordanz::UndBtnClick() {
   std::vector<std::string> t = Teilwortfeldliste->Eintraege();
-  TeilwortfeldUnd(t, Suchmuster(S(SuchBox->currentText()), GrKl->isChecked()));
+  TeilwortfeldUnd(t, Suchmuster(Suchtext(), GrKl->isChecked()));
   TeilwortfeldSetzen(std::move(t));
 }
 
 void TKonkordanz::NichtBtnClick() {
   std::vector<std::string> t = Teilwortfeldliste->Eintraege();
-  TeilwortfeldNicht(t, Suchmuster(S(SuchBox->currentText()), GrKl->isChecked()));
+  TeilwortfeldNicht(t, Suchmuster(Suchtext(), GrKl->isChecked()));
   TeilwortfeldSetzen(std::move(t));
 }
 
 void TKonkordanz::NeuBtnClick() {
   std::vector<std::string> t;
-  TeilwortfeldNeu(WortListBox->Eintraege(), t, S(SuchBox->currentText()), GrKl->isChecked());
+  TeilwortfeldNeu(WortListBox->Eintraege(), t, Suchtext(), GrKl->isChecked());
   TeilwortfeldSetzen(std::move(t));
 }
 
 void TKonkordanz::TextEinfClick() {
   std::vector<std::string> t = Teilwortfeldliste->Eintraege();
-  TextUebernehmen(t, S(SuchBox->currentText()));
+  TextUebernehmen(t, Suchtext());
   TeilwortfeldSetzen(std::move(t));
 }
 
@@ -290,13 +292,18 @@ void TKonkordanz::NurHWBtnClick() {
   TeilwortfeldSetzen(std::move(t));
 }
 
+std::string TKonkordanz::Suchtext() const {
+  const std::string text = S(SuchBox->currentText());
+  return text.empty() ? kSuchtextVorgabe : text;
+}
+
 void TKonkordanz::SuchBoxExit() {
   const QString text = SuchBox->currentText();
   std::vector<std::string> verlauf;
   verlauf.reserve(static_cast<size_t>(SuchBox->count()));
   for (int i = 0; i < SuchBox->count(); ++i) verlauf.push_back(S(SuchBox->itemText(i)));
   const std::vector<std::string> vorher = verlauf;
-  SuchverlaufEintragen(verlauf, S(text));
+  SuchverlaufEintragen(verlauf, Suchtext());
   const QSignalBlocker sperre(SuchBox);
   if (verlauf != vorher) {
     QStringList eintraege;
@@ -343,7 +350,7 @@ void TKonkordanz::HineinClick() {
   Anfuegen(w, Teilwortfeldliste->Eintraege());
   WortfeldSetzen(std::move(w));
   if (WFNameAuto->isChecked())
-    WFName->setText(Q(WFNameErweitern(S(WFName->text()), S(SuchBox->currentText()))));
+    WFName->setText(Q(WFNameErweitern(S(WFName->text()), Suchtext())));
 }
 
 void TKonkordanz::HerausClick() {

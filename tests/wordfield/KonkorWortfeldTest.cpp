@@ -131,8 +131,10 @@ TEST(KonkorWortfeld, KnoepfeBeschriftungenUndHinweise) {
                         "Auswahl in der rechten Liste löschen", "Die gesamte rechte Liste löschen",
                         "Gesamte rechte Liste zurück in die linke Liste"})
     EXPECT_NE(std::find(texte.begin(), texte.end(), t), texte.end()) << t;
-  // Anfangszustand
-  EXPECT_EQ(S(l.K()->SuchBox->currentText()), "Suchtext eingeben");
+  // Anfangszustand: "Suchtext eingeben" ist ein Hinweis, der beim Tippen verschwindet.
+  EXPECT_EQ(S(l.K()->SuchBox->currentText()), "");
+  EXPECT_EQ(S(l.K()->SuchBox->lineEdit()->placeholderText()), "Suchtext eingeben");
+  EXPECT_EQ(l.K()->Suchtext(), "Suchtext eingeben");
   EXPECT_EQ(S(l.Finde<QLineEdit>("WFName")->text()), "WFName");
   EXPECT_EQ(l.Text("Label13"), "0 Einträge");
   EXPECT_EQ(l.Text("Label21"), "0 Einträge");
@@ -480,13 +482,18 @@ TEST(KonkorWortfeld, SuchverlaufBeimVerlassen) {
   Lauf l(Dateien(), {"heil", "lieb"});
   QComboBox* box = l.K()->SuchBox;
   // Der Verlauf von der Platte aendert den Vorgabetext nicht.
-  EXPECT_EQ(S(box->currentText()), "Suchtext eingeben");
+  EXPECT_EQ(S(box->currentText()), "");
+  EXPECT_EQ(l.K()->Suchtext(), "Suchtext eingeben");
   ASSERT_EQ(box->count(), 2);
 
   // Den Fokus wirklich wechseln: das Fenster muss dafuer aktiv sein.
   l.K()->show();
   l.K()->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(l.K()));
+  // Hineinklicken und tippen: der Hinweis steht nicht im Text ("Suchtext eilovngeben").
+  QTest::mouseClick(box->lineEdit(), Qt::LeftButton, {}, box->lineEdit()->rect().center());
+  QTest::keyClicks(box->lineEdit(), "lov");
+  EXPECT_EQ(S(box->currentText()), "lov");
   box->setFocus(Qt::OtherFocusReason);
   box->setEditText("lieb");
   l.Finde<QLineEdit>("WFName")->setFocus(Qt::TabFocusReason);
