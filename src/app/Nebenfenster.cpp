@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 
 // Gelesen und gesetzt wird dasselbe: die Lage des Fensterinneren. Die Rahmenlage kennt Qt erst,
 // wenn die Fensterverwaltung den Rahmen gemeldet hat; mischt man beide, wandert ein Fenster bei
@@ -43,7 +44,15 @@ void Bildschirmgroesse(const QWidget* w, int& hoehe, int& breite) {
   breite = r.width();
 }
 
-Nebenfenster::Nebenfenster(FensterArt art, QWidget* eltern) : QWidget(eltern, Qt::Window), art_(art) {}
+Nebenfenster::Nebenfenster(FensterArt art, QWidget* eltern) : QWidget(eltern, Qt::Window), art_(art) {
+  // Statistik, Fundanalyse und Druckseiten schliesst Esc wie einen Dialog; Kapitel- und
+  // Hilfefenster nicht: dort wird geschrieben.
+  if (art == FensterArt::BuStatForm || art == FensterArt::Fundanalyse || art == FensterArt::DrBild) {
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    QObject::connect(esc, &QShortcut::activated, this, &QWidget::close);
+  }
+}
 
 void Nebenfenster::Zeigen() {
   show();

@@ -2,6 +2,7 @@
 #include "app/Fenster.h"
 #include "app/Konkor.h"
 #include "app/Nebenfenster.h"
+#include "analysis/Fundanalysefenster.h"
 #include "app/starthinweis.h"
 #include "chapter/Bibelkapitel.h"
 #include "help/Projekthilfe.h"
@@ -595,4 +596,24 @@ TEST(Konkordanz, KeinSpeicherFuerDenBibeltext) {
   EXPECT_TRUE(lauf.K()->SpeicherFehlt);
   EXPECT_EQ(lauf.dialoge.LetzterText(),
             "Nicht genügend Speicher: Der Bibeltext aus " + bibel + " lässt sich nicht laden. Tessaril wird beendet.");
+}
+
+// Esc schliesst Statistik, Fundanalyse und Druckseiten wie einen Dialog; Kapitel- und
+// Hilfefenster bleiben offen (dort wird geschrieben).
+TEST(Konkordanz, EscSchliesstNebenfenster) {
+  Fensterlauf l;
+  l.MitTestbibelStarten(TestbibelDateien());
+  Fensterliste& f = Fenster();
+  const struct {
+    Nebenfenster* fenster;
+    bool schliesst;
+  } faelle[] = {{f.BuStatForm, true}, {f.DrBild, true}, {f.Fundanalyse, true}, {f.Bibeltext, false}, {f.ProjHilfe, false}};
+  for (const auto& fall : faelle) {
+    fall.fenster->Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fall.fenster)) << S(fall.fenster->windowTitle());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : fall.fenster, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(fall.fenster->isVisible(), !fall.schliesst) << S(fall.fenster->windowTitle());
+    fall.fenster->hide();
+  }
 }
