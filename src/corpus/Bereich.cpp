@@ -50,6 +50,8 @@ void Bereichsauswahl::BuecherSetzen(const std::vector<std::string>& buecher) {
   BuchVon.ItemIndex = -1;
   BuchBis.Items = buecher;
   BuchBis.ItemIndex = -1;
+  // Ein neuer Bibeltext beginnt mit der ganzen Bibel; die Schnellwahl sagt es auch.
+  Schnellwahl = 0;
 }
 
 int32_t Bereichsauswahl::Von() const { return Zahlwert(VersNummer).value_or(0); }

@@ -166,6 +166,8 @@ TEST(KorpusFenster, NeuerBibeltext) {
   aktivieren(Fenster().BuStatForm);
   aktivieren(Fenster().DrBild);
   ASSERT_EQ(Fenster().BuStatForm->BUeTexte().size(), 4u);
+  // Vorher stand die Schnellwahl auf "Psalmen"; danach gilt die ganze Bibel, und sie sagt es.
+  l.Waehlen("Schnellwahl", 10);
   l.dialoge.Leeren();
   l.dialoge.Ordner.push_back(neu);
   l.K()->InfozeileSetzen("Neue Suchergebnisse zum Wortfeld:   4 bisher insgesamt 4 Vorkommen aus 4 Versen");
@@ -182,6 +184,7 @@ TEST(KorpusFenster, NeuerBibeltext) {
   EXPECT_EQ(l.Eintraege("BuchVon").size(), 66u);
   EXPECT_EQ(l.Eintraege("BuchBis").size(), 66u);
   EXPECT_EQ(l.Index("BuchBis"), 65);
+  EXPECT_EQ(S(l.Finde<QComboBox>("Schnellwahl")->currentText()), "Gesamte Bibel");
   EXPECT_EQ(l.Z().Bibel.AnzBuecher, 66);
   EXPECT_EQ(l.Z().Bibel.VerslisteS[VsBuch].size(), l.Z().Bibel.Originaltext.size());
   EXPECT_EQ(l.K()->WortListBox->Eintraege().size(), l.Z().Bibel.Wortliste.size());
