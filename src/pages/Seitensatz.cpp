@@ -112,7 +112,8 @@ bool Seitensatz::BlattErzeugen(int32_t& slot, const std::string& titel) {
         --slot;
         // Was fehlt und was man tun kann: sonst bleibt nur zu raten, wie weit die Seiten reichen.
         std::string t = "Die Erzeugung der Bilder wurde nach " + std::to_string(MaxDurchlaeufe) +
-                        " Durchläufen abgebrochen.\rEs wurden " + std::to_string(Anzahl()) + " Seiten erzeugt";
+                        (MaxDurchlaeufe == 1 ? " Durchlauf" : " Durchläufen") + " abgebrochen.\rEs wurden " +
+                        std::to_string(Anzahl()) + " Seiten erzeugt";
         t += Fehlend.empty() ? "." : "; nicht darauf stehen " + Fehlend + ".";
         if (MaxDurchlaeufe > 1) t += " Frühere Seiten wurden dabei überschrieben.";
         t += "\rFür mehr Seiten erhöhen Sie „Maximalzahl der Bilder“ und erzeugen die Seiten neu.";

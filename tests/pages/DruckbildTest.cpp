@@ -163,7 +163,7 @@ TEST(Druckbild, GrenzenRingUndZuruecksetzen) {
   l.Klicke(l.d->DrBVersBtn);
   l.Klicke(l.d->DrWFBtn);
   EXPECT_EQ(l.Reiter(), (L{"Wortfeld (1)", "Verse (2)"}));
-  EXPECT_EQ(l.dialoge.Texte(), L{"Die Erzeugung der Bilder wurde nach 1 Durchläufen abgebrochen.\rEs wurden 2 "
+  EXPECT_EQ(l.dialoge.Texte(), L{"Die Erzeugung der Bilder wurde nach 1 Durchlauf abgebrochen.\rEs wurden 2 "
                                  "Seiten erzeugt.\rFür mehr Seiten erhöhen Sie „Maximalzahl der Bilder“ und erzeugen die Seiten neu."});
   EXPECT_EQ(l.d->Satz().Seitenslot, 1);
   // Zwei Durchlaeufe: die naechste Seite geht in Slot 0 und ersetzt dessen Reiter.
@@ -292,7 +292,7 @@ TEST(Druckbild, StatistikseitenUndGesamteBibel) {
   l.Klicke(l.d->DrBuchStatBtn);
   EXPECT_EQ(S(st->AnzSt->text()), "2");
   EXPECT_EQ(l.d->DruckTab->count(), 30);
-  EXPECT_EQ(l.dialoge.Texte(), L{"Die Erzeugung der Bilder wurde nach 1 Durchläufen abgebrochen.\rEs wurden 30 "
+  EXPECT_EQ(l.dialoge.Texte(), L{"Die Erzeugung der Bilder wurde nach 1 Durchlauf abgebrochen.\rEs wurden 30 "
                                  "Seiten erzeugt.\rFür mehr Seiten erhöhen Sie „Maximalzahl der Bilder“ und erzeugen die Seiten neu."});
 }
 

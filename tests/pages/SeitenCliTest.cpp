@@ -56,7 +56,7 @@ TEST_F(SeitenCli, RingBrichtAbUndSpeichertBisDahin) {
   // Alle 1189 Verse brauchen mehr als drei Seiten.
   const Aufruf a = Seiten({bibel, feld, "--max-bilder", "3", "--statistik", "-o", ordner / "Z.bmp"});
   EXPECT_EQ(a.Status, 1);
-  EXPECT_NE(a.Fehlerausgabe.find("Die Erzeugung der Bilder wurde nach 1 Durchläufen abgebrochen. / Es wurden 3 "
+  EXPECT_NE(a.Fehlerausgabe.find("Die Erzeugung der Bilder wurde nach 1 Durchlauf abgebrochen. / Es wurden 3 "
                                  "Seiten erzeugt; nicht darauf stehen die Verse ab Fund 77 "),
             std::string::npos)
       << a.Fehlerausgabe;

@@ -148,7 +148,7 @@ TEST_F(Satz, RingMitZweiSlotsUndEinemDurchlaufBrichtAb) {
   EXPECT_TRUE(S.Abbruch);
   EXPECT_EQ(S.Seitenslot, 1);
   // Die Meldung sagt, wie weit die Seiten reichen und was man tun kann.
-  EXPECT_EQ(D.Texte(), L{"Die Erzeugung der Bilder wurde nach 1 Durchläufen abgebrochen.\rEs wurden 2 Seiten "
+  EXPECT_EQ(D.Texte(), L{"Die Erzeugung der Bilder wurde nach 1 Durchlauf abgebrochen.\rEs wurden 2 Seiten "
                          "erzeugt; nicht darauf stehen die Verse ab Fund 101 (Mt 5,101) bis Fund 150 (Mt 5,150), "
                          "50 Verse.\rFür mehr Seiten erhöhen Sie „Maximalzahl der Bilder“ und erzeugen die Seiten neu."});
   EXPECT_EQ(S.Seiten.size(), 2u);

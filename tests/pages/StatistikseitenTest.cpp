@@ -176,7 +176,7 @@ TEST_F(Statistikseiten, GesamteBibelEndetAmEinunddreissigstenSlot) {
   EXPECT_EQ(S.Anzahl(), 30);
   EXPECT_TRUE(S.Abbruch);
   EXPECT_EQ(S.Seitenslot, 29);
-  EXPECT_EQ(D.Texte(), L{"Die Erzeugung der Bilder wurde nach 1 Durchläufen abgebrochen.\rEs wurden 30 Seiten "
+  EXPECT_EQ(D.Texte(), L{"Die Erzeugung der Bilder wurde nach 1 Durchlauf abgebrochen.\rEs wurden 30 Seiten "
                          "erzeugt.\rFür mehr Seiten erhöhen Sie „Maximalzahl der Bilder“ und erzeugen die Seiten neu."});
 }
 
