@@ -35,6 +35,7 @@ void TKonkordanz::BibVorbereitenClick() {
     Z().Einstellungsdatei.SchreibeText("Netz", "Eigene Quellen", wert);
     EinstellungenZurueckschreiben();
   };
+  d->BibeltextInGebrauch = Z().Bibelverzeichnis;
   d->Uebernehmen = [this](const std::string& neu) {
     const bool gelesen = NeuenBibeltextEinlesen(Z(), Dlg(), neu);
     VerzeichnisLabelsSetzen();

@@ -5,6 +5,8 @@
 #include "text/Dateien.h"
 
 #include <QButtonGroup>
+
+#include <filesystem>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -422,10 +424,15 @@ void TBibVorbereiten::LaufFertig(const Vorbereitungslauf::Ergebnis& e) {
     }
   zeilen << Q("Bibelverzeichnis geschrieben: " + laufZiel_);
   Bericht->setPlainText(zeilen.join(QLatin1Char('\n')));
-  if (dialoge_.Frage("Der Bibeltext wurde vorbereitet:\r" + laufZiel_ +
-                     "\rSoll er als neuer Bibeltext eingelesen werden? Er wird beim nächsten Start "
-                     "vollständig geladen.") &&
-      Uebernehmen)
+  // Eingelesen wird sofort und ganz (wie mit "Neuen Bibeltext einlesen").
+  std::error_code f;
+  const bool inGebrauch = !BibeltextInGebrauch.empty() &&
+                          std::filesystem::equivalent(BibeltextInGebrauch, laufZiel_, f);
+  const std::string frage = inGebrauch ? "Der Bibeltext in Gebrauch wurde neu vorbereitet:\r" + laufZiel_ +
+                                             "\rSoll er jetzt neu eingelesen werden?"
+                                       : "Der Bibeltext wurde vorbereitet:\r" + laufZiel_ +
+                                             "\rSoll er jetzt als Bibeltext eingelesen werden?";
+  if (dialoge_.Frage(frage) && Uebernehmen)
     Uebernehmen(laufZiel_);
 }
 

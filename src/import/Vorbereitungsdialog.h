@@ -33,6 +33,8 @@ class TBibVorbereiten : public QDialog {
 
   // Wird mit dem neuen Ordner gerufen, wenn der Anwender ihn zum Bibeltext machen will.
   std::function<void(const std::string&)> Uebernehmen;
+  // Das Bibelverzeichnis in Gebrauch: wird es neu vorbereitet, fragt der Dialog nach dem Neueinlesen.
+  std::string BibeltextInGebrauch;
   // Hat der Anwender schon bestaetigt, dass Module aus dem Netz von Dritten kommen? Nach einer
   // neuen Bestaetigung wird DrittanbieterGemerkt gerufen (Einstellungen).
   bool DrittanbieterBestaetigt = false;
