@@ -35,3 +35,8 @@ ImportErgebnis TextordnerLesen(const std::string& ordner, const LeseOptionen& op
 // Klammern ("{vgl. Ps 50,1}"). Die uebrigen Anmerkungen in Klammern gehoeren zum Text.
 // weg erhaelt, wenn angegeben, die entfernten Fussnoten und Querverweise.
 std::string TextzeileBereinigen(const std::string& zeile, std::vector<Ausgelassenes>* weg = nullptr);
+
+// Eine Zeile einer Markdown-Datei (Herkunft, Lizenz) als schlichter Text: ohne "#" der
+// Ueberschriften, "**", "_" und "`" der Hervorhebungen; ein Verweis "[Text](Adresse)" wird
+// "Text (Adresse)".
+std::string MarkdownAlsText(const std::string& zeile);

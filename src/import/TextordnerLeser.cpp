@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 
@@ -298,7 +299,13 @@ ImportErgebnis TextordnerLesen(const std::string& ordner, const LeseOptionen& op
     if (!it->is_regular_file(f)) continue;
     const fs::path& p = it->path();
     if (IstRechtedatei(p.filename().string())) {
-      if (rechte.empty()) ZeilenLesen(p.string(), rechte);
+      if (rechte.empty()) {
+        ZeilenLesen(p.string(), rechte);
+        // Der Rechtetext erscheint beim Start als Text, nicht als Markdown-Quelltext.
+        const std::string n = p.filename().string();
+        if (n.size() > 3 && (n.compare(n.size() - 3, 3, ".md") == 0 || n.compare(n.size() - 3, 3, ".MD") == 0))
+          for (std::string& z : rechte) z = MarkdownAlsText(z);
+      }
       continue;
     }
     dateien.push_back(p);
@@ -354,4 +361,32 @@ ImportErgebnis TextordnerLesen(const std::string& ordner, const LeseOptionen& op
   bibel.Rechte = rechte;
   if (bibel.Rechte.empty()) bibel.Rechte.push_back("Quelle: Textordner " + ordner);
   return {};
+}
+
+std::string MarkdownAlsText(const std::string& zeile) {
+  std::string z = zeile;
+  // Ueberschrift: "# ", "## " ...
+  std::size_t i = 0;
+  while (i < z.size() && z[i] == '#') ++i;
+  if (i > 0 && i < z.size() && z[i] == ' ') z.erase(0, i + 1);
+  std::string r;
+  auto wortzeichen = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || (c & 0x80); };
+  for (std::size_t k = 0; k < z.size(); ++k) {
+    const char c = z[k];
+    if (c == '[') {
+      // [Text](Adresse)
+      const std::size_t zu = z.find("](", k);
+      const std::size_t ende = zu == std::string::npos ? std::string::npos : z.find(')', zu);
+      if (ende != std::string::npos) {
+        r += MarkdownAlsText(z.substr(k + 1, zu - k - 1)) + " (" + z.substr(zu + 2, ende - zu - 2) + ")";
+        k = ende;
+        continue;
+      }
+    }
+    if (c == '*' || c == '`') continue;
+    // "_" nur am Wortrand: in Namen wie "Menge_Bibel" bleibt es.
+    if (c == '_' && !(k > 0 && wortzeichen(z[k - 1]) && k + 1 < z.size() && wortzeichen(z[k + 1]))) continue;
+    r += c;
+  }
+  return r;
 }

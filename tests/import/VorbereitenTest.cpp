@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "import/Leser.h"
 #include "import/Vorbereiten.h"
 #include "import/Quellen.h"
 #include "support/TempOrdner.h"
@@ -558,4 +559,21 @@ TEST(Vorbereiten, KapitelUeberDerGrenzeDesLadens) {
     EXPECT_EQ(e.Fehler, f.meldung);
     EXPECT_FALSE(fs::exists(tmp / "z"));
   }
+}
+
+// Der Rechtetext eines Textordners aus HERKUNFT.md erscheint als Text, nicht als Markdown.
+TEST(Vorbereiten, MarkdownDesRechtetexts) {
+  const struct {
+    const char* md;
+    const char* text;
+  } faelle[] = {
+      {"# Menge-Bibel (Textfassung)", "Menge-Bibel (Textfassung)"},
+      {"## Lizenz", "Lizenz"},
+      {"seit 2010 [gemeinfrei](https://de.wikipedia.org/wiki/G) und _in Deutschland_ frei",
+       "seit 2010 gemeinfrei (https://de.wikipedia.org/wiki/G) und in Deutschland frei"},
+      {"Ordner `Bibel.txt`, **fett**, Menge_Bibel", "Ordner Bibel.txt, fett, Menge_Bibel"},
+      {"#hashtag ohne Leerzeichen", "#hashtag ohne Leerzeichen"},
+      {"[offen ohne Ende", "[offen ohne Ende"},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(MarkdownAlsText(f.md), f.text) << f.md;
 }
