@@ -2,6 +2,7 @@
 
 #include "app/Konkor.h"
 #include "app/Listenfeld.h"
+#include "search/Historie.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,7 +26,9 @@ Suchmodus Hauptsuchart(const TKonkordanz& k) {
 Ergebnismarkierung::Ergebnismarkierung(TKonkordanz* k) : QStyledItemDelegate(k), k_(k) {}
 
 void Ergebnismarkierung::Uebernehmen() {
-  marker_ = k_->Wortfeldliste ? Wortfeldmarker(k_->Wortfeldliste->Eintraege(), Hauptsuchart(*k_)) : Wortfeldmarker();
+  // Nach "Und" die Woerter aller Felder, die das Ergebnis gebaut haben, nicht nur des letzten.
+  marker_ = k_->Wortfeldliste ? Wortfeldmarker(ErgebnisWortfeld(k_->Z(), k_->Wortfeldliste->Eintraege()), Hauptsuchart(*k_))
+                              : Wortfeldmarker();
 }
 
 void Ergebnismarkierung::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -8,6 +8,7 @@
 #include "app/Listenfeld.h"
 #include "app/Steuerelemente.h"
 #include "chapter/Hervorhebung.h"
+#include "search/Historie.h"
 #include "chapter/Druckversion.h"
 #include "text/Dateien.h"
 
@@ -509,7 +510,8 @@ void TBibeltext::BibKapMemoErz(int32_t v) {
   }
 
   // Hervorhebung: die Woerter des Wortfeldes, wie die letzte Suche sie verwendet hat.
-  hervorhebung_->Setzen(k->Wortfeldliste ? Wortfeldmarker(k->Wortfeldliste->Eintraege(), Hervorhebungsart)
+  hervorhebung_->Setzen(k->Wortfeldliste ? Wortfeldmarker(ErgebnisWortfeld(k->Z(), k->Wortfeldliste->Eintraege()),
+                                                          Hervorhebungsart)
                                          : Wortfeldmarker());
   QString text;
   qsizetype laenge = 0;

@@ -1,5 +1,7 @@
 #include "search/Historie.h"
 
+#include <unordered_set>
+
 #include "app/Dialoge.h"
 #include "app/Zustand.h"
 #include "text/Dateien.h"
@@ -15,6 +17,21 @@ void HistorieErweitern(Zustand& z, const std::string& art, const std::vector<std
   e.push_back(std::to_string(wortfeld.size() + 2));
   e.push_back(art);
   e.insert(e.end(), wortfeld.begin(), wortfeld.end());
+}
+
+std::vector<std::string> ErgebnisWortfeld(const Zustand& z, const std::vector<std::string>& wortfeld) {
+  const size_t anzahl = std::min(static_cast<size_t>(std::max(z.HistorieAnzahl, 0)), z.Historie.size());
+  std::vector<std::string> woerter;
+  std::unordered_set<std::string> gesehen;
+  bool schritt = false;
+  for (size_t i = 0; i < anzahl; ++i) {
+    const std::vector<std::string>& e = z.Historie[i];
+    if (e.size() < 2 || (e[1] != "ODER" && e[1] != "UND")) continue;
+    schritt = true;
+    for (size_t j = 2; j < e.size(); ++j)
+      if (gesehen.insert(e[j]).second) woerter.push_back(e[j]);
+  }
+  return schritt ? woerter : wortfeld;
 }
 
 std::vector<std::string> HistorieTabelle(const Zustand& z) {

@@ -11,6 +11,11 @@ class Dialoge;
 // Haengt den Schritt ("ODER", "UND", "NICHT") mit dem Wortfeld an die gueltigen Eintraege an.
 void HistorieErweitern(Zustand& z, const std::string& art, const std::vector<std::string>& wortfeld);
 
+// Die Woerter aller Wortfelder, die das Ergebnis gebaut haben (Schritte "ODER" und "UND" seit dem
+// Leeren, nicht "NICHT"), jedes einmal, in der Folge der Schritte; ohne solche Schritte das
+// aktuelle Wortfeld. Sie werden in Ergebnisliste und Kapitel hervorgehoben.
+std::vector<std::string> ErgebnisWortfeld(const Zustand& z, const std::vector<std::string>& wortfeld);
+
 // Die Zeilen der Tabelle: Zeile j haelt Element j jedes gueltigen Eintrags, getrennt durch ";".
 std::vector<std::string> HistorieTabelle(const Zustand& z);
 

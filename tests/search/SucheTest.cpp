@@ -370,3 +370,19 @@ TEST(Ergebnisliste, SprungZurKopfzeileDarueber) {
   EXPECT_EQ(KlammerNummer("(7"), -1);
   EXPECT_EQ(KlammerNummer("(99999999999)"), -1);
 }
+
+// Hervorgehoben werden die Woerter aller Felder, die das Ergebnis gebaut haben: "ODER" und
+// "UND" seit dem Leeren, nicht "NICHT"; ohne Schritte das aktuelle Wortfeld.
+TEST(Historie, ErgebnisWortfeld) {
+  Suchkorpus k;
+  const std::vector<std::string> aktuell{"Wort"};
+  EXPECT_EQ(ErgebnisWortfeld(k.Z, aktuell), aktuell);
+  HistorieErweitern(k.Z, "ODER", {"Gott", "Herr"});
+  HistorieErweitern(k.Z, "UND", {"Herr", "Vater"});
+  HistorieErweitern(k.Z, "NICHT", {"Sohn"});
+  EXPECT_EQ(ErgebnisWortfeld(k.Z, aktuell), (std::vector<std::string>{"Gott", "Herr", "Vater"}));
+  ErgebnisLoeschen(k.Z);
+  EXPECT_EQ(ErgebnisWortfeld(k.Z, aktuell), aktuell);
+  HistorieErweitern(k.Z, "NICHT", {"Sohn"});
+  EXPECT_EQ(ErgebnisWortfeld(k.Z, aktuell), aktuell);
+}
