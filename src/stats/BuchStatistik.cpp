@@ -30,6 +30,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -229,6 +230,8 @@ TBuStatForm::TBuStatForm(Dialoge& dialoge) : Nebenfenster(FensterArt::BuStatForm
   BuecherD = Neu<QRadioButton>(Darst, "BuecherD", "Bücher", 10, 22, 190, 20);
   BuKD = Neu<QRadioButton>(Darst, "BuKD", "Aktuelles Buch mit Kapiteln", 10, 44, 196, 20);
   BuecherD->setChecked(true);
+  HaelfteBtn = Knopf(w, "HaelfteBtn", "", 1008, 102, 190);
+  HaelfteBtn->hide();
   BezugZeichnung = Neu<QGroupBox>(w, "BezugZeichnung", 784, 82, 210, 72);
   BezugZeichnung->setTitle(QStringLiteral("Zeichnung der"));
   Zabs = Neu<QRadioButton>(BezugZeichnung, "Zabs", "absoluten Häufigkeit", 10, 22, 190, 20);
@@ -277,6 +280,9 @@ TBuStatForm::TBuStatForm(Dialoge& dialoge) : Nebenfenster(FensterArt::BuStatForm
   connect(Zabs, &QRadioButton::toggled, this, [this] { zeichnenClick(); });
   connect(BuecherD, &QRadioButton::clicked, this, &TBuStatForm::BuecherDClick);
   connect(BuKD, &QRadioButton::clicked, this, &TBuStatForm::BuKDClick);
+  connect(HaelfteBtn, &QPushButton::clicked, this, [this] {
+    if (ansicht_.TeilungsModus && !ansicht_.BuecherAngezeigt) ZeigKapitel(ansicht_.TeilungsBuch, true);
+  });
   connect(BUe, &QTableView::clicked, this, [this] { BUeClick(); });
   // Den Doppelklick nimmt das Fenster selbst (eventFilter): nach einem Klick, der die Haelfte
   // wechselt, erkennt die Tabelle ihn nicht mehr als Doppelklick.
@@ -331,6 +337,24 @@ void TBuStatForm::ZeigBuecher(bool neuZaehlen) {
   GroesseAnpassen();
   ZeigBild();
   ansicht_.AngezeigtesBuch = 0;
+  DarstellungZeigen();
+}
+
+// Die Knoepfe sagen, was die Tabelle zeigt: Buecher oder Kapitel, und bei einem geteilten Buch
+// ein Knopf fuer die andere Haelfte (sonst fiele sie nur einem Klick in die Tabelle zu).
+void TBuStatForm::DarstellungZeigen() {
+  {
+    const QSignalBlocker a(BuecherD), b(BuKD);
+    (ansicht_.BuecherAngezeigt ? BuecherD : BuKD)->setChecked(true);
+  }
+  const bool geteilt = ansicht_.TeilungsModus && !ansicht_.BuecherAngezeigt;
+  HaelfteBtn->setVisible(geteilt);
+  if (!geteilt) return;
+  const std::size_t b = static_cast<std::size_t>(std::max(ansicht_.TeilungsBuch, 1) - 1);
+  const int kapitel = b < Z().Bibel.AnzVerse.size() ? static_cast<int>(Z().Bibel.AnzVerse[b].size()) : 0;
+  HaelfteBtn->setText(ansicht_.ErsteHaelfte
+                          ? QStringLiteral("Kapitel %1–%2 zeigen").arg(kKapitelJeHaelfte + 1).arg(kapitel)
+                          : QStringLiteral("Kapitel 1–%1 zeigen").arg(kKapitelJeHaelfte));
 }
 
 void TBuStatForm::ZeigKapitel(int32_t buch, bool umschalten) {
@@ -346,6 +370,7 @@ void TBuStatForm::ZeigKapitel(int32_t buch, bool umschalten) {
   GroesseAnpassen();
   ZeigBild();
   ansicht_.AngezeigtesBuch = buch;
+  DarstellungZeigen();
 }
 
 void TBuStatForm::GroesseAnpassen() {

@@ -39,6 +39,7 @@ class TBuStatForm : public Nebenfenster {
   // neuZaehlen false: AnalyseAuftreten lief eben erst (erste Aktivierung, nach ZeigUeberblick).
   void ZeigBuecher(bool neuZaehlen = true);
   // Kapiteltabelle von buch (1-basiert); umschalten: eine gezeigte Haelfte wechselt zur anderen.
+  void DarstellungZeigen();
   void ZeigKapitel(int32_t buch, bool umschalten = false);
   void ZeigBild();
 
@@ -85,6 +86,8 @@ class TBuStatForm : public Nebenfenster {
   QGroupBox* Darst = nullptr;
   QRadioButton* BuecherD = nullptr;
   QRadioButton* BuKD = nullptr;
+  // Bei einem geteilten Buch (Psalmen) die andere Haelfte; sonst verborgen.
+  QPushButton* HaelfteBtn = nullptr;
   QPushButton* DruckBtn = nullptr;
   QPushButton* zeichnen = nullptr;
   QGroupBox* BezugZeichnung = nullptr;

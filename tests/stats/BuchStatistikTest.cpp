@@ -254,6 +254,16 @@ TEST(StatistikFenster, DoppelklickUndHaelftenDerPsalmen) {
   EXPECT_EQ(l.Zelle(76, 2), "75");
   EXPECT_EQ(l.s->BUe->height(), 77 * 20 + 5);
   EXPECT_EQ(l.s->GewaehlteZeile(), 19);
+  // Die Knoepfe sagen, was zu sehen ist; die andere Haelfte hat einen eigenen Knopf.
+  EXPECT_TRUE(l.s->BuKD->isChecked());
+  EXPECT_FALSE(l.s->BuecherD->isChecked());
+  ASSERT_FALSE(l.s->HaelfteBtn->isHidden());
+  EXPECT_EQ(S(l.s->HaelfteBtn->text()), "Kapitel 76–150 zeigen");
+  l.s->HaelfteBtn->click();
+  EXPECT_EQ(l.Zelle(2, 2), "76");
+  EXPECT_EQ(S(l.s->HaelfteBtn->text()), "Kapitel 1–75 zeigen");
+  l.s->HaelfteBtn->click();
+  EXPECT_EQ(l.Zelle(2, 2), "1");
   // Ein Klick in die Tabelle zeigt die andere Haelfte, der naechste wieder die erste.
   l.Waehle(30);
   l.s->BUeClick();
@@ -272,6 +282,8 @@ TEST(StatistikFenster, DoppelklickUndHaelftenDerPsalmen) {
   EXPECT_TRUE(l.s->Ansicht().BuecherAngezeigt);
   EXPECT_FALSE(l.s->Ansicht().TeilungsModus);
   EXPECT_EQ(l.s->BUeTexte().size(), 67u);
+  EXPECT_TRUE(l.s->BuecherD->isChecked());
+  EXPECT_TRUE(l.s->HaelfteBtn->isHidden());
   // Ein Klick in die Buecherliste waehlt nur die Zeile.
   l.Waehle(2);
   l.s->BUeClick();
