@@ -56,6 +56,39 @@ std::int32_t VersAnStelle(const Verteilungsbild& d, int breite, int x, int y, in
   return best;
 }
 
+std::vector<Abschnittsname> AbschnittsnamenSetzen(const Verteilungsbild& d, int breite, const QFontMetrics& fm) {
+  const int w = Streifenbreite(breite);
+  const int ende = kStreifenNamen + w;
+  const std::size_t n = d.Abschnitte.size();
+  std::vector<Abschnittsname> namen;
+  // Der letzte Abschnitt (die Offenbarung ist schmal) bekommt seinen Platz zuerst, vom Ende her:
+  // reicht sein eigener nicht, hoechstens die rechte Haelfte des vorigen.
+  int letzterAnfang = ende;
+  if (n > 0) {
+    const int x0 = kStreifenNamen + Spalte(d, w, d.Abschnitte[n - 1].Vers);
+    const int tw = fm.horizontalAdvance(QString::fromStdString(d.Abschnitte[n - 1].Name));
+    const int vorher = n > 1 ? kStreifenNamen + Spalte(d, w, d.Abschnitte[n - 2].Vers) : kStreifenNamen;
+    letzterAnfang = std::max({kStreifenNamen, std::min(x0 + 4, ende - tw), std::min(x0 + 4, (vorher + x0) / 2)});
+  }
+  int frei = kStreifenNamen;  // ab hier darf der naechste Name stehen
+  for (std::size_t i = 0; i < n; ++i) {
+    const int x0 = kStreifenNamen + Spalte(d, w, d.Abschnitte[i].Vers);
+    const int x1 = i + 1 < n ? kStreifenNamen + Spalte(d, w, d.Abschnitte[i + 1].Vers) : ende;
+    const bool letzter = i + 1 == n;
+    const int links = letzter ? std::max(frei, letzterAnfang) : std::max(frei, x0 + 4);
+    const int rechts = letzter ? ende : (i + 2 == n ? std::min(x1 - 2, letzterAnfang - 8) : x1 - 2);
+    QString name = fm.elidedText(QString::fromStdString(d.Abschnitte[i].Name), Qt::ElideRight, rechts - links);
+    // Wo nicht einmal ein Buchstabe passt, zeigt wenigstens "…", dass hier ein Name fehlt.
+    if (name.isEmpty() && fm.horizontalAdvance(QStringLiteral("…")) <= rechts - links) name = QStringLiteral("…");
+    if (name.isEmpty()) continue;
+    namen.push_back({links, name});
+    frei = links + fm.horizontalAdvance(name) + 8;
+  }
+  return namen;
+}
+
+QFont VerteilungSchrift() { return Schrift(); }
+
 void VerteilungMalen(QPainter& p, const Verteilungsbild& d, int breite) {
   const int w = Streifenbreite(breite);
   const int hoehe = VerteilungHoehe(d);
@@ -64,22 +97,18 @@ void VerteilungMalen(QPainter& p, const Verteilungsbild& d, int breite) {
   const QFontMetrics fm(p.font());
   const int unten = ZeilenOben(static_cast<int>(std::max<std::size_t>(d.Zeilen.size(), 1))) - kStreifenAbstand;
 
-  // Abschnitte: Name ueber einer Klammerlinie, die den Abschnitt ueberspannt; der Name wird
-  // gekuerzt, wenn der Abschnitt schmal ist, und faellt weg, wenn nicht einmal "..." passt.
+  // Abschnitte: Name ueber einer Klammerlinie, die den Abschnitt ueberspannt.
+  const int y = kStreifenAbschnitte - 3;
   for (std::size_t i = 0; i < d.Abschnitte.size(); ++i) {
     const int x0 = kStreifenNamen + Spalte(d, w, d.Abschnitte[i].Vers);
     const int x1 = i + 1 < d.Abschnitte.size() ? kStreifenNamen + Spalte(d, w, d.Abschnitte[i + 1].Vers)
                                                : kStreifenNamen + w;
-    const int y = kStreifenAbschnitte - 3;
     p.setPen(QColor(120, 120, 120));
     p.drawLine(x0 + 1, y, std::max(x1 - 2, x0 + 1), y);
     p.drawLine(x0 + 1, y - 3, x0 + 1, y);
-    const QString name = fm.elidedText(QString::fromStdString(d.Abschnitte[i].Name), Qt::ElideRight, x1 - x0 - 6);
-    if (!name.isEmpty() && name != QStringLiteral("…")) {
-      p.setPen(QColor(40, 40, 40));
-      p.drawText(x0 + 4, y - 4, name);
-    }
   }
+  p.setPen(QColor(40, 40, 40));
+  for (const Abschnittsname& a : AbschnittsnamenSetzen(d, breite, fm)) p.drawText(a.X, y - 4, a.Text);
 
   // Buecher: wechselnde Toenung in den Zeilen, Grenzlinien, Namen oben, wo Platz ist.
   int frei = 0;  // erste Spalte, ab der ein Name stehen darf

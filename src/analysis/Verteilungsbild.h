@@ -5,11 +5,15 @@
 
 #include "analysis/Fundanalyse.h"
 
+#include <QFont>
 #include <QImage>
+#include <QString>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+class QFontMetrics;
 class QPainter;
 
 // Masse in Pixeln.
@@ -25,6 +29,17 @@ int VerteilungHoehe(const Verteilungsbild& d);
 // Versindex unter dem Punkt (x, y) des Bildes der Breite breite: der naechste Fundvers der Zeile
 // im Umkreis von zwei Pixeln; -1, wenn dort keiner ist. zeile erhaelt die Zeile (-1: keine).
 std::int32_t VersAnStelle(const Verteilungsbild& d, int breite, int x, int y, int* zeile = nullptr);
+
+// Wo die Namen der Abschnitte stehen (x der Grundlinie links) und wie sie lauten: ganz, wo sie
+// passen, sonst sichtbar gekuerzt ("…"); der letzte steht rechtsbuendig am Ende und ragt, wenn
+// sein Abschnitt zu schmal ist, nach links in freien Platz. Kein Name ueberdeckt einen anderen.
+struct Abschnittsname {
+  int X = 0;
+  QString Text;
+};
+std::vector<Abschnittsname> AbschnittsnamenSetzen(const Verteilungsbild& d, int breite, const QFontMetrics& fm);
+// Die Schrift des Streifens.
+QFont VerteilungSchrift();
 
 // Zeichnet den Streifen in [0, breite) x [0, VerteilungHoehe).
 void VerteilungMalen(QPainter& p, const Verteilungsbild& d, int breite);

@@ -5,6 +5,10 @@
 #include "support/TempOrdner.h"
 #include "text/Dateien.h"
 
+#include "analysis/Verteilungsbild.h"
+
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -177,5 +181,32 @@ TEST(AnalyseCli, Kollokationen) {
   for (const char* falsch : {"0", "x"}) {
     EXPECT_EQ(Analyse({bibel, o / "gott.ut8", "--ansicht", "kollokationen", "--mindestens", falsch}).Status, 2);
     EXPECT_EQ(Analyse({bibel, o / "gott.ut8", "--ansicht", "kollokationen", "--anzahl", falsch}).Status, 2);
+  }
+}
+
+// Die Abschnittsnamen des Streifens: bei 828 Pixeln hat jeder Abschnitt einen sichtbaren Namen,
+// ganz oder mit "…" gekuerzt, auch die schmale Offenbarung; keiner ueberdeckt einen anderen oder
+// ragt aus dem Streifen. Breit genug stehen alle ganz.
+TEST(Verteilung, AbschnittsnamenPassenOderSindSichtbarGekuerzt) {
+  Verteilungsbild d;
+  d.Von = 0;
+  d.Bis = 31101;
+  // Anteile wie in einer ganzen Bibel (Verse je Abschnitt).
+  d.Abschnitte = {{0, "AT Geschichtsb."},     {12583, "AT Lehrbücher"},      {17246, "AT Prophetische B."},
+                  {23145, "NT Geschichtsb."}, {27924, "NT Lehrbücher"},       {30698, "NT Prophetische B."}};
+  d.Zeilen = {{"a", {}}};
+  const QFontMetrics fm(VerteilungSchrift());
+  for (const int breite : {828, 1600}) {
+    const auto namen = AbschnittsnamenSetzen(d, breite, fm);
+    ASSERT_EQ(namen.size(), d.Abschnitte.size()) << breite;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+      const QString voll = QString::fromStdString(d.Abschnitte[i].Name);
+      EXPECT_TRUE(namen[i].Text == voll || namen[i].Text.endsWith(QStringLiteral("…"))) << breite << " " << i;
+      if (breite == 1600) EXPECT_EQ(namen[i].Text, voll);
+      const int ende = namen[i].X + fm.horizontalAdvance(namen[i].Text);
+      EXPECT_LE(ende, breite - kStreifenRand) << breite << " " << i;
+      EXPECT_GE(namen[i].X, kStreifenNamen);
+      if (i + 1 < namen.size()) EXPECT_LE(ende, namen[i + 1].X) << breite << " " << i;
+    }
   }
 }
