@@ -645,7 +645,9 @@ TEST_F(HilfeFenster, JederSpeicherbefehlNachJedemLaden) {
     }
     if (f.meldung) {
       EXPECT_EQ(dlg.Meldungen.size(), 1u);
-      if (!dlg.Meldungen.empty()) EXPECT_EQ(dlg.Meldungen[0].Art, *f.meldung) << dlg.LetzterText();
+      if (!dlg.Meldungen.empty()) {
+        EXPECT_EQ(dlg.Meldungen[0].Art, *f.meldung) << dlg.LetzterText();
+      }
     } else {
       EXPECT_TRUE(dlg.Meldungen.empty() || dlg.Meldungen[0].Art == MeldungsArt::Bestaetigung)
           << dlg.LetzterText();
