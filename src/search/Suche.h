@@ -148,6 +148,15 @@ std::string UndHistorienart(std::int32_t umkreis);
 // "X!": Fundliste leeren, ErgebnisGeaendert setzen, Historie neu beginnen.
 void ErgebnisLoeschen(Zustand& z);
 
+// Der Bereich, ueber dem die Fundliste gesucht wurde (Versindizes, beide eingeschlossen); ohne
+// bekannten Bereich die ganze Bibel.
+struct Versbereich {
+  std::int32_t Von = 0;
+  std::int32_t Bis = -1;
+  bool Bekannt = false;  // aus den Suchen; sonst die ganze Bibel
+};
+Versbereich Ergebnisbereich(const Zustand& z);
+
 // Versindex als Eintrag der Fundliste ("%8.8d").
 std::string FundlistenEintrag(std::int32_t versindex);
 // Zahl eines Eintrags der Fundliste; -1, wenn er keine ist.
