@@ -507,7 +507,7 @@ Streifenquelle StreifenquelleLesen(const std::vector<std::string>& zeilen, bool 
   return q;
 }
 
-std::string ErgebnisbereichText(const Bibeldaten& b, const Versbereich& r) {
+std::string ErgebnisbereichText(const Bibeldaten& b, const Suchbereich& r) {
   if (!r.Bekannt) return "Bereich: ganze Bibel (das Ergebnis stammt aus keiner Suche)";
   return "Bereich der Suche: " + VersAdresse(b, r.Von) + " bis " + VersAdresse(b, r.Bis);
 }

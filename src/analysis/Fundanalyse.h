@@ -112,7 +112,7 @@ std::vector<Buchgrenze> Buchgrenzen(const Bibeldaten& b, std::int32_t von, std::
 std::vector<Buchgrenze> Abschnittsgrenzen(const Bibeldaten& b, std::int32_t von, std::int32_t bis);
 
 // Kopfzeilenteil: ueber welchem Bereich Streifen und Kollokationen zaehlen.
-std::string ErgebnisbereichText(const Bibeldaten& b, const Versbereich& r);
+std::string ErgebnisbereichText(const Bibeldaten& b, const Suchbereich& r);
 
 // Eine weitere Zeile des Streifens aus einer Datei (ihre Zeilen; ansi bei ".txt"). Beginnt eine
 // Zeile wie die Kopfzeile einer gespeicherten Ergebnisliste mit einer Versnummer (die ersten acht

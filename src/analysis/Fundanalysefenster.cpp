@@ -444,7 +444,7 @@ void TFundanalyse::FundanalyseAktivieren() {
   stand.push_back(modus.Fragmente ? "F" : "G");
   stand.push_back(modus.GrossBeachten ? "g" : "k");
   // Der Bereich der Suche, nicht der eingestellte: ohne neue Suche gehoert das Ergebnis zu ihm.
-  const Versbereich bereich = Ergebnisbereich(k->Z());
+  const Suchbereich bereich = Ergebnisbereich(k->Z());
   stand.push_back(std::to_string(bereich.Von));
   stand.push_back(std::to_string(bereich.Bis));
   const auto& feld = k->Wortfeldliste->Eintraege();
@@ -521,7 +521,7 @@ void TFundanalyse::StreifenNeu() {
   TKonkordanz* k = Fenster().Konkordanz;
   const Bibeldaten& b = k->Z().Bibel;
   // Streifen und Kollokationen zaehlen ueber dem Bereich der Suche, aus der das Ergebnis stammt.
-  const Versbereich bereich = Ergebnisbereich(k->Z());
+  const Suchbereich bereich = Ergebnisbereich(k->Z());
   streifen_.Von = bereich.Von;
   streifen_.Bis = bereich.Bis;
   streifen_.Buecher = Buchgrenzen(b, streifen_.Von, streifen_.Bis);

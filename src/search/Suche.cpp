@@ -775,7 +775,7 @@ void ErgebnisLoeschen(Zustand& z) {
   z.HistorieAnzahl = 0;
 }
 
-Versbereich Ergebnisbereich(const Zustand& z) {
+Suchbereich Ergebnisbereich(const Zustand& z) {
   const std::int32_t letzter = z.Bibel.LetzterVersIndex;
   if (z.ErgebnisVon >= 0 && z.ErgebnisVon <= z.ErgebnisBis && z.ErgebnisBis <= letzter)
     return {z.ErgebnisVon, z.ErgebnisBis, true};

@@ -162,7 +162,7 @@ TEST(Suche, ErgebnisbereichFolgtDenOderSuchen) {
   Suchkorpus k;
   const std::vector<std::string> feld{"Vers"};
   auto bereich = [&] {
-    const Versbereich r = Ergebnisbereich(k.Z);
+    const Suchbereich r = Ergebnisbereich(k.Z);
     return std::tuple(r.Von, r.Bis, r.Bekannt);
   };
   EXPECT_EQ(bereich(), std::tuple(0, 16, false));
