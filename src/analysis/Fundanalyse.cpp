@@ -5,6 +5,7 @@
 #include "stats/Statistik.h"
 #include "text/Kodierung.h"
 #include "text/Wortgrenzen.h"
+#include "wordfield/Sortierung.h"
 
 #include <algorithm>
 #include <array>
@@ -471,7 +472,47 @@ std::vector<std::int32_t> VerteilungSuchen(const Bibeldaten& b, const std::vecto
   return verse;
 }
 
-Analysetabelle WoerterTabelle(const Wortanteile& w) {
+std::vector<std::size_t> WortanteileOrdnen(const Wortanteile& w, int spalte, bool aufsteigend) {
+  std::vector<std::size_t> reihe(w.Zeilen.size());
+  for (std::size_t i = 0; i < reihe.size(); ++i) reihe[i] = i;
+  if (spalte < 0 || static_cast<std::size_t>(spalte) >= 3 + w.Buecher.size()) return reihe;
+  auto wert = [&](std::size_t k) -> std::int64_t {
+    const Wortanteil& a = w.Zeilen[k];
+    if (spalte == 1) return a.Verse;
+    if (spalte == 2) return a.Vorkommen;
+    return a.JeBuch[static_cast<std::size_t>(spalte - 3)];
+  };
+  auto mitte = std::stable_partition(reihe.begin(), reihe.end(), [&](std::size_t k) { return w.Zeilen[k].Vorkommen > 0; });
+  std::stable_sort(reihe.begin(), mitte, [&](std::size_t x, std::size_t y) {
+    if (spalte == 0) {
+      const int c = WoerterbuchVergleich(w.Zeilen[x].Wort, w.Zeilen[y].Wort);
+      return aufsteigend ? c < 0 : c > 0;
+    }
+    return aufsteigend ? wert(x) < wert(y) : wert(x) > wert(y);
+  });
+  return reihe;
+}
+
+Streifenquelle StreifenquelleLesen(const std::vector<std::string>& zeilen, bool ansi, std::int32_t letzterVersIndex) {
+  Streifenquelle q;
+  const ErgebnisImport ergebnis = ErgebnisZeilenLesen(zeilen, ansi, letzterVersIndex);
+  if (ergebnis.Fundliste.empty()) {
+    q.Wortfeld = WortfeldZeilenLesen(zeilen, ansi);
+    return q;
+  }
+  q.Ergebnis = true;
+  for (const std::string& f : ergebnis.Fundliste) q.Verse.push_back(FundlistenNummer(f));
+  std::sort(q.Verse.begin(), q.Verse.end());
+  q.Verse.erase(std::unique(q.Verse.begin(), q.Verse.end()), q.Verse.end());
+  return q;
+}
+
+std::string ErgebnisbereichText(const Bibeldaten& b, const Suchbereich& r) {
+  if (!r.Bekannt) return "Bereich: ganze Bibel (das Ergebnis stammt aus keiner Suche)";
+  return "Bereich der Suche: " + VersAdresse(b, r.Von) + " bis " + VersAdresse(b, r.Bis);
+}
+
+Analysetabelle WoerterTabelle(const Wortanteile& w, const std::vector<std::size_t>& reihe) {
   Analysetabelle t;
   std::vector<std::string> kopf = {"Wort", "Verse", "Vorkommen"};
   kopf.insert(kopf.end(), w.Buecher.begin(), w.Buecher.end());
@@ -481,7 +522,10 @@ Analysetabelle WoerterTabelle(const Wortanteile& w) {
     for (const std::int32_t n : a.JeBuch) z.push_back(std::to_string(n));
     t.Zeilen.push_back(std::move(z));
   };
-  for (const Wortanteil& a : w.Zeilen) zeile(a);
+  if (reihe.empty())
+    for (const Wortanteil& a : w.Zeilen) zeile(a);
+  else
+    for (const std::size_t i : reihe) zeile(w.Zeilen[i]);
   zeile(w.Summe);
   return t;
 }

@@ -68,6 +68,12 @@ struct Wortanteile {
 
 Wortanteile WortanteileBerechnen(const Fundanalyse& a);
 
+// Reihenfolge der Zeilen (Indizes in w.Zeilen), wie die Tabelle sie zeigt: nach spalte (0 das Wort
+// in Woerterbuchordnung, 1 Verse, 2 Vorkommen, 3 + i das Buch i), bei Gleichstand in der
+// berechneten Reihenfolge; Woerter ohne Treffer bleiben in ihrer Reihenfolge am Ende. Eine Spalte,
+// die es nicht gibt (etwa -1): die berechnete Reihenfolge.
+std::vector<std::size_t> WortanteileOrdnen(const Wortanteile& w, int spalte, bool aufsteigend);
+
 // --- 2. Konkordanzzeilen
 
 enum class KonkordanzSortierung { Stelle, Wort, Links1, Links2, Rechts1, Rechts2 };
@@ -104,6 +110,21 @@ std::vector<Buchgrenze> Buchgrenzen(const Bibeldaten& b, std::int32_t von, std::
 // Abschnitte der Bibel wie im Statistikfenster (AT und NT je Geschichts-, Lehr- und prophetische
 // Buecher), soweit sie in [von, bis] liegen: erster Vers im Bereich und Name des Abschnitts.
 std::vector<Buchgrenze> Abschnittsgrenzen(const Bibeldaten& b, std::int32_t von, std::int32_t bis);
+
+// Kopfzeilenteil: ueber welchem Bereich Streifen und Kollokationen zaehlen.
+std::string ErgebnisbereichText(const Bibeldaten& b, const Suchbereich& r);
+
+// Eine weitere Zeile des Streifens aus einer Datei (ihre Zeilen; ansi bei ".txt"). Beginnt eine
+// Zeile wie die Kopfzeile einer gespeicherten Ergebnisliste mit einer Versnummer (die ersten acht
+// Zeichen, oder die ganze kuerzere Zeile, sind eine Zahl von 0 bis letzterVersIndex), ist die Datei
+// ein Ergebnis mit festen Versen; sonst ein Wortfeld, das ueber dem Bereich gesucht wird.
+struct Streifenquelle {
+  bool Ergebnis = false;
+  std::vector<std::int32_t> Verse;    // Ergebnis: Versindizes, aufsteigend, ohne Doppelte
+  std::vector<std::string> Wortfeld;  // sonst
+  bool Leer() const { return Verse.empty() && Wortfeld.empty(); }
+};
+Streifenquelle StreifenquelleLesen(const std::vector<std::string>& zeilen, bool ansi, std::int32_t letzterVersIndex);
 
 // Name einer Zeile aus einer Datei: der Dateiname ohne Ordner und Endung.
 std::string ZeilennameAusDatei(const std::string& pfad);
@@ -149,7 +170,8 @@ struct Analysetabelle {
   std::vector<std::vector<std::string>> Zeilen;  // erste Zeile: Kopf
   std::int32_t Wortspalte = -1;                  // in HTML fett (Konkordanz)
 };
-Analysetabelle WoerterTabelle(const Wortanteile& w);
+// Zeilen in der Reihenfolge reihe (Indizes in w.Zeilen; leer: die berechnete), die Summe zuletzt.
+Analysetabelle WoerterTabelle(const Wortanteile& w, const std::vector<std::size_t>& reihe = {});
 Analysetabelle KwicTabelle(const Bibeldaten& b, const Fundanalyse& a, const std::vector<std::uint32_t>& ordnung,
                            int kontext);
 Analysetabelle VerteilungTabelle(const Bibeldaten& b, const Fundanalyse& a);

@@ -46,13 +46,6 @@ constexpr int kMaxStreifenzeilen = 8;
 const char* const kReiterNamen[] = {"Wörter", "Konkordanz", "Verteilung", "Kollokationen"};
 constexpr int kKollokationsreiter = 3;
 
-// Versindex aus dem Text eines Bereichsfeldes (Versnummer); vorgabe, wenn er keine Zahl ist.
-std::int32_t Bereichsvers(const QLineEdit* feld, std::int32_t vorgabe) {
-  bool ok = false;
-  const int n = feld ? feld->text().trimmed().toInt(&ok) : 0;
-  return ok ? n - 1 : vorgabe;
-}
-
 // Zellen der Kollokationen: sortieren nach dem Wert (Zahlen) oder in Woerterbuchordnung (Wort);
 // die erste Zelle kennt ihre Kollokation.
 constexpr int kKollIndex = Qt::UserRole;
@@ -76,8 +69,7 @@ class WoerterModell : public QAbstractTableModel {
   void Setzen(const Wortanteile* w) {
     beginResetModel();
     w_ = w;
-    reihe_.clear();
-    for (std::size_t i = 0; w && i < w->Zeilen.size(); ++i) reihe_.push_back(i);
+    reihe_ = w ? WortanteileOrdnen(*w, -1, false) : std::vector<std::size_t>{};
     endResetModel();
   }
   // Zeile der Tabelle -> Eintrag (nullptr fuer die Summe).
@@ -129,23 +121,11 @@ class WoerterModell : public QAbstractTableModel {
   void sort(int spalte, Qt::SortOrder ordnung) override {
     if (!w_) return;
     beginResetModel();
-    auto wert = [&](std::size_t k) -> std::int64_t {
-      const Wortanteil& a = w_->Zeilen[k];
-      if (spalte == 1) return a.Verse;
-      if (spalte == 2) return a.Vorkommen;
-      return a.JeBuch[static_cast<std::size_t>(spalte - 3)];
-    };
-    // Woerter ohne Treffer bleiben am Ende, in ihrer Reihenfolge.
-    auto mitte = std::stable_partition(reihe_.begin(), reihe_.end(), [&](std::size_t k) { return w_->Zeilen[k].Vorkommen > 0; });
-    std::stable_sort(reihe_.begin(), mitte, [&](std::size_t x, std::size_t y) {
-      if (spalte == 0) {
-        const int c = w_->Zeilen[x].Wort.compare(w_->Zeilen[y].Wort);
-        return ordnung == Qt::AscendingOrder ? c < 0 : c > 0;
-      }
-      return ordnung == Qt::AscendingOrder ? wert(x) < wert(y) : wert(x) > wert(y);
-    });
+    reihe_ = WortanteileOrdnen(*w_, spalte, ordnung == Qt::AscendingOrder);
     endResetModel();
   }
+  // Die Zeilen in der gezeigten Reihenfolge (Indizes in Wortanteile::Zeilen).
+  const std::vector<std::size_t>& Reihe() const { return reihe_; }
 
  private:
   const Wortanteile* w_ = nullptr;
@@ -463,8 +443,10 @@ void TFundanalyse::FundanalyseAktivieren() {
   const Suchmodus modus = Hauptsuchart(*k);
   stand.push_back(modus.Fragmente ? "F" : "G");
   stand.push_back(modus.GrossBeachten ? "g" : "k");
-  stand.push_back(k->VersNummer ? S(k->VersNummer->text()) : "");
-  stand.push_back(k->VersNummerbis ? S(k->VersNummerbis->text()) : "");
+  // Der Bereich der Suche, nicht der eingestellte: ohne neue Suche gehoert das Ergebnis zu ihm.
+  const Suchbereich bereich = Ergebnisbereich(k->Z());
+  stand.push_back(std::to_string(bereich.Von));
+  stand.push_back(std::to_string(bereich.Bis));
   const auto& feld = k->Wortfeldliste->Eintraege();
   stand.push_back(std::to_string(feld.size()));
   stand.insert(stand.end(), feld.begin(), feld.end());
@@ -479,10 +461,25 @@ void TFundanalyse::Aufbauen() {
   const Bibeldaten& b = k->Z().Bibel;
   ++aufbauten_;
   analyse_ = FundeAnalysieren(b, k->Z().Fundliste, k->Wortfeldliste->Eintraege(), Hauptsuchart(*k));
+  // Die Sortierung des Anwenders bleibt; eine Buchspalte findet ihr Buch wieder.
+  QHeaderView* kopf = WoerterTabelle->horizontalHeader();
+  const int spalteVorher = kopf->sortIndicatorSection();
+  const Qt::SortOrder ordnung = kopf->sortIndicatorOrder();
+  std::string buchVorher;
+  if (spalteVorher >= 3 && static_cast<std::size_t>(spalteVorher - 3) < anteile_.Buecher.size())
+    buchVorher = anteile_.Buecher[static_cast<std::size_t>(spalteVorher - 3)];
   anteile_ = WortanteileBerechnen(analyse_);
   filter_ = -1;
   woerterModell_->Setzen(&anteile_);
-  WoerterTabelle->horizontalHeader()->setSortIndicator(-1, Qt::DescendingOrder);
+  int spalte = spalteVorher >= 0 && spalteVorher < 3 ? spalteVorher : -1;
+  if (!buchVorher.empty()) {
+    const auto it = std::find(anteile_.Buecher.begin(), anteile_.Buecher.end(), buchVorher);
+    if (it != anteile_.Buecher.end()) spalte = 3 + static_cast<int>(it - anteile_.Buecher.begin());
+  }
+  if (spalte >= 0)
+    WoerterTabelle->sortByColumn(spalte, ordnung);
+  else
+    kopf->setSortIndicator(-1, Qt::DescendingOrder);
   WoerterTabelle->resizeColumnsToContents();
   KonkordanzOrdnenNeu();
   StreifenNeu();
@@ -492,10 +489,11 @@ void TFundanalyse::Aufbauen() {
   KollTabelle->setRowCount(0);
   kollokationenOffen_ = true;
   KollokationenBereitstellen();
-  Info->setText(QStringLiteral("%1 Fundverse, %2 Treffer von %3 Wörtern des Wortfelds")
+  Info->setText(QStringLiteral("%1 Fundverse, %2 Treffer von %3 Wörtern des Wortfelds; %4")
                     .arg(analyse_.Verse.size())
                     .arg(analyse_.Woerter.size())
-                    .arg(analyse_.Eintraege.size()));
+                    .arg(analyse_.Eintraege.size())
+                    .arg(Q(ErgebnisbereichText(b, Ergebnisbereich(k->Z())))));
 }
 
 void TFundanalyse::KonkordanzOrdnenNeu() {
@@ -522,9 +520,10 @@ void TFundanalyse::KonkordanzOrdnenNeu() {
 void TFundanalyse::StreifenNeu() {
   TKonkordanz* k = Fenster().Konkordanz;
   const Bibeldaten& b = k->Z().Bibel;
-  streifen_.Von = std::max(Bereichsvers(k->VersNummer, 0), 0);
-  streifen_.Bis = std::min(Bereichsvers(k->VersNummerbis, b.LetzterVersIndex), b.LetzterVersIndex);
-  if (streifen_.Bis < streifen_.Von) std::swap(streifen_.Von, streifen_.Bis);
+  // Streifen und Kollokationen zaehlen ueber dem Bereich der Suche, aus der das Ergebnis stammt.
+  const Suchbereich bereich = Ergebnisbereich(k->Z());
+  streifen_.Von = bereich.Von;
+  streifen_.Bis = bereich.Bis;
   streifen_.Buecher = Buchgrenzen(b, streifen_.Von, streifen_.Bis);
   streifen_.Abschnitte = Abschnittsgrenzen(b, streifen_.Von, streifen_.Bis);
   streifen_.Zeilen.clear();
@@ -661,25 +660,17 @@ void TFundanalyse::ZeileHinzuClick() {
     dialoge_.Fehlerbericht(e.Fehler);
     return;
   }
-  const Bibeldaten& b = Z().Bibel;
-  // Eine Ergebnisdatei hat Kopfzeilen mit Versnummer; sonst ist es ein Wortfeld.
-  const ErgebnisImport ergebnis = ErgebnisZeilenLesen(zeilen, ansi, b.LetzterVersIndex);
+  Streifenquelle q = StreifenquelleLesen(zeilen, ansi, Z().Bibel.LetzterVersIndex);
+  if (q.Leer()) {
+    dialoge_.Zeige("Die Datei " + pfad + " enthält weder Wörter noch Bibelstellen; es wurde keine Zeile hinzugefügt.");
+    return;
+  }
+  // Ein Wortfeld wird in StreifenNeu gesucht, ueber dem Bereich und mit der Suchart von dann.
   Zusatzzeile z;
   z.Zeile.Name = ZeilennameAusDatei(pfad);
-  if (!ergebnis.Fundliste.empty()) {
-    z.Ergebnis = true;
-    std::vector<std::int32_t>& verse = z.Zeile.Verse;
-    for (const std::string& f : ergebnis.Fundliste) verse.push_back(FundlistenNummer(f));
-    std::sort(verse.begin(), verse.end());
-    verse.erase(std::unique(verse.begin(), verse.end()), verse.end());
-  } else {
-    // Gesucht wird in StreifenNeu, ueber dem Bereich und mit der Suchart von dann.
-    z.Wortfeld = WortfeldZeilenLesen(zeilen, ansi);
-    if (z.Wortfeld.empty()) {
-      dialoge_.Zeige("Die Datei " + pfad + " enthält weder Wörter noch Bibelstellen; es wurde keine Zeile hinzugefügt.");
-      return;
-    }
-  }
+  z.Ergebnis = q.Ergebnis;
+  z.Zeile.Verse = std::move(q.Verse);
+  z.Wortfeld = std::move(q.Wortfeld);
   weitere_.push_back(std::move(z));
   StreifenNeu();
 }
@@ -716,7 +707,7 @@ void TFundanalyse::HilfeClick() { Fenster().Konkordanz->HilfeZeigen("Fundanalyse
 
 Analysetabelle TFundanalyse::Tabelle(int reiter) const {
   const Bibeldaten& b = Fenster().Konkordanz->Z().Bibel;
-  if (reiter == 0) return ::WoerterTabelle(anteile_);
+  if (reiter == 0) return ::WoerterTabelle(anteile_, woerterModell_->Reihe());
   if (reiter == 1) return KwicTabelle(b, analyse_, ordnung_, Kontext->value());
   if (reiter == 3) return KollokationenTabelle(KollokationenAngezeigt(false));
   if (weitere_.empty()) return VerteilungTabelle(b, analyse_);

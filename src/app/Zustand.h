@@ -29,6 +29,10 @@ struct Zustand {
 
   // Ergebnis und Historie
   std::vector<std::string> Fundliste;
+  // Bereich (Versindizes) der Suchen, aus denen die Fundliste stammt; Bis < Von: keiner bekannt
+  // (eingelesenes Ergebnis), dann gilt die ganze Bibel. Die Fundanalyse zaehlt ueber ihm.
+  int32_t ErgebnisVon = 0;
+  int32_t ErgebnisBis = -1;
   bool ErgebnisGeaendert = true;
   std::vector<std::vector<std::string>> Historie;
   int32_t HistorieAnzahl = 0;

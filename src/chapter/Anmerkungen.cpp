@@ -2,6 +2,7 @@
 
 #include "app/Dialoge.h"
 #include "app/Einstellungen.h"
+#include "chapter/Kapiteltext.h"
 #include "corpus/Bibeldaten.h"
 #include "text/Dateien.h"
 
@@ -320,14 +321,30 @@ std::string UeAnzText(const Anmerkungen& a, int32_t aktNr) {
 
 // --- Speichern und Einlesen mit Dialogen
 
-SpeicherErgebnis AnmerkungenSpeichern(Anmerkungen& a, const std::string& hauptueberschrift,
+Speicherbedarf AnmerkungenSpeicherbedarf(const Anmerkungen& a, const std::string& hauptueberschrift,
+                                         bool hueGeaendert) {
+  const bool hueInhalt = hauptueberschrift != "@" && hauptueberschrift != kHauptueberschriftHinweis;
+  return {a.NBibKomm > 0 || a.KommGeaendert, a.NBibUe > 0 || a.UeGeaendert, hueInhalt || hueGeaendert};
+}
+
+SpeicherErgebnis AnmerkungenSpeichern(Anmerkungen& a, const std::string& hauptueberschrift, bool hueGeaendert,
                                       const std::string& projektordner, Dialoge& d) {
   SpeicherErgebnis erg;
+  const Speicherbedarf bedarf = AnmerkungenSpeicherbedarf(a, hauptueberschrift, hueGeaendert);
+  if (bedarf.Nichts()) {
+    d.Meldung(MeldungsArt::Information, kNichtsZuSpeichern);
+    return erg;
+  }
   std::optional<std::string> letzter;
-  auto schritt = [&](const Liste& datei, const char* titel, const std::string& endung, int filter,
+  bool erster = true;
+  auto schritt = [&](bool noetig, const Liste& datei, const char* titel, const std::string& endung, int filter,
                      const std::string& vorschlag) {
+    if (!noetig || erg.Abgebrochen) return false;
     const std::optional<DateiAuswahl> wahl = d.DateiSpeichern(Dialog(titel, projektordner, vorschlag, filter));
     letzter.reset();
+    // Wer den ersten Dialog abbricht, will nicht speichern: keine weiteren Dialoge.
+    erg.Abgebrochen = !wahl && erster;
+    erster = false;
     if (!wahl) return false;
     const std::string name = MitErweiterung(wahl->Pfad, endung);
     letzter = name;
@@ -338,11 +355,12 @@ SpeicherErgebnis AnmerkungenSpeichern(Anmerkungen& a, const std::string& hauptue
     }
     return true;
   };
-  erg.Komm = schritt(KomDateiZeilen(a), "Kommentare sichern", ".kom", 1, "");
+  erg.Komm = schritt(bedarf.Komm, KomDateiZeilen(a), "Kommentare sichern", ".kom", 1, "");
   if (erg.Komm) erg.Dateien.Kom = *letzter;
-  erg.Ueb = schritt(UebDateiZeilen(a), "Überschriften sichern", ".ueb", 2, Vorschlag(letzter, ".ueb"));
+  erg.Ueb = schritt(bedarf.Ueb, UebDateiZeilen(a), "Überschriften sichern", ".ueb", 2, Vorschlag(letzter, ".ueb"));
   if (erg.Ueb) erg.Dateien.Ueb = *letzter;
-  erg.Hue = schritt({hauptueberschrift}, "Hauptüberschrift sichern", ".hue", 3, Vorschlag(letzter, ".hue"));
+  erg.Hue = schritt(bedarf.Hue, {hauptueberschrift}, "Hauptüberschrift sichern", ".hue", 3,
+                    Vorschlag(letzter, ".hue"));
   if (erg.Hue) erg.Dateien.Hue = *letzter;
   // Gesichert ist, was geschrieben wurde.
   if (erg.Komm) a.KommGeaendert = false;

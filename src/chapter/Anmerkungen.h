@@ -104,8 +104,8 @@ std::string UeAnzText(const Anmerkungen& a, int32_t aktNr);
 
 // --- Ablaeufe mit Dialogen: "Kommentar speichern" und "Kommentar einlesen"
 
-// Speichert Kommentare, Ueberschriften und Hauptueberschrift mit drei Dialogen; sie beginnen im
-// Projektordner. Was geschrieben wurde, gilt danach als gesichert.
+// Speichert Kommentare, Ueberschriften und Hauptueberschrift mit bis zu drei Dialogen; sie beginnen
+// im Projektordner. Was geschrieben wurde, gilt danach als gesichert.
 // Pfade der Dateien eines Projekts (leer: keine).
 struct Anmerkungsdateien {
   std::string Kom, Ueb, Hue;
@@ -113,12 +113,28 @@ struct Anmerkungsdateien {
   bool operator==(const Anmerkungsdateien&) const = default;
 };
 
+// Welche der drei Dateien zu schreiben sind: jede mit Inhalt, und eine leere nur, wenn der
+// Anwender ihren Inhalt geloescht hat (sonst brachte die alte Datei beim Einlesen oder beim
+// naechsten Start das Geloeschte zurueck). Die Hauptueberschrift hat Inhalt, wenn sie weder "@"
+// noch der Hinweis zum Eingeben ist.
+struct Speicherbedarf {
+  bool Komm = false, Ueb = false, Hue = false;
+  bool Nichts() const { return !Komm && !Ueb && !Hue; }
+};
+Speicherbedarf AnmerkungenSpeicherbedarf(const Anmerkungen& a, const std::string& hauptueberschrift,
+                                         bool hueGeaendert);
+inline constexpr const char* kNichtsZuSpeichern =
+    "Es gibt keine Kommentare, Überschriften oder Hauptüberschrift zu speichern.";
+
 struct SpeicherErgebnis {
   bool Komm = false, Ueb = false, Hue = false;  // diese Dateien wurden geschrieben
   bool Fehler = false;                          // ein Schreiben scheiterte
+  bool Abgebrochen = false;                     // der erste Dialog wurde abgebrochen
   Anmerkungsdateien Dateien;                    // ihre Pfade
 };
-SpeicherErgebnis AnmerkungenSpeichern(Anmerkungen& a, const std::string& hauptueberschrift,
+// Ein Dialog je Datei nach AnmerkungenSpeicherbedarf; ist nichts zu schreiben, sagt es das.
+// Abbruch des ersten Dialogs beendet das ganze Speichern, ein spaeterer ueberspringt nur seine Datei.
+SpeicherErgebnis AnmerkungenSpeichern(Anmerkungen& a, const std::string& hauptueberschrift, bool hueGeaendert,
                                       const std::string& projektordner, Dialoge& d);
 
 // Liest mit drei Dialogen; nach jedem der drei Schritte ruft es neuAufbau (auch nach Abbruch

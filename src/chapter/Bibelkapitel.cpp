@@ -662,7 +662,8 @@ bool TBibeltext::AnmerkungenSpeichernAbfrage(const char* anlass) {
 bool TBibeltext::AnmerkungenVorEndeSichern() { return AnmerkungenSpeichernAbfrage("vor dem Beenden"); }
 
 void TBibeltext::SpKommClick() {
-  const SpeicherErgebnis e = AnmerkungenSpeichern(Ansicht.Anm, S(HUe->text()), Z().Projektordner(), dialoge_);
+  const SpeicherErgebnis e = AnmerkungenSpeichern(Ansicht.Anm, S(HUe->text()), hueGeaendert_, Z().Projektordner(),
+                                                    dialoge_);
   if (e.Hue) hueGeaendert_ = false;
   DateienMerken(e.Dateien);
 }

@@ -21,7 +21,7 @@ const char kAufruf[] =
     "        [--von VERSNUMMER] [--bis VERSNUMMER] [--und WORTFELDDATEI]... [--nicht WORTFELDDATEI]... [--umkreis K]\n"
     "        --ansicht woerter|kwic|verteilung|kollokationen [--sortierung stelle|wort|1L|2L|1R|2R] [--kontext N]\n"
     "        [--mindestens N] [--anzahl N]\n"
-    "        [--zeile WORTFELDDATEI]... [--format tsv|htm|png|pdf] [--breite PIXEL] [-o DATEI]\n";
+    "        [--zeile DATEI]... [--format tsv|htm|png|pdf] [--breite PIXEL] [-o DATEI]\n";
 
 constexpr int kMaxZeilen = 8;  // Zeilen des Streifens samt Ergebnis
 
@@ -90,9 +90,14 @@ int BefehlAnalyse(int argc, char** argv) {
     return Falsch("Höchstens " + std::to_string(kMaxZeilen - 1) + " Mal --zeile.");
 
   if (const int status = WortfelderLesen(frei[1], suche); status != 0) return status;
-  std::vector<std::vector<std::string>> felder(zeilen.size());
-  for (std::size_t i = 0; i < zeilen.size(); ++i)
-    if (const int status = WortfeldLesen(zeilen[i], felder[i]); status != 0) return status;
+  // Die Dateien der weiteren Zeilen: gedeutet werden sie, sobald die Bibel geladen ist.
+  std::vector<std::vector<std::string>> zeilentexte(zeilen.size());
+  std::vector<char> zeilenAnsi(zeilen.size());
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    bool ansi = false;
+    if (const int status = TextdateiLesen(zeilen[i], zeilentexte[i], ansi); status != 0) return status;
+    zeilenAnsi[i] = ansi;
+  }
 
   Zustand z;
   z.Bibelverzeichnis = frei[0];
@@ -116,8 +121,16 @@ int BefehlAnalyse(int argc, char** argv) {
     v.Buecher = Buchgrenzen(b, v.Von, v.Bis);
     v.Abschnitte = Abschnittsgrenzen(b, v.Von, v.Bis);
     v.Zeilen.push_back({ZeilennameAusDatei(frei[1]), a.Verse});
-    for (std::size_t i = 0; i < zeilen.size(); ++i)
-      v.Zeilen.push_back({ZeilennameAusDatei(zeilen[i]), VerteilungSuchen(b, felder[i], suche.Modus, v.Von, v.Bis)});
+    // Wie im Fenster: eine gespeicherte Ergebnisliste gibt ihre Verse, ein Wortfeld wird gesucht.
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+      Streifenquelle q = StreifenquelleLesen(zeilentexte[i], zeilenAnsi[i] != 0, b.LetzterVersIndex);
+      if (q.Leer()) {
+        std::cerr << "Die Datei " << zeilen[i] << " enthält weder Wörter noch Bibelstellen.\n";
+        return 1;
+      }
+      v.Zeilen.push_back({ZeilennameAusDatei(zeilen[i]),
+                          q.Ergebnis ? std::move(q.Verse) : VerteilungSuchen(b, q.Wortfeld, suche.Modus, v.Von, v.Bis)});
+    }
     return AnalyseZeichnen(v, format == "pdf", pixel, ausgabe);
   }
   Analysetabelle t;

@@ -17,18 +17,24 @@ bool EndetMit(const std::string& s, const std::string& ende) {
 
 // Wortfelddatei wie "Einlesen" der Wortfeldgruppe; sonst Meldung auf der Fehlerausgabe und der
 // Exit-Status: 2 fuer eine falsche Endung (Aufruf), 1 fuer eine unlesbare Datei (Daten).
-int WortfeldLesen(const std::string& datei, std::vector<std::string>& wortfeld) {
-  const bool ansi = EndetMit(datei, ".txt");
+int TextdateiLesen(const std::string& datei, std::vector<std::string>& zeilen, bool& ansi) {
+  ansi = EndetMit(datei, ".txt");
   if (!ansi && !EndetMit(datei, ".ut8")) {
     std::cerr << datei << " kann nicht sinnvoll einlesen werden. / Es sind nur Endungen .txt (ANSI) und .ut8 (UTF8) "
                           "zulässig.\n";
     return 2;
   }
-  std::vector<std::string> zeilen;
   if (DateiErgebnis e = ZeilenLesen(datei, zeilen); !e) {
     std::cerr << e.Fehler << "\n";
     return 1;
   }
+  return 0;
+}
+
+int WortfeldLesen(const std::string& datei, std::vector<std::string>& wortfeld) {
+  std::vector<std::string> zeilen;
+  bool ansi = false;
+  if (const int status = TextdateiLesen(datei, zeilen, ansi); status != 0) return status;
   wortfeld = WortfeldZeilenLesen(zeilen, ansi);
   return 0;
 }

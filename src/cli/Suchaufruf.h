@@ -31,6 +31,8 @@ bool SuchoptionLesen(int argc, char** argv, int& i, Suchaufruf& a, bool& fehler)
 // Eine Wortfelddatei wie "Einlesen" der Wortfeldgruppe. 0, sonst Meldung auf der Fehlerausgabe
 // und der Exit-Status (2 falsche Endung, 1 unlesbare Datei).
 int WortfeldLesen(const std::string& datei, std::vector<std::string>& wortfeld);
+// Die Zeilen einer solchen Datei, noch nicht gedeutet; ansi bei ".txt". Rueckgabe wie oben.
+int TextdateiLesen(const std::string& datei, std::vector<std::string>& zeilen, bool& ansi);
 
 // Liest das Wortfeld und die Felder der Schritte wie "Einlesen" der Wortfeldgruppe. 0, sonst
 // Meldung auf der Fehlerausgabe und der Exit-Status (2 falsche Endung, 1 unlesbare Datei).

@@ -596,6 +596,8 @@ Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich, bool r
   // 7. bis 9.
   TextMitAdressenLaden(z, vorleser);
   z.Fundliste.clear();
+  z.ErgebnisVon = 0;
+  z.ErgebnisBis = -1;
   AnalyseAuftreten(z);
   if (!b.TextMitAdressenOK) d.Zeige("Text mit Adressen wurde nicht korrekt eingelesen.");
 

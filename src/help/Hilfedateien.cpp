@@ -1,12 +1,36 @@
 #include "help/Hilfedateien.h"
 
+#include <filesystem>
+
 HilfePfade HilfePfadeZu(const std::string& hilfeverzeichnis, const std::string& thema) {
   const std::string t = PfadVerbinden(hilfeverzeichnis, thema);
   return {t + ".txt", t + "_Ben.txt", t + "_Ori.txt"};
 }
 
-std::string HilfeTempPfad(const std::string& hilfeverzeichnis) {
-  return PfadVerbinden(hilfeverzeichnis, "Temp.txt");
+namespace {
+
+std::filesystem::path Vergleichspfad(const std::string& pfad) {
+  std::error_code f;
+  std::filesystem::path p = std::filesystem::weakly_canonical(pfad, f);
+  return f ? std::filesystem::path(pfad).lexically_normal() : p;
+}
+
+}  // namespace
+
+bool GehoertZumThema(const std::string& herkunft, const HilfePfade& p) {
+  if (herkunft.empty()) return false;
+  const std::filesystem::path h = Vergleichspfad(herkunft);
+  for (const std::string* d : {&p.Text, &p.Anwender, &p.Original})
+    if (h == Vergleichspfad(*d)) return true;
+  return false;
+}
+
+std::string ThemaSpeichernAbgelehnt(const std::string& befehl, const std::string& herkunft,
+                                    const std::string& ziel) {
+  const std::string gezeigt =
+      herkunft.empty() ? "einen Text, der aus keiner Datei gelesen wurde," : "die Datei\r" + herkunft + "\r";
+  return "\"" + befehl + "\": nichts gespeichert.\rDas Textfeld zeigt " + gezeigt + "nicht den Hilfetext\r" +
+         ziel + "\rEine geöffnete Datei speichert \"Diese Datei speichern\".";
 }
 
 HilfeLadung AktivierungEntscheiden(bool tempGesichert, const std::string& thema,

@@ -15,15 +15,21 @@ struct HilfePfade {
 };
 
 HilfePfade HilfePfadeZu(const std::string& hilfeverzeichnis, const std::string& thema);
-// Schnappschuss des Memos beim Verlassen des Fensters.
-std::string HilfeTempPfad(const std::string& hilfeverzeichnis);
+
+// Ob ein Text, der aus der Datei herkunft gelesen wurde, zum Thema mit den Dateien p gehoert
+// (eine seiner drei Dateien; Pfade gleich nach Aufloesen von "..", "." und Verweisen).
+// Nur dann duerfen die Speicherbefehle des Themas ihn in dessen Dateien schreiben.
+bool GehoertZumThema(const std::string& herkunft, const HilfePfade& p);
+// Meldung, wenn ein Speicherbefehl des Themas ablehnt: nennt die gezeigte und die Zieldatei.
+std::string ThemaSpeichernAbgelehnt(const std::string& befehl, const std::string& herkunft,
+                                    const std::string& ziel);
 
 // Das Thema, das einen neuen, leeren Hilfetext anlegt, und sein Nachfolger.
 inline constexpr const char* kThemaNeu = "&";
 inline constexpr const char* kThemaNeuErledigt = "&1";
 
 enum class HilfeLadung {
-  Schnappschuss,  // Temp.txt: Rueckkehr ohne neues Thema, ungespeicherte Aenderungen inklusive
+  Schnappschuss,  // Rueckkehr ohne neues Thema: der Text beim Verlassen, ungespeicherte Aenderungen inklusive
   NeuerText,      // Thema "&": leeres, beschreibbares Memo fuer einen neuen Hilfetext
   Nichts,         // Thema "&1": nichts laden
   Thema,          // T.txt laden

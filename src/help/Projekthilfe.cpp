@@ -115,8 +115,9 @@ std::string TProjHilfe::MemoText() const {
   return S(t);
 }
 
-void TProjHilfe::MemoSetzen(const std::string& text) {
+void TProjHilfe::MemoSetzen(const std::string& text, const std::string& herkunft) {
   Hilfetxt->setPlainText(Q(text));
+  herkunft_ = herkunft;
   // "Diese Datei speichern" schriebe sonst diesen Text unter dem Namen der frueher geoeffneten Datei.
   BelDateiSetzen("");
 }
@@ -142,7 +143,7 @@ bool TProjHilfe::TextLaden(const std::string& pfad) {
     dialoge_.Fehlerbericht(e.Fehler);
     return false;
   }
-  MemoSetzen(text);
+  MemoSetzen(text, pfad);
   return true;
 }
 
@@ -152,6 +153,13 @@ bool TProjHilfe::TextSchreiben(const std::string& pfad) {
     return false;
   }
   return true;
+}
+
+bool TProjHilfe::ZeigtThema(const char* befehl) {
+  const HilfePfade p = HilfePfadeZu(Hilfeverzeichnis(), Z().HilfeThema);
+  if (GehoertZumThema(herkunft_, p)) return true;
+  dialoge_.Meldung(MeldungsArt::Warnung, ThemaSpeichernAbgelehnt(befehl, herkunft_, p.Text));
+  return false;
 }
 
 void TProjHilfe::SatzSchreiben(const std::string& basis) {
@@ -211,15 +219,9 @@ void TProjHilfe::FormActivate() {
   switch (AktivierungEntscheiden(tempGesichert_, z.HilfeThema, letztesThema_)) {
     case HilfeLadung::Schnappschuss:
       tempGesichert_ = false;
-      // Liess sich der Schnappschuss nicht schreiben, steht im Memo noch genau sein Inhalt;
-      // eine aeltere Temp.txt waere falsch.
-      if (!schnappschussFehlt_) {
-        std::string text;
-        if (DateiErgebnis e = HilfetextLesen(HilfeTempPfad(Hilfeverzeichnis()), text); !e)
-          dialoge_.Fehlerbericht(e.Fehler);
-        else if (text != MemoText())
-          Hilfetxt->setPlainText(Q(text));  // gleicher Text: Lage der Schreibmarke und Bildlauf bleiben
-      }
+      // Gleicher Text: Lage der Schreibmarke und Bildlauf bleiben.
+      if (schnappschuss_ != MemoText()) Hilfetxt->setPlainText(Q(schnappschuss_));
+      herkunft_ = schnappschussHerkunft_;
       break;
     case HilfeLadung::NeuerText:
       for (QWidget* w : std::initializer_list<QWidget*>{Label1, Edit1, DatAnl, Label2, Label3, VorlLes})
@@ -227,7 +229,8 @@ void TProjHilfe::FormActivate() {
       Label2->setText(QStringLiteral("Bitte oben eingeben"));
       Label3->setText(Q(Hilfeverzeichnis()));
       Schreibschutz(false);
-      MemoSetzen("");
+      // Der neue Text gehoert zum Thema "&1": "Hilfe schließen" legt ihn dort ab.
+      MemoSetzen("", HilfePfadeZu(Hilfeverzeichnis(), kThemaNeuErledigt).Text);
       SchrFreiBtn->setText(QStringLiteral("Nur Lesen"));
       z.HilfeThema = kThemaNeuErledigt;
       Anordnen();
@@ -243,17 +246,12 @@ void TProjHilfe::FormActivate() {
 void TProjHilfe::FormDeactivate() { SchnappschussSichern(); }
 
 void TProjHilfe::SchnappschussSichern() {
-  DateiErgebnis e = HilfetextSchreiben(HilfeTempPfad(Hilfeverzeichnis()), MemoText());
+  // Im Speicher statt in einer Datei: eine Datei Temp.txt bliebe im Hilfeordner liegen und
+  // waere zugleich die Datei eines Themas "Temp".
+  schnappschuss_ = MemoText();
+  schnappschussHerkunft_ = herkunft_;
   tempGesichert_ = true;
   letztesThema_ = Z().HilfeThema;
-  schnappschussFehlt_ = !e;
-  if (e) {
-    tempFehlerGemeldet_ = false;
-  } else if (!tempFehlerGemeldet_) {
-    // Nur einmal melden: sonst kaeme bei jedem Fensterwechsel dieselbe Meldung.
-    tempFehlerGemeldet_ = true;
-    dialoge_.Fehlerbericht(e.Fehler);
-  }
 }
 
 void TProjHilfe::FormResize() { Anordnen(); }
@@ -275,13 +273,19 @@ void TProjHilfe::OriHilfeBtnClick() { TextLaden(HilfePfadeZu(Hilfeverzeichnis(),
 void TProjHilfe::AnwHilfeBtnClick() { TextLaden(HilfePfadeZu(Hilfeverzeichnis(), Z().HilfeThema).Anwender); }
 
 void TProjHilfe::HilfeSpBtnClick() {
+  // Nur den Text des Themas in dessen Dateien: nach "Beliebige Datei öffnen" oder einer Vorlage
+  // ersetzte er sonst den Hilfetext und den Anwendertext durch eine andere Datei.
+  if (!ZeigtThema("Text speichern")) return;
   const HilfePfade p = HilfePfadeZu(Hilfeverzeichnis(), Z().HilfeThema);
   TextSchreiben(p.Text);
   TextSchreiben(p.Anwender);
 }
 
 void TProjHilfe::HilfeschlBtnClick() {
-  TextSchreiben(HilfePfadeZu(Hilfeverzeichnis(), Z().HilfeThema).Text);
+  // Zeigt das Memo eine andere Datei, bleibt der Hilfetext; das Memo behaelt den Text bis zur
+  // Rueckkehr.
+  const HilfePfade p = HilfePfadeZu(Hilfeverzeichnis(), Z().HilfeThema);
+  if (GehoertZumThema(herkunft_, p)) TextSchreiben(p.Text);
   for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3, Edit1, DatAnl, VorlLes}) w->hide();
   Schreibschutz(true);
   SchrFreiBtn->setText(QStringLiteral("Schreibfreigabe"));
@@ -310,7 +314,7 @@ void TProjHilfe::VorlLesClick() {
     dialoge_.Meldung(MeldungsArt::Information, a->Pfad + "\rDatei konnte nicht eingelesen werden.");
     return;
   }
-  MemoSetzen(text);
+  MemoSetzen(text, a->Pfad);
   // Der Dialog hat das Fenster verlassen und wieder aktiviert; ohne neuen Schnappschuss holte die
   // Aktivierung den Text von vor dem Dialog zurueck.
   SchnappschussSichern();
@@ -318,6 +322,7 @@ void TProjHilfe::VorlLesClick() {
 
 void TProjHilfe::GHilfSpClick() {
   if (Hilfetxt->isReadOnly()) return;
+  if (!ZeigtThema("Gesamte Hilfe speichern")) return;
   SatzSchreiben(Themenbasis());
 }
 
@@ -334,7 +339,7 @@ void TProjHilfe::BelDatOeClick() {
   d.Startordner = PfadVerbinden(Z().Programmverzeichnis, "Bibeltext");
   std::optional<DateiAuswahl> a = dialoge_.DateiOeffnen(d);
   if (!a) return;
-  MemoSetzen("");
+  MemoSetzen("", "");
   BelDateiSetzen(a->Pfad);
   Label2->setText(Q(belDatei_));
   std::string text;
@@ -342,6 +347,7 @@ void TProjHilfe::BelDatOeClick() {
     dialoge_.Meldung(MeldungsArt::Information, belDatei_ + "\rDatei konnte nicht eingelesen werden.");
   } else {
     Hilfetxt->setPlainText(Q(text));
+    herkunft_ = belDatei_;
     belDateiGelesen_ = true;
   }
   // Wie bei "Vorlage einlesen": das Memo zeigt die gewaehlte Datei auch nach der Aktivierung.

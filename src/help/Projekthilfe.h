@@ -76,8 +76,10 @@ class TProjHilfe : public Nebenfenster {
   std::string Hilfeverzeichnis();
   std::string Themenbasis();  // Hilfeverzeichnis + "/" + HilfeThema
   std::string MemoText() const;
-  // Neuer Text im Memo: er gehoert nicht mehr zu BelDatei.
-  void MemoSetzen(const std::string& text);
+  // Neuer Text im Memo, gelesen aus herkunft: er gehoert nicht mehr zu BelDatei.
+  void MemoSetzen(const std::string& text, const std::string& herkunft);
+  // Ob das Memo einen Text des Themas zeigt; sonst Meldung, dass befehl nichts speichert.
+  bool ZeigtThema(const char* befehl);
   void BelDateiSetzen(const std::string& pfad);
   void Schreibschutz(bool nurLesen);
   // Laedt eine Datei ins Memo; bei Fehler Fehlerbericht und das Memo bleibt.
@@ -85,7 +87,7 @@ class TProjHilfe : public Nebenfenster {
   // Schreibt das Memo; bei Fehler Fehlerbericht.
   bool TextSchreiben(const std::string& pfad);
   void SatzSchreiben(const std::string& basis);
-  // Schreibt das Memo nach Temp.txt; die naechste Aktivierung zeigt dann genau diesen Text.
+  // Merkt sich das Memo; die naechste Aktivierung ohne neues Thema zeigt genau diesen Text.
   void SchnappschussSichern();
   void Anordnen();
 
@@ -95,6 +97,7 @@ class TProjHilfe : public Nebenfenster {
   std::string letztesThema_;
   std::string belDatei_;
   bool belDateiGelesen_ = false;      // Inhalt von BelDatei steht im Memo
-  bool schnappschussFehlt_ = false;   // Temp.txt liess sich beim letzten Verlassen nicht schreiben
-  bool tempFehlerGemeldet_ = false;
+  std::string herkunft_;               // Datei, aus der der Text im Memo gelesen wurde
+  std::string schnappschuss_;          // Memo beim letzten Verlassen
+  std::string schnappschussHerkunft_;
 };

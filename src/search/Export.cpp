@@ -267,6 +267,9 @@ WortfeldSpeichernStatus WortfeldSpeichern(const Zustand& z, Dialoge& d, const st
 
 Einlesung ErgebnisEinlesen(Zustand& z, Dialoge& d, Ausgabeformat filter) {
   z.Fundliste.clear();
+  // Ueber welchem Bereich das Ergebnis gesucht wurde, sagt die Datei nicht.
+  z.ErgebnisVon = 0;
+  z.ErgebnisBis = -1;
   z.ErgebnisGeaendert = true;
   Einlesung e;
   std::string datei;

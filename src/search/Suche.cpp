@@ -734,8 +734,20 @@ Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const s
   const bool ganz = schritt != Suchschritt::Oder && !modus.Fragmente;
   if (ganz && z.WortindexSofort) WortindexBauen(z.Bibel);
   if (ganz) WortindexBauenWennLohnend(z.Bibel);
+  const bool neu = z.Fundliste.empty();
   Suchergebnis e = Suchen(b, wortfeld, a, std::move(z.Fundliste), fortschritt);
   if (ganz) z.Bibel.OhneIndexGelesen += e.Gelesen;
+  // Weitere ODER-Suchen fuegen Verse hinzu: der Bereich umfasst dann alle ihre Bereiche.
+  // UND und NICHT waehlen unter den Funden und lassen ihn.
+  if (schritt == Suchschritt::Oder) {
+    if (neu) {
+      z.ErgebnisVon = a.Von;
+      z.ErgebnisBis = a.Bis;
+    } else if (z.ErgebnisBis >= z.ErgebnisVon) {
+      z.ErgebnisVon = std::min(z.ErgebnisVon, a.Von);
+      z.ErgebnisBis = std::max(z.ErgebnisBis, a.Bis);
+    }
+  }
   z.Fundliste = std::move(e.Fundliste);
   const std::string gesamt = std::to_string(z.Fundliste.size());
   const std::string rest = " Vorkommen aus " + std::to_string(e.Untersucht) + " Versen";
@@ -757,6 +769,15 @@ std::string UndHistorienart(std::int32_t umkreis) {
 
 void ErgebnisLoeschen(Zustand& z) {
   z.Fundliste.clear();
+  z.ErgebnisVon = 0;
+  z.ErgebnisBis = -1;
   z.ErgebnisGeaendert = true;
   z.HistorieAnzahl = 0;
+}
+
+Suchbereich Ergebnisbereich(const Zustand& z) {
+  const std::int32_t letzter = z.Bibel.LetzterVersIndex;
+  if (z.ErgebnisVon >= 0 && z.ErgebnisVon <= z.ErgebnisBis && z.ErgebnisBis <= letzter)
+    return {z.ErgebnisVon, z.ErgebnisBis, true};
+  return {0, letzter, false};
 }

@@ -1,5 +1,5 @@
 // Die Stellensuche: Verse auf die Woerter eines Wortfeldes pruefen. Eine Funktion fuer alle drei
-// Schritte (ODER ueber einen Versbereich, UND und NICHT ueber die Fundliste); Fenster,
+// Schritte (ODER ueber einen Suchbereich, UND und NICHT ueber die Fundliste); Fenster,
 // Kommandozeile und Tests rufen sie ueber BibelstellenSuchen oder direkt.
 #pragma once
 
@@ -147,6 +147,15 @@ std::string UndHistorienart(std::int32_t umkreis);
 
 // "X!": Fundliste leeren, ErgebnisGeaendert setzen, Historie neu beginnen.
 void ErgebnisLoeschen(Zustand& z);
+
+// Der Bereich, ueber dem die Fundliste gesucht wurde (Versindizes, beide eingeschlossen); ohne
+// bekannten Bereich die ganze Bibel.
+struct Suchbereich {
+  std::int32_t Von = 0;
+  std::int32_t Bis = -1;
+  bool Bekannt = false;  // aus den Suchen; sonst die ganze Bibel
+};
+Suchbereich Ergebnisbereich(const Zustand& z);
 
 // Versindex als Eintrag der Fundliste ("%8.8d").
 std::string FundlistenEintrag(std::int32_t versindex);

@@ -13,6 +13,8 @@
 
 #include <QImage>
 
+#include <filesystem>
+
 namespace {
 
 using L = std::vector<std::string>;
@@ -139,6 +141,35 @@ TEST(AnalyseCli, VerteilungTabelleUndBilder) {
   a = Analyse({k.bibel, k.o / "feld.ut8", "--ansicht", "verteilung", "--format", "pdf", "-o", k.o / "v.pdf"});
   ASSERT_EQ(a.Status, 0) << a.Fehlerausgabe;
   EXPECT_EQ(Lesen(k.o / "v.pdf").substr(0, 5), "%PDF-");
+}
+
+// Eine gespeicherte Ergebnisliste als --zeile zeigt ihre Verse, wie "Zeile hinzufügen" im Fenster:
+// dasselbe Bild wie das Wortfeld, das genau diese Verse findet; ein Ergebnis mit anderen Versen
+// gibt ein anderes Bild. Eine Datei ohne Woerter und Stellen ist ein Fehler.
+TEST(AnalyseCli, ZeileAusErgebnisdatei) {
+  Analysebibel k;
+  std::filesystem::create_directories(k.o / "ergebnis");
+  // "gott" steht genau so nur in Vers 2.
+  DateiSchreiben(k.o / "ergebnis/gott.ut8", "00000002 1Mo 1,3 (1)\r\nDer HERR ist Gottes Knecht; gott weiß es.\r\n");
+  std::filesystem::create_directories(k.o / "anders");
+  DateiSchreiben(k.o / "anders/gott.ut8", "00000015 Rt 2,1 (1)\r\n");
+  DateiSchreiben(k.o / "leer.ut8", "\r\n");
+  auto bild = [&](const std::string& zeile, const std::string& aus) {
+    Aufruf a = Analyse({k.bibel, k.o / "feld.ut8", "--ansicht", "verteilung", "--zeile", zeile, "--format", "png",
+                        "--breite", "640", "-o", k.o / aus});
+    EXPECT_EQ(a.Status, 0) << a.Fehlerausgabe;
+    return Lesen(k.o / aus);
+  };
+  const std::string wortfeld = bild(k.o / "gott.ut8", "w.png");
+  ASSERT_FALSE(wortfeld.empty());
+  // Bytes vergleichen, ohne sie im Fehlerfall auszugeben.
+  EXPECT_TRUE(bild(k.o / "ergebnis/gott.ut8", "e.png") == wortfeld);
+  EXPECT_FALSE(bild(k.o / "anders/gott.ut8", "a.png") == wortfeld);
+
+  const Aufruf a = Analyse({k.bibel, k.o / "feld.ut8", "--ansicht", "verteilung", "--zeile", k.o / "leer.ut8",
+                            "--format", "png", "-o", k.o / "l.png"});
+  EXPECT_EQ(a.Status, 1);
+  EXPECT_NE(a.Fehlerausgabe.find("enthält weder Wörter noch Bibelstellen"), std::string::npos) << a.Fehlerausgabe;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/Konkor.h"
 #include "app/Listenfeld.h"
 #include "chapter/Bibelkapitel.h"
+#include "search/Ergebnisliste.h"
 #include "search/Export.h"
 #include "search/Suche.h"
 #include "support/Fensterlauf.h"
@@ -34,9 +35,9 @@ namespace {
 
 using L = std::vector<std::string>;
 
-// Die Testbibel mit eigenen Texten einzelner Verse.
-Bibeldateien MitTexten(const std::vector<std::pair<std::size_t, std::string>>& texte) {
-  Bibeldateien d = TestbibelDateien();
+// Die Testbibel (oder d) mit eigenen Texten einzelner Verse.
+Bibeldateien MitTexten(const std::vector<std::pair<std::size_t, std::string>>& texte,
+                       Bibeldateien d = TestbibelDateien()) {
   for (const auto& [v, t] : texte) {
     auto& o = d["Originaltext.txt"][v];
     o = o.substr(0, o.find(' ', o.find(' ') + 1) + 1) + t;
@@ -51,12 +52,14 @@ Bibeldateien MitTexten(const std::vector<std::pair<std::size_t, std::string>>& t
 
 class Lauf : public Fensterlauf {
  public:
-  Lauf() {
-    // Verse 0, 2, 10 und 15 (1Mo 1,1; 1Mo 1,3; 2Mo 1,2; Rt 2,1).
-    MitTestbibelStarten(MitTexten({{0, "Gott sprach zu Gott und zum Herrn."},
-                                   {2, "Der HERR ist Gottes Knecht; gott weiß es."},
-                                   {10, "Und Mose sprach zum Herrn: Gott!"},
-                                   {15, "Da sagte Ruth: Ärger über Ärger."}}));
+  // Verse 0, 2, 10 und 15 (1Mo 1,1; 1Mo 1,3; 2Mo 1,2; Rt 2,1).
+  Lauf()
+      : Lauf(MitTexten({{0, "Gott sprach zu Gott und zum Herrn."},
+                        {2, "Der HERR ist Gottes Knecht; gott weiß es."},
+                        {10, "Und Mose sprach zum Herrn: Gott!"},
+                        {15, "Da sagte Ruth: Ärger über Ärger."}})) {}
+  explicit Lauf(const Bibeldateien& bibel) {
+    MitTestbibelStarten(bibel);
     dialoge.Leeren();
     f = Fenster().Fundanalyse;
   }
@@ -298,6 +301,76 @@ TEST(FundanalyseFenster, WoerterSortierenUndFiltern) {
   EXPECT_EQ(k->model()->rowCount(), 3);
 }
 
+// Die Sortierung der Woerter bleibt ueber einen neuen Aufbau (neuer Bereich, neue Suche); eine
+// Buchspalte findet ihr Buch wieder, fehlt es, gilt die berechnete Reihenfolge. Gespeichert wird in
+// der Reihenfolge auf dem Schirm.
+TEST(FundanalyseFenster, WoerterBehaltenSortierungUndSpeichernSie) {
+  Lauf l;
+  l.Suchen({"Herrn", "Gott", "Engel", "Ärger"});
+  l.Klick("AnalyseBtn");
+  l.Aktivieren();
+  QTableView* w = l.Teil<QTableView>("WoerterTabelle");
+  QHeaderView* kopf = w->horizontalHeader();
+  auto kopfKlick = [&](int c) {
+    QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, QPoint(kopf->sectionViewportPosition(c) + 4, kopf->height() / 2));
+  };
+  auto spalte0 = [&] {
+    L v;
+    for (int r = 0; r < w->model()->rowCount(); ++r) v.push_back(l.Zelle(w, r, 0));
+    return v;
+  };
+  auto gespeichert = [&](const std::string& name) {
+    l.dialoge.Dateien.push_back(DateiAuswahl{l.ordner / name, 1});
+    QTest::mouseClick(l.Teil<QPushButton>("SpUTF80"), Qt::LeftButton);
+    L v;
+    std::vector<std::string> zeilen;
+    ZeilenLesen(l.ordner / (name + ".ut8"), zeilen);
+    for (std::size_t i = 1; i < zeilen.size(); ++i) v.push_back(zeilen[i].substr(0, zeilen[i].find('\t')));
+    return v;
+  };
+  kopfKlick(0);
+  ASSERT_EQ(kopf->sortIndicatorSection(), 0);
+  const Qt::SortOrder ordnung = kopf->sortIndicatorOrder();
+  const L gezeigt = spalte0();
+  EXPECT_EQ(gezeigt.back(), "Summe");
+  EXPECT_TRUE(std::is_sorted(gezeigt.begin(), gezeigt.end() - 2, [&](const std::string& a, const std::string& b) {
+    return ordnung == Qt::AscendingOrder ? WoerterbuchKleiner{}(a, b) : WoerterbuchKleiner{}(b, a);
+  }));
+  EXPECT_EQ(gespeichert("w1"), gezeigt);
+
+  // Neuer Bereich und neue Suche: der Pfeil bleibt, die Zeilen folgen ihm.
+  l.K()->VersNummer->setText(QStringLiteral("10"));
+  l.Suchen({"Herrn", "Gott", "Engel", "Ärger"});
+  l.Aktivieren();
+  ASSERT_EQ(l.f->Aufbauten(), 2);
+  EXPECT_EQ(kopf->sortIndicatorSection(), 0);
+  EXPECT_EQ(kopf->sortIndicatorOrder(), ordnung);
+  EXPECT_EQ(gespeichert("w2"), spalte0());
+  EXPECT_EQ(spalte0(), gezeigt);  // dieselben Woerter, dieselbe Ordnung
+
+  // Nach dem Buch "Rt" sortiert: bleibt nach einem Aufbau, der Rt noch hat.
+  const int rt = 3 + 1;  // Buecher 2Mo, Rt
+  ASSERT_EQ(w->model()->headerData(rt, Qt::Horizontal).toString().toStdString(), "Rt");
+  kopfKlick(rt);
+  kopfKlick(rt);
+  const Qt::SortOrder rtOrdnung = kopf->sortIndicatorOrder();
+  const L nachRt = spalte0();
+  l.K()->findChild<QCheckBox*>("WFragChB")->setChecked(true);
+  l.Aktivieren();
+  ASSERT_EQ(l.f->Aufbauten(), 3);
+  EXPECT_EQ(kopf->sortIndicatorSection(), rt);
+  EXPECT_EQ(kopf->sortIndicatorOrder(), rtOrdnung);
+  EXPECT_EQ(gespeichert("w3"), spalte0());
+
+  // Eine Suche ohne Rt: berechnete Reihenfolge, kein Pfeil.
+  l.Suchen({"Herrn", "Gott", "Engel"});
+  l.Aktivieren();
+  EXPECT_EQ(kopf->sortIndicatorSection(), -1);
+  EXPECT_EQ(spalte0(), (L{"Gott", "Herrn", "Engel", "Summe"}));
+  EXPECT_EQ(gespeichert("w4"), spalte0());
+  EXPECT_TRUE(l.dialoge.Meldungen.empty()) << l.dialoge.LetzterText();
+}
+
 TEST(FundanalyseFenster, KonkordanzSortierungKontextUndSprung) {
   Lauf l;
   l.Suchen({"Herrn", "Gott"});
@@ -408,6 +481,87 @@ TEST(FundanalyseFenster, ZusatzzeilenFolgenBereichUndBibel) {
   ASSERT_EQ(l.f->Streifen().Zeilen.size(), 2u);
   EXPECT_EQ(l.f->Streifen().Zeilen[1].Name, "herrn");
   EXPECT_EQ(l.f->Streifen().Zeilen[1].Verse, (std::vector<std::int32_t>{4}));
+}
+
+// Die 66 Buecher (ein Vers je Kapitel) mit "love" im Alten und im Neuen Testament; "Yahweh" steht
+// nur im Alten, auch in einem Vers ohne "love".
+Bibeldateien KanonMitLiebe() {
+  Bibeldateien d = TestbibelDateien(KanonBuecher(1));
+  auto erster = [&](const std::string& buch) {
+    const auto& b = d["VersListe_Buch.txt"];
+    return static_cast<std::size_t>(std::find(b.begin(), b.end(), buch) - b.begin());
+  };
+  return MitTexten({{erster("Buch1"), "Yahweh spoke: love Yahweh, love Yahweh."},
+                    {erster("Buch1") + 1, "Yahweh made the light."},
+                    {erster("Buch19"), "Yahweh is love."},
+                    {erster("Buch40"), "God is love and light."},
+                    {erster("Buch43"), "Love one another, as love is."}},
+                   d);
+}
+
+// Suche ueber die ganze Bibel, "Analyse", dann "Neues Testament" in der Schnellwahl ohne neue
+// Suche: jeder Reiter zaehlt weiter ueber dem Ergebnis und dem Bereich der Suche, und die
+// Kopfzeile sagt es. Erst eine neue Suche bringt den neuen Bereich, wieder in allen Reitern.
+TEST(FundanalyseFenster, BereichswechselOhneSucheMischtNicht) {
+  Lauf l(KanonMitLiebe());
+  const Bibeldaten& b = l.Z().Bibel;
+  l.Suchen({"love"});
+  ASSERT_EQ(l.Z().Fundliste.size(), 4u);
+  l.Klick("AnalyseBtn");
+  l.Teil<QSpinBox>("KollMindestens")->setValue(1);
+  l.Aktivieren();
+  const std::string ganz = VersAdresse(b, 0) + " bis " + VersAdresse(b, b.LetzterVersIndex);
+  auto pruefen = [&](std::size_t verse, std::int32_t von, const std::string& bereich, bool genesis,
+                     std::int32_t yahwehInFunden, std::int32_t yahwehImRest) {
+    const std::string info = l.Teil<QLabel>("Info")->text().toStdString();
+    EXPECT_EQ(info.rfind(std::to_string(verse) + " Fundverse,", 0), 0u) << info;
+    EXPECT_NE(info.find("Bereich der Suche: " + bereich), std::string::npos) << info;
+    // Konkordanz und Verteilung: dieselben Fundverse wie die Kopfzeile.
+    QTableView* k = l.Teil<QTableView>("KonkordanzTabelle");
+    bool mitGenesis = false;
+    for (int r = 0; r < k->model()->rowCount(); ++r) mitGenesis = mitGenesis || l.Zelle(k, r, 0).rfind("B1 ", 0) == 0;
+    EXPECT_EQ(mitGenesis, genesis);
+    EXPECT_EQ(l.f->Tabelle(2).Zeilen.size(), verse + 1);
+    EXPECT_EQ(l.f->Streifen().Zeilen[0].Verse.size(), verse);
+    EXPECT_EQ(l.f->Streifen().Von, von);
+    EXPECT_EQ(l.f->Streifen().Bis, b.LetzterVersIndex);
+    // Kollokationen: "in Funden" und "im Rest" ueber demselben Bereich.
+    l.f->Reiter->setCurrentIndex(3);
+    const Kollokation* yahweh = nullptr;
+    for (const Kollokation& x : l.f->Kollokationen())
+      if (x.Wort == "Yahweh") yahweh = &x;
+    if (yahwehInFunden == 0) {
+      EXPECT_EQ(yahweh, nullptr);
+    } else {
+      ASSERT_NE(yahweh, nullptr);
+      EXPECT_EQ(yahweh->InFunden, yahwehInFunden);
+      EXPECT_EQ(yahweh->ImRest, yahwehImRest);
+    }
+    l.f->Reiter->setCurrentIndex(0);
+  };
+  {
+    SCOPED_TRACE("ganze Bibel");
+    pruefen(4, 0, ganz, true, 4, 1);
+  }
+
+  QComboBox* schnellwahl = l.Finde<QComboBox>("Schnellwahl");
+  schnellwahl->setCurrentIndex(2);
+  Q_EMIT schnellwahl->activated(2);
+  ASSERT_EQ(schnellwahl->currentText().toStdString(), "Neues Testament");
+  const std::int32_t nt = std::stoi(l.K()->VersNummer->text().toStdString()) - 1;
+  ASSERT_GT(nt, 900);
+  l.Aktivieren();
+  {
+    SCOPED_TRACE("Neues Testament gewaehlt, nicht gesucht");
+    pruefen(4, 0, ganz, true, 4, 1);
+  }
+
+  l.Suchen({"love"});  // "Neu ->": loescht das alte Ergebnis
+  l.Aktivieren();
+  {
+    SCOPED_TRACE("im Neuen Testament gesucht");
+    pruefen(2, nt, VersAdresse(b, nt) + " bis " + VersAdresse(b, b.LetzterVersIndex), false, 0, 0);
+  }
 }
 
 TEST(FundanalyseFenster, ExporteAllerReiter) {

@@ -50,6 +50,43 @@ TEST(Wortanteile, GanzeWoerterZaehlenVerseVorkommenUndBuecher) {
   EXPECT_EQ(Zeile(w.Summe), (L{"Summe", "4", "5", "3", "2"}));
 }
 
+// Die gezeigte Reihenfolge: nach jeder Spalte, Woerter ohne Treffer am Ende; eine Spalte, die es
+// nicht gibt, laesst die berechnete. Gespeichert wird in eben dieser Reihenfolge.
+TEST(Wortanteile, OrdnenUndTabelleInGezeigterReihenfolge) {
+  Analysekorpus k;
+  const Fundanalyse a = FundeAnalysieren(k.B(), Fundliste({0, 2, 10, 15}), {"Herrn", "Gott", "Engel", "Ärger"},
+                                         Suchmodus{});
+  const Wortanteile w = WortanteileBerechnen(a);
+  ASSERT_EQ(w.Buecher, (L{"1Mo", "2Mo", "Rt"}));
+  auto woerter = [&](const std::vector<std::size_t>& r) {
+    L v;
+    for (std::size_t i : r) v.push_back(w.Zeilen[i].Wort);
+    return v;
+  };
+  struct Fall {
+    int spalte;
+    bool auf;
+    L erwartet;
+  };
+  const Fall faelle[] = {
+      {-1, false, {"Gott", "Herrn", "Ärger", "Engel"}},
+      {99, true, {"Gott", "Herrn", "Ärger", "Engel"}},
+      {0, true, {"Ärger", "Gott", "Herrn", "Engel"}},  // Woerterbuch: Ä wie A
+      {0, false, {"Herrn", "Gott", "Ärger", "Engel"}},
+      {2, true, {"Herrn", "Ärger", "Gott", "Engel"}},
+      {5, false, {"Ärger", "Gott", "Herrn", "Engel"}},  // Buch Rt
+      {4, true, {"Ärger", "Gott", "Herrn", "Engel"}},   // 2Mo: 0, 1, 1 (gleich: berechnet)
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(woerter(WortanteileOrdnen(w, f.spalte, f.auf)), f.erwartet) << f.spalte;
+
+  const Analysetabelle t = WoerterTabelle(w, WortanteileOrdnen(w, 0, true));
+  ASSERT_EQ(t.Zeilen.size(), 6u);
+  EXPECT_EQ(t.Zeilen[1][0], "Ärger");
+  EXPECT_EQ(t.Zeilen[4][0], "Engel");
+  EXPECT_EQ(t.Zeilen[5][0], "Summe");
+  EXPECT_EQ(WoerterTabelle(w).Zeilen, WoerterTabelle(w, WortanteileOrdnen(w, -1, true)).Zeilen);
+}
+
 TEST(Wortanteile, FragmenteMitUndOhneGrossschreibung) {
   Analysekorpus k;
   const auto funde = Fundliste({0, 2, 10});
@@ -218,6 +255,35 @@ TEST(Verteilung, AbschnitteWieInDerStatistik) {
   // Ohne die 66 Buecher gilt die Zuordnung nicht: keine Abschnitte.
   Analysekorpus klein;
   EXPECT_TRUE(Abschnittsgrenzen(klein.B(), 0, 16).empty());
+}
+
+// Eine Datei fuer eine weitere Zeile des Streifens: Ergebnisliste (Kopfzeilen mit Versnummer im
+// Bereich der Bibel) oder Wortfeld.
+TEST(Verteilung, StreifenquelleErgebnisOderWortfeld) {
+  struct Fall {
+    const char* name;
+    L zeilen;
+    bool ansi;
+    bool ergebnis;
+    std::vector<std::int32_t> verse;
+    L wortfeld;
+  };
+  const Fall faelle[] = {
+      {"Ergebnis", {"00000010 2Mo 1,2 (1)", "Text", "00000002 1Mo 1,3 (2)", "Text", "00000010 2Mo 1,2 (3)"}, false, true,
+       {2, 10}, {}},
+      {"Ergebnis ANSI", {"00000015 Rt 2,1 (1)", "\xC4rger"}, true, true, {15}, {}},
+      {"Wortfeld", {"Gott;Herrn", "Engel"}, false, false, {}, {"Gott", "Herrn", "Engel"}},
+      {"Wortfeld ANSI", {"\xC4rger"}, true, false, {}, {"Ärger"}},
+      {"Versnummer hinter dem Ende", {"00000017 x"}, false, false, {}, {"00000017 x"}},
+      {"leer", {""}, false, false, {}, {}},
+  };
+  for (const Fall& f : faelle) {
+    const Streifenquelle q = StreifenquelleLesen(f.zeilen, f.ansi, 16);
+    EXPECT_EQ(q.Ergebnis, f.ergebnis) << f.name;
+    EXPECT_EQ(q.Verse, f.verse) << f.name;
+    EXPECT_EQ(q.Wortfeld, f.wortfeld) << f.name;
+    EXPECT_EQ(q.Leer(), f.verse.empty() && f.wortfeld.empty()) << f.name;
+  }
 }
 
 TEST(Tabellen, TsvAnsiUndHtml) {

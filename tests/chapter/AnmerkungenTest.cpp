@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -169,7 +171,7 @@ TEST(Anmerkungen, SpeichernMitDreiDialogen) {
     const std::string basis = ordner + "/" + f.vorschlag;
     k.D.Dateien = {DateiAuswahl{ordner + "/" + f.wahl, 1}, DateiAuswahl{basis + ".ueb", 1},
                    DateiAuswahl{basis + ".hue", 1}};
-    const SpeicherErgebnis e = AnmerkungenSpeichern(a, "Haupt", ordner, k.D);
+    const SpeicherErgebnis e = AnmerkungenSpeichern(a, "Haupt", false, ordner, k.D);
     EXPECT_TRUE(e.Komm && e.Ueb && e.Hue && !e.Fehler) << f.wahl;
     EXPECT_TRUE(DateiExistiert(ordner + "/" + f.kom)) << f.wahl;
     ASSERT_EQ(k.D.Aufrufe.size(), 3u);
@@ -185,20 +187,114 @@ TEST(Anmerkungen, SpeichernMitDreiDialogen) {
             "8\r\n1\r\naktiv\r\n1\r\nGenesis\r\n1\r\n1\r\n2\r\nVers 2 im Kapitel 1 steht hier Wort\r\nTitel\r\n");
   EXPECT_FALSE(a.KommGeaendert || a.UeGeaendert);
 
-  // Abbruch des ersten Dialogs: Vorschlag ist nur die Endung. Ein Schreibfehler wird gemeldet,
-  // und die alte Datei bleibt.
+  // Abbruch des ersten Dialogs beendet das Speichern: keine weiteren Dialoge, nichts geschrieben.
   k.D.Leeren();
   a.KommGeaendert = true;
-  k.D.Dateien = {std::nullopt, DateiAuswahl{ordner + "/fehlt/y.ueb", 1}, DateiAuswahl{ordner + "/x.hue", 1}};
-  const SpeicherErgebnis e = AnmerkungenSpeichern(a, "Neu", ordner, k.D);
+  k.D.Dateien = {std::nullopt, DateiAuswahl{ordner + "/y.ueb", 1}, DateiAuswahl{ordner + "/y.hue", 1}};
+  SpeicherErgebnis e = AnmerkungenSpeichern(a, "Neu", true, ordner, k.D);
+  EXPECT_TRUE(e.Abgebrochen);
+  EXPECT_FALSE(e.Komm || e.Ueb || e.Hue || e.Fehler);
+  EXPECT_EQ(k.D.Aufrufe.size(), 1u);
+  EXPECT_TRUE(k.D.Meldungen.empty());
+  EXPECT_FALSE(DateiExistiert(ordner + "/y.ueb") || DateiExistiert(ordner + "/y.hue"));
+  EXPECT_TRUE(a.KommGeaendert);
+
+  // Ein spaeterer Abbruch ueberspringt nur seine Datei. Ein Schreibfehler wird gemeldet, und die
+  // alte Datei bleibt.
+  k.D.Leeren();
+  k.D.Dateien = {DateiAuswahl{ordner + "/fehlt/y.kom", 1}, std::nullopt, DateiAuswahl{ordner + "/x.hue", 1}};
+  e = AnmerkungenSpeichern(a, "Neu", true, ordner, k.D);
   EXPECT_TRUE(e.Fehler);
-  EXPECT_FALSE(e.Komm || e.Ueb);
+  EXPECT_FALSE(e.Komm || e.Ueb || e.Abgebrochen);
   EXPECT_TRUE(e.Hue);
-  EXPECT_EQ(k.D.Aufrufe[1].Dialog.Dateiname, ".ueb");
-  EXPECT_EQ(k.D.Aufrufe[2].Dialog.Dateiname, ordner + "/fehlt/y.hue");
+  ASSERT_EQ(k.D.Aufrufe.size(), 3u);
+  EXPECT_EQ(k.D.Aufrufe[1].Dialog.Dateiname, ordner + "/fehlt/y.ueb");
+  EXPECT_EQ(k.D.Aufrufe[2].Dialog.Dateiname, ".hue");
   ASSERT_EQ(k.D.Meldungen.size(), 1u);
   EXPECT_EQ(k.D.Meldungen[0].Art, MeldungsArt::Fehler);
   EXPECT_TRUE(a.KommGeaendert);
+  EXPECT_EQ(Lesen(ordner + "/x.hue"), "Neu\r\n");
+}
+
+// Geschrieben werden nur Dateien mit Inhalt, und eine leere nur, wenn der Anwender alles
+// geloescht hat: dann ersetzt sie die alte Datei, die das Geloeschte sonst zurueckbraechte.
+TEST(Anmerkungen, NurDateienMitInhaltOderGeloeschtem) {
+  Kapitelkorpus k;
+  const std::string ordner = k.Z.Projektordner();
+  std::filesystem::create_directories(ordner);
+  struct Fall {
+    const char* name;
+    bool komm, ue;               // je ein Eintrag im Modell
+    bool kommWeg, ueWeg;         // ein eingelesener Eintrag wurde geloescht
+    const char* hue;
+    bool hueGeaendert;
+    std::vector<std::string> titel;  // gezeigte Dialoge
+    std::vector<std::string> dateien;  // geschriebene Dateien
+  };
+  const std::string hinweis = "Hier können Sie eine Hauptüberschrift eingeben";
+  const Fall faelle[] = {
+      {"nur Kommentar", true, false, false, false, "@", false, {"Kommentare sichern"}, {"a.kom"}},
+      {"Kommentar, Hinweis", true, false, false, false, hinweis.c_str(), false, {"Kommentare sichern"}, {"a.kom"}},
+      {"nur Ueberschrift", false, true, false, false, "@", false, {"Überschriften sichern"}, {"a.ueb"}},
+      {"nur Hauptueberschrift", false, false, false, false, "Haupt", false, {"Hauptüberschrift sichern"}, {"a.hue"}},
+      {"alles", true, true, false, false, "Haupt", false,
+       {"Kommentare sichern", "Überschriften sichern", "Hauptüberschrift sichern"}, {"a.hue", "a.kom", "a.ueb"}},
+      {"Ueberschriften geloescht", true, false, false, true, "@", false,
+       {"Kommentare sichern", "Überschriften sichern"}, {"a.kom", "a.ueb"}},
+      {"Kommentare geloescht", false, false, true, false, "@", false, {"Kommentare sichern"}, {"a.kom"}},
+      {"Hauptueberschrift geloescht", true, false, false, false, hinweis.c_str(), true,
+       {"Kommentare sichern", "Hauptüberschrift sichern"}, {"a.hue", "a.kom"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner);
+    // Was frueher gespeichert wurde: je eine alte Datei mit Inhalt.
+    for (const char* n : {"a.kom", "a.ueb"}) ZeilenSchreiben(ordner + "/" + n, Datensatz("3", {"alt"}));
+    Anmerkungen a;
+    if (f.kommWeg) {
+      DateiZeilenEinlesen(Anmerkungsart::Kommentar, Datensatz("3", {"alt"}), 100, a);
+      a.Loeschen(Anmerkungsart::Kommentar, 0);
+    }
+    if (f.ueWeg) {
+      DateiZeilenEinlesen(Anmerkungsart::Ueberschrift, Datensatz("3", {"alt"}), 100, a);
+      a.Loeschen(Anmerkungsart::Ueberschrift, 0);
+    }
+    if (f.komm) a.KommentarAnhaengen(k.Z.Bibel, 1, 0, {"neu"});
+    if (f.ue) a.UeberschriftAnhaengen(k.Z.Bibel, 1, 1, "Neu");
+    const auto vorher = std::filesystem::last_write_time(ordner + "/a.kom");
+    std::filesystem::last_write_time(ordner + "/a.kom", vorher - std::chrono::hours(1));
+    std::filesystem::last_write_time(ordner + "/a.ueb", vorher - std::chrono::hours(1));
+    const auto alt = std::filesystem::last_write_time(ordner + "/a.kom");
+    k.D.Leeren();
+    // Ohne Endung gewaehlt: jeder Dialog haengt seine an.
+    k.D.Dateien = {DateiAuswahl{ordner + "/a", 1}, DateiAuswahl{ordner + "/a", 1}, DateiAuswahl{ordner + "/a", 1}};
+    const SpeicherErgebnis e = AnmerkungenSpeichern(a, f.hue, f.hueGeaendert, ordner, k.D);
+    std::vector<std::string> titel, dateien;
+    for (const Dialogaufruf& d : k.D.Aufrufe) titel.push_back(d.Dialog.Titel);
+    EXPECT_EQ(titel, f.titel);
+    for (const auto& d : std::filesystem::directory_iterator(ordner))
+      if (std::filesystem::last_write_time(d.path()) != alt) dateien.push_back(d.path().filename().string());
+    std::sort(dateien.begin(), dateien.end());
+    EXPECT_EQ(dateien, f.dateien);
+    EXPECT_FALSE(e.Fehler || e.Abgebrochen);
+    EXPECT_FALSE(a.KommGeaendert || a.UeGeaendert);
+    // Eine geloeschte Art hinterlaesst eine leere Datei: Einlesen bringt nichts zurueck.
+    if (f.ueWeg) {
+      EXPECT_EQ(Lesen(ordner + "/a.ueb"), "");
+    }
+    if (f.kommWeg) {
+      EXPECT_EQ(Lesen(ordner + "/a.kom"), "");
+    }
+  }
+
+  // Nichts zu speichern: kein Dialog, keine Datei, eine Meldung.
+  Anmerkungen leer;
+  k.D.Leeren();
+  const SpeicherErgebnis e = AnmerkungenSpeichern(leer, "@", false, ordner + "/neu", k.D);
+  EXPECT_TRUE(k.D.Aufrufe.empty());
+  EXPECT_EQ(k.D.Texte(), L{kNichtsZuSpeichern});
+  EXPECT_FALSE(e.Komm || e.Ueb || e.Hue);
 }
 
 TEST(Anmerkungen, EinlesenMitDreiDialogen) {

@@ -647,6 +647,7 @@ TEST(Kapitelfenster, AbbrechenVorDemEndeVerliertNichts) {
   TBibeltext* t = l.T();
   l.K()->show();
   l.NeuerKommentar(0, "bleibt");
+  l.NeueUeberschrift(1, "Titel");
   const std::string p = l.Z().Projektordner();
   std::filesystem::create_directories(p);
   const std::string frageEnde = "?Die Kommentare und Überschriften wurden seit dem letzten Speichern "
@@ -656,7 +657,8 @@ TEST(Kapitelfenster, AbbrechenVorDemEndeVerliertNichts) {
     Antwort antwort;
     size_t dialoge;  // erwartete Speicherdialoge
   };
-  for (const Fall& f : {Fall{"Abbrechen", Antwort::Abbrechen, 0}, Fall{"Ja, Dialoge abgebrochen", Antwort::Ja, 3}}) {
+  // "Ja" und dann "Kommentare sichern" abgebrochen: keine weiteren Speicherdialoge.
+  for (const Fall& f : {Fall{"Abbrechen", Antwort::Abbrechen, 0}, Fall{"Ja, Dialog abgebrochen", Antwort::Ja, 1}}) {
     for (const char* weg : {"EndeBtn", "EndeBtnA", "Schliessfeld"}) {
       SCOPED_TRACE(std::string(f.name) + " " + weg);
       l.dialoge.Leeren();
@@ -685,11 +687,22 @@ TEST(Kapitelfenster, AbbrechenVorDemEndeVerliertNichts) {
     EXPECT_EQ(t->Ansicht.Anm.Textzeilen(Anmerkungsart::Kommentar, 0), (L{"bleibt"}));
   }
 
-  // Nur ein Teil gesichert (Ueberschriften abgebrochen, aber unveraendert): das reicht.
+  // Nur die Kommentare gesichert, die Ueberschriften abgebrochen: das Programm bleibt offen.
   l.dialoge.Leeren();
   l.dialoge.Wahlen = {Antwort::Ja};
   l.dialoge.Dateien = {DateiAuswahl{p + "/ende", 1}};
   l.Finde<QPushButton>("EndeBtn")->click();
+  EXPECT_EQ(l.dialoge.Aufrufe.size(), 2u);
+  EXPECT_TRUE(l.K()->isVisible());
+  EXPECT_TRUE(t->AnmerkungenGeaendert());
+
+  // Beide gesichert; eine Hauptueberschrift gibt es nicht, also auch keine leere ".hue".
+  l.dialoge.Leeren();
+  l.dialoge.Wahlen = {Antwort::Ja};
+  l.dialoge.Dateien = {DateiAuswahl{p + "/ende", 1}, DateiAuswahl{p + "/ende", 2}};
+  l.Finde<QPushButton>("EndeBtn")->click();
+  EXPECT_EQ(l.dialoge.Aufrufe.size(), 2u);
+  EXPECT_FALSE(std::filesystem::exists(p + "/ende.hue"));
   EXPECT_FALSE(l.K()->isVisible());
   EXPECT_NE(Lesen(p + "/ende.kom").find("bleibt\r\n"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(l.ordner / "Suchwoerter.txt"));

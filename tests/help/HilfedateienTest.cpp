@@ -17,7 +17,32 @@ TEST(Hilfedateien, PfadeEinesThemas) {
   EXPECT_EQ(p.Anwender, "/p/Hilfe/WortfeldHilfe_Ben.txt");
   EXPECT_EQ(p.Original, "/p/Hilfe/WortfeldHilfe_Ori.txt");
   EXPECT_EQ(HilfePfadeZu("/p/Hilfe", "&1").Text, "/p/Hilfe/&1.txt");
-  EXPECT_EQ(HilfeTempPfad("/p/Hilfe"), "/p/Hilfe/Temp.txt");
+}
+
+// Nur ein Text aus einer der drei Dateien des Themas darf in dessen Dateien gespeichert werden.
+TEST(Hilfedateien, GehoertZumThema) {
+  TempOrdner o;
+  const std::string hilfe = o / "Hilfe";
+  std::filesystem::create_directory(hilfe);
+  std::filesystem::create_directory_symlink(hilfe, o / "Verweis");
+  const HilfePfade p = HilfePfadeZu(hilfe, "WortlisteHilfeTxt");
+  const std::pair<std::string, bool> faelle[] = {
+      {p.Text, true},
+      {p.Anwender, true},
+      {p.Original, true},
+      {o / "Hilfe/../Hilfe/./WortlisteHilfeTxt.txt", true},
+      {o / "Verweis/WortlisteHilfeTxt_Ben.txt", true},
+      {hilfe + "/TeilwortfeldHilfe.txt", false},
+      {hilfe + "/WortlisteHilfeTxt", false},
+      {o / "WortlisteHilfeTxt.txt", false},
+      {"", false},
+  };
+  for (const auto& [herkunft, erwartet] : faelle) EXPECT_EQ(GehoertZumThema(herkunft, p), erwartet) << herkunft;
+
+  const std::string m = ThemaSpeichernAbgelehnt("Text speichern", hilfe + "/TeilwortfeldHilfe.txt", p.Text);
+  EXPECT_EQ(m, "\"Text speichern\": nichts gespeichert.\rDas Textfeld zeigt die Datei\r" + hilfe +
+                   "/TeilwortfeldHilfe.txt\rnicht den Hilfetext\r" + p.Text +
+                   "\rEine geöffnete Datei speichert \"Diese Datei speichern\".");
 }
 
 TEST(Hilfedateien, AktivierungEntscheiden) {

@@ -1,4 +1,4 @@
-// Fenstertests des Hilfefensters: Themen der Hilfeschalter, Schnappschuss Temp.txt,
+// Fenstertests des Hilfefensters: Themen der Hilfeschalter, Schnappschuss beim Verlassen,
 // Anwender- und Originaltext, Administratormodus und das Anlegen neuer Hilfetexte.
 #include "app/Fenster.h"
 #include "app/Konkor.h"
@@ -20,6 +20,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -148,7 +150,7 @@ TEST_F(HilfeFenster, JedesThemaZeigtSeinenText) {
   EXPECT_TRUE(dlg.Meldungen.empty()) << dlg.LetzterText();
 }
 
-// Getippter Text ueberlebt den Wechsel ins Hauptfenster (Temp.txt); ein anderes Thema
+// Getippter Text ueberlebt den Wechsel ins Hauptfenster (ohne Datei Temp.txt); ein anderes Thema
 // zeigt seine Datei, und derselbe Schalter noch einmal zeigt den Schnappschuss.
 TEST_F(HilfeFenster, SchnappschussBeimZurueckkehren) {
   HauptKlick("WFHilfe");
@@ -160,8 +162,8 @@ TEST_F(HilfeFenster, SchnappschussBeimZurueckkehren) {
   Verlassen();
   EXPECT_TRUE(h->TempGesichert());
   EXPECT_EQ(h->LetztesThema(), "WortfeldHilfe");
-  EXPECT_EQ(Lesen(HilfeTempPfad(hilfe)), Datei("WortfeldHilfe.txt") + "Meine Notiz\r\n");
-  h->Hilfetxt->setPlainText(QStringLiteral("verdorben"));  // geladen wird aus Temp.txt
+  EXPECT_FALSE(fs::exists(hilfe + "/Temp.txt"));
+  h->Hilfetxt->setPlainText(QStringLiteral("verdorben"));  // geladen wird der Schnappschuss
   Aktivieren();
   EXPECT_EQ(Memo(), bearbeitet);
   EXPECT_FALSE(h->TempGesichert());
@@ -212,8 +214,7 @@ TEST_F(HilfeFenster, AnwenderUndOriginaltext) {
   EXPECT_TRUE(dlg.Meldungen.empty()) << dlg.LetzterText();
 }
 
-// Nach einer Meldung oder einem Fensterwechsel springt der Text nicht an den Anfang;
-// eine verschwundene Temp.txt wird gemeldet und der Text bleibt.
+// Nach einer Meldung oder einem Fensterwechsel springt der Text nicht an den Anfang.
 TEST_F(HilfeFenster, RueckkehrBehaeltSchreibmarke) {
   HauptKlick("SuchErgebHilfe");
   QTextCursor c = h->Hilfetxt->textCursor();
@@ -223,12 +224,7 @@ TEST_F(HilfeFenster, RueckkehrBehaeltSchreibmarke) {
   Verlassen();
   Aktivieren();
   EXPECT_EQ(h->Hilfetxt->textCursor().position(), 700);
-
-  Verlassen();
-  fs::remove(HilfeTempPfad(hilfe));
-  Aktivieren();
-  EXPECT_EQ(dlg.Meldungen.back().Art, MeldungsArt::Fehler);
-  EXPECT_EQ(Memo(), Memotext("SuchErgebnisHilfe.txt"));
+  EXPECT_TRUE(dlg.Meldungen.size() == 1u) << dlg.LetzterText();
 }
 
 // Laden und Speichern aendert keine Bytes, auch nicht geschuetzte Leerzeichen und Tabulatoren.
@@ -258,26 +254,21 @@ TEST_F(HilfeFenster, FehlendeDateienLassenDenText) {
   EXPECT_EQ(Memo(), vorher);
 }
 
-// Temp.txt laesst sich nicht schreiben: einmal gemeldet, und die Rueckkehr behaelt den
-// getippten Text statt eines veralteten Schnappschusses.
-TEST_F(HilfeFenster, SchnappschussNichtSchreibbar) {
+// Ein Thema namens "Temp": das Verlassen des Fensters schreibt seine Datei nicht um.
+TEST_F(HilfeFenster, VerlassenSchreibtKeineDatei) {
+  ASSERT_TRUE(DateiSchreiben(hilfe + "/Temp.txt", "Eigenes Thema\r\n"));
   HauptKlick("WFHilfe");
-  Verlassen();  // ein gueltiger, nun veralteter Schnappschuss
-  Aktivieren();
-  fs::remove(HilfeTempPfad(hilfe));
-  fs::create_directory(HilfeTempPfad(hilfe));  // Ersetzen schlaegt nun fehl
-  ASSERT_TRUE(DateiSchreiben(hilfe + "/Temp.txt/x", "x"));
-
   Klick("SchrFreiBtn");
   Tippen("\nungesichert");
   const std::string bearbeitet = Memo();
   Verlassen();
-  Aktivieren();
+  Oeffnen("Temp");
+  EXPECT_EQ(Memo(), "Eigenes Thema");
   Verlassen();
-  Aktivieren();
-  EXPECT_EQ(Memo(), bearbeitet);
-  ASSERT_EQ(dlg.Meldungen.size(), 1u);
-  EXPECT_EQ(dlg.Meldungen[0].Art, MeldungsArt::Fehler);
+  HauptKlick("WFHilfe");
+  EXPECT_EQ(Datei("Temp.txt"), "Eigenes Thema\r\n");
+  EXPECT_EQ(Datei("WortfeldHilfe.txt"), Datei("WortfeldHilfe_Ori.txt"));
+  EXPECT_TRUE(dlg.Meldungen.empty()) << dlg.LetzterText();
 }
 
 // Strg+Alt+H im Textfeld schaltet den Administratormodus, mit Umschalt nicht.
@@ -459,14 +450,15 @@ TEST_F(HilfeFenster, DateidialogMitFensterwechselBehaeltDieGewaehlteDatei) {
   Klick("DatSp");
   EXPECT_EQ(Lesen(rechte), "Gemeinfrei 2026\r\n");
 
-  // Eine Vorlage ebenso; "Gesamte Hilfe speichern" schreibt sie unter dem Thema.
+  // Eine Vorlage ebenso; gespeichert wird sie unter einem gewaehlten Namen.
   const std::string vorlage = Memotext("WortfeldHilfe_Ori.txt");
   dlg.Dateien.push_back(DateiAuswahl{hilfe + "/WortfeldHilfe_Ori.txt", 1});
   Klick("VorlLes");
   Aktivieren();
   EXPECT_EQ(Memo(), vorlage);
-  Klick("GHilfSp");
-  EXPECT_EQ(Memotext("ArbeitHilfe.txt"), vorlage);
+  dlg.Dateien.push_back(DateiAuswahl{hilfe + "/Neu", 1});
+  Klick("GHilfeSpunter");
+  EXPECT_EQ(Memotext("Neu_Ori.txt"), vorlage);
   EXPECT_EQ(Lesen(rechte), "Gemeinfrei 2026\r\n");
 }
 
@@ -507,6 +499,159 @@ TEST_F(HilfeFenster, DieseDateiNurMitIhremText) {
     EXPECT_EQ(dlg.Meldungen[0].Art, MeldungsArt::Fehler);
     EXPECT_EQ(S(h->DatSpDatei->text()), "Diese Datei: keine");
     EXPECT_EQ(h->BelDatei(), "");
+  }
+}
+
+// Alle Dateien des Hilfeordners mit ihrem Inhalt, benannt relativ zum Programmverzeichnis.
+std::map<std::string, std::string> Dateistand(const std::string& wurzel) {
+  std::map<std::string, std::string> stand;
+  for (const auto& e : fs::recursive_directory_iterator(wurzel + "/Hilfe"))
+    if (e.is_regular_file()) stand[fs::relative(e.path(), wurzel).string()] = Lesen(e.path().string());
+  return stand;
+}
+
+// Hilfe zur Wortliste, Klick in den Text, Strg+Alt+H, "Beliebige Datei öffnen" mit dem Hilfetext
+// des Teilwortfelds, Schreibfreigabe, tippen, "Text speichern": die Hilfe zur Wortliste bleibt,
+// die Meldung nennt beide Dateien, und es bleibt keine Temp.txt liegen.
+TEST_F(HilfeFenster, TextSpeichernNachBeliebigerDateiSchreibtNichtsFremdes) {
+  const auto vorher = Dateistand(o.Pfad());
+  dlg.VorDialog = [this] { Verlassen(); };
+  HauptKlick("WortlisteHilfe");
+  QTest::mouseClick(h->Hilfetxt->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+  QTest::keyClick(h->Hilfetxt, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+  dlg.Dateien.push_back(DateiAuswahl{hilfe + "/TeilwortfeldHilfe.txt", 1});
+  Klick("BelDatOe");
+  Aktivieren();
+  EXPECT_EQ(S(h->DatSpDatei->text()), "Diese Datei: TeilwortfeldHilfe.txt");
+  Klick("SchrFreiBtn");
+  QTest::keyClicks(h->Hilfetxt, "Meine Notiz");
+  ASSERT_NE(Memo().find("Meine Notiz"), std::string::npos);
+  Klick("HilfeSpBtn");
+
+  EXPECT_EQ(Dateistand(o.Pfad()), vorher);
+  ASSERT_EQ(dlg.Meldungen.size(), 1u) << dlg.LetzterText();
+  EXPECT_EQ(dlg.Meldungen[0].Art, MeldungsArt::Warnung);
+  EXPECT_EQ(dlg.LetzterText(), ThemaSpeichernAbgelehnt("Text speichern", hilfe + "/TeilwortfeldHilfe.txt",
+                                                       hilfe + "/WortlisteHilfeTxt.txt"));
+  Verlassen();
+  Klick("HilfeschlBtn");
+  EXPECT_EQ(Dateistand(o.Pfad()).count("Hilfe/Temp.txt"), 0u);
+  EXPECT_EQ(Datei("WortlisteHilfeTxt.txt"), vorher.at("Hilfe/WortlisteHilfeTxt.txt"));
+}
+
+// Jeder Speicherbefehl nach jedem Befehl, der Text ins Memo laedt: geschrieben werden genau die
+// erwarteten Dateien, jede mit dem gezeigten Text; was nichts schreibt, sagt warum.
+TEST_F(HilfeFenster, JederSpeicherbefehlNachJedemLaden) {
+  enum Laden { Thema, Beliebig, Original, Vorlage };
+  enum Speichern { TextSp, Schliessen, Gesamt, GesamtUnter, Anlegen, DieseDatei };
+  const std::function<void()> laden[] = {
+      [] {},
+      [this] {
+        dlg.Dateien.push_back(DateiAuswahl{hilfe + "/TeilwortfeldHilfe.txt", 1});
+        Klick("BelDatOe");
+      },
+      [this] { Klick("OriHilfeBtn"); },
+      [this] {
+        dlg.Dateien.push_back(DateiAuswahl{hilfe + "/WortfeldHilfe_Ori.txt", 1});
+        Klick("VorlLes");
+      },
+  };
+  const std::function<void()> speichern[] = {
+      [this] { Klick("HilfeSpBtn"); },
+      [this] { Klick("HilfeschlBtn"); },
+      [this] { Klick("GHilfSp"); },
+      [this] {
+        dlg.Dateien.push_back(DateiAuswahl{hilfe + "/Kopie", 1});
+        Klick("GHilfeSpunter");
+      },
+      [this] {
+        h->Edit1->setText(QStringLiteral("Kopie"));
+        dlg.Antworten = {true};
+        Klick("DatAnl");
+      },
+      [this] { Klick("DatSp"); },
+  };
+  using L = std::vector<std::string>;
+  const L thema = {"Hilfe/WortlisteHilfeTxt.txt", "Hilfe/WortlisteHilfeTxt_Ben.txt"};
+  const L satz = {"Hilfe/WortlisteHilfeTxt.txt", "Hilfe/WortlisteHilfeTxt_Ben.txt", "Hilfe/WortlisteHilfeTxt_Ori.txt"};
+  const L kopie = {"Hilfe/Kopie.txt", "Hilfe/Kopie_Ben.txt", "Hilfe/Kopie_Ori.txt"};
+  struct Fall {
+    Laden l;
+    Speichern s;
+    L geschrieben;
+    std::optional<MeldungsArt> meldung;
+  };
+  const Fall faelle[] = {
+      {Thema, TextSp, thema, {}},
+      {Thema, Schliessen, {"Hilfe/WortlisteHilfeTxt.txt"}, {}},
+      {Thema, Gesamt, satz, {}},
+      {Thema, GesamtUnter, kopie, {}},
+      {Thema, Anlegen, kopie, {}},
+      {Thema, DieseDatei, {}, MeldungsArt::Fehler},
+      {Beliebig, TextSp, {}, MeldungsArt::Warnung},
+      {Beliebig, Schliessen, {}, {}},
+      {Beliebig, Gesamt, {}, MeldungsArt::Warnung},
+      {Beliebig, GesamtUnter, kopie, {}},
+      {Beliebig, Anlegen, kopie, {}},
+      {Beliebig, DieseDatei, {"Hilfe/TeilwortfeldHilfe.txt"}, {}},
+      {Original, TextSp, thema, {}},
+      {Original, Schliessen, {"Hilfe/WortlisteHilfeTxt.txt"}, {}},
+      {Original, Gesamt, satz, {}},
+      {Original, GesamtUnter, kopie, {}},
+      {Original, Anlegen, kopie, {}},
+      {Original, DieseDatei, {}, MeldungsArt::Fehler},
+      {Vorlage, TextSp, {}, MeldungsArt::Warnung},
+      {Vorlage, Schliessen, {}, {}},
+      {Vorlage, Gesamt, {}, MeldungsArt::Warnung},
+      {Vorlage, GesamtUnter, kopie, {}},
+      {Vorlage, Anlegen, kopie, {}},
+      {Vorlage, DieseDatei, {}, MeldungsArt::Fehler},
+  };
+  const std::string ordner = hilfe;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "Laden " << f.l << ", Speichern " << f.s);
+    // Jeder Fall mit frischem Fenster und frischem Hilfeordner.
+    TearDown();
+    fs::remove_all(ordner);
+    SetUp();
+    dlg = SkriptDialoge();
+    dlg.VorDialog = [this] { Verlassen(); };
+
+    HauptKlick("WortlisteHilfe");
+    QTest::mouseClick(h->Hilfetxt->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+    AdminUmschalten();
+    laden[f.l]();
+    Aktivieren();
+    Klick("SchrFreiBtn");
+    QTest::keyClicks(h->Hilfetxt, "Notiz");
+    const std::string gezeigt = Memo();
+    const auto vorher = Dateistand(o.Pfad());
+    dlg.Leeren();
+    speichern[f.s]();
+    Verlassen();
+
+    const auto nachher = Dateistand(o.Pfad());
+    L geschrieben;
+    for (const auto& [name, inhalt] : nachher) {
+      auto alt = vorher.find(name);
+      if (alt == vorher.end() || alt->second != inhalt) geschrieben.push_back(name);
+    }
+    EXPECT_EQ(geschrieben, f.geschrieben);
+    for (const auto& [name, inhalt] : vorher) EXPECT_TRUE(nachher.count(name)) << name;
+    for (const std::string& name : geschrieben) {
+      std::vector<std::string> z;
+      ASSERT_TRUE(ZeilenLesen(o / name, z));
+      EXPECT_EQ(ZeilenZuMemo(z), gezeigt) << name;
+    }
+    if (f.meldung) {
+      EXPECT_EQ(dlg.Meldungen.size(), 1u);
+      if (!dlg.Meldungen.empty()) {
+        EXPECT_EQ(dlg.Meldungen[0].Art, *f.meldung) << dlg.LetzterText();
+      }
+    } else {
+      EXPECT_TRUE(dlg.Meldungen.empty() || dlg.Meldungen[0].Art == MeldungsArt::Bestaetigung)
+          << dlg.LetzterText();
+    }
   }
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <filesystem>
 #include <random>
 
@@ -152,6 +154,31 @@ TEST(Suche, BereichGrenzenUndVerkehrterBereich) {
   EXPECT_EQ(k.Z.Fundliste, vorher);
   EXPECT_EQ(k.Z.HistorieAnzahl, historie);
   EXPECT_TRUE(k.Z.ErgebnisGeaendert);
+}
+
+// Der Bereich, aus dem das Ergebnis stammt: der ODER-Suche, bei weiteren ODER-Suchen alle ihre
+// Bereiche; UND und NICHT lassen ihn; ohne Suche (geloescht, eingelesen) die ganze Bibel.
+TEST(Suche, ErgebnisbereichFolgtDenOderSuchen) {
+  Suchkorpus k;
+  const std::vector<std::string> feld{"Vers"};
+  auto bereich = [&] {
+    const Suchbereich r = Ergebnisbereich(k.Z);
+    return std::tuple(r.Von, r.Bis, r.Bekannt);
+  };
+  EXPECT_EQ(bereich(), std::tuple(0, 16, false));
+  BibelstellenSuchen(k.Z, k.D, Suchschritt::Oder, feld, kGanz, "5", "9");
+  EXPECT_EQ(bereich(), std::tuple(4, 8, true));
+  BibelstellenSuchen(k.Z, k.D, Suchschritt::Oder, feld, kGanz, "12", "14");
+  EXPECT_EQ(bereich(), std::tuple(4, 13, true));
+  BibelstellenSuchen(k.Z, k.D, Suchschritt::Und, {"Kapitel"}, kGanz, "1", "17");
+  BibelstellenSuchen(k.Z, k.D, Suchschritt::Nicht, {"Wort"}, kGanz, "1", "17");
+  EXPECT_EQ(bereich(), std::tuple(4, 13, true));
+  ErgebnisLoeschen(k.Z);
+  EXPECT_EQ(bereich(), std::tuple(0, 16, false));
+  // Eine leere Suche beginnt das Ergebnis neu.
+  BibelstellenSuchen(k.Z, k.D, Suchschritt::Oder, {"fehlt"}, kGanz, "2", "3");
+  BibelstellenSuchen(k.Z, k.D, Suchschritt::Oder, feld, kGanz, "7", "8");
+  EXPECT_EQ(bereich(), std::tuple(6, 7, true));
 }
 
 TEST(Suche, AbbruchOhneTextMitAdressenOderOhneWortfeld) {
