@@ -233,11 +233,15 @@ TEST(Verteilung, AbschnittsnamenPassenOderSindSichtbarGekuerzt) {
     for (std::size_t i = 0; i < namen.size(); ++i) {
       const QString voll = QString::fromStdString(d.Abschnitte[i].Name);
       EXPECT_TRUE(namen[i].Text == voll || namen[i].Text.endsWith(QStringLiteral("…"))) << breite << " " << i;
-      if (breite == 1600) EXPECT_EQ(namen[i].Text, voll);
+      if (breite == 1600) {
+        EXPECT_EQ(namen[i].Text, voll);
+      }
       const int ende = namen[i].X + fm.horizontalAdvance(namen[i].Text);
       EXPECT_LE(ende, breite - kStreifenRand) << breite << " " << i;
       EXPECT_GE(namen[i].X, kStreifenNamen);
-      if (i + 1 < namen.size()) EXPECT_LE(ende, namen[i + 1].X) << breite << " " << i;
+      if (i + 1 < namen.size()) {
+        EXPECT_LE(ende, namen[i + 1].X) << breite << " " << i;
+      }
     }
   }
 }
