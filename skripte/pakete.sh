@@ -13,6 +13,9 @@ PAKETE=(cmake ninja-build g++ pkg-config ccache
 # Nur fuer ./pruefen --gruendlich: clang mit den Laufzeiten von ASan, UBSan und libFuzzer
 # (libclang-rt-14-dev).
 PAKETE_GRUENDLICH=(clang libclang-rt-14-dev)
+# Nur fuer bench/tempo.sh: ripgrep als Vergleichsmass, time fuer den Spitzenspeicher, Xvfb mit
+# openbox fuer den Start des Programms an einem echten (unsichtbaren) Bildschirm.
+PAKETE_MESSEN=(ripgrep time xvfb openbox)
 
 # Weitere Paketnamen als Argumente werden mit eingerichtet.
 pakete_einrichten() {

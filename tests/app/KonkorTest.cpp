@@ -484,7 +484,9 @@ TEST(Nebenfenster, ErsterStartLaesstDieErgebnislisteFrei) {
   Bildschirmgroesse(l.K(), hoehe, breite);
   const QRect sichtbar = liste.intersected(haupt).intersected(QRect(0, 0, breite, hoehe));
   // Ist die Liste auf dem Bildschirm zu sehen, bleibt sie es.
-  if (sichtbar.width() >= 600 - 12) EXPECT_FALSE(kapitel->geometry().intersects(sichtbar));
+  if (sichtbar.width() >= 600 - 12) {
+    EXPECT_FALSE(kapitel->geometry().intersects(sichtbar));
+  }
   EXPECT_NE(kapitel->geometry().topLeft(), haupt.topLeft());
   // Beim naechsten Start gilt die gespeicherte Lage.
   EXPECT_TRUE(GeometrieGespeichert(l.K()->Z().Einstellungsdatei, FensterArt::Bibeltext));
