@@ -180,6 +180,8 @@ void TKonkordanz::RahmenAufbauen() {
   Beschriftung(TabInformation, "Label2", kEinfuehrung2, 8, 28, 1100);
   Beschriftung(TabInformation, "Label3", kEinfuehrung3, 8, 50, 1100);
   MehrInformation = Knopf(TabInformation, "MehrInformation", "...", 1120, 44, 60);
+  QLabel* lizenz = Beschriftung(TabInformation, "LizenzLabel", kLizenz, 8, 72, 1100);
+  lizenz->setToolTip(QString::fromUtf8(kLizenzHinweis));
   MehrInformation->setToolTip(QStringLiteral("Weitere Informationen ein- und ausblenden"));
 
   // Eingabe

@@ -75,6 +75,12 @@ for p in tessaril tessaril-cli tessaril-vorbereiten tessaril-zeichnen; do
   grep -q 'BIND_NOW' <<<"$kopf" || falsch "$p ohne -z now"
   grep -q 'GNU_RELRO' <<<"$kopf" || falsch "$p ohne RELRO"
 done
+# Die Lizenz maschinenlesbar (DEP-5), mit Verweis auf den Wortlaut im System.
+copyright="$wurzel/usr/share/doc/tessaril/copyright"
+head -1 "$copyright" | grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  falsch "copyright nicht im Format DEP-5"
+grep -qx 'License: GPL-2+' "$copyright" || falsch "copyright nennt nicht GPL-2+"
+grep -qF '/usr/share/common-licenses/GPL-2' "$copyright" || falsch "copyright verweist nicht auf den Wortlaut der GPL-2"
 for seite in "$wurzel"/usr/share/man/man1/*.gz; do
   zcat "$seite" | grep -q '^\.SH BESCHREIBUNG' || falsch "Handbuchseite ohne BESCHREIBUNG: $seite"
 done
