@@ -5,6 +5,9 @@ PAKETE=(cmake ninja-build g++ pkg-config ccache
         libgtest-dev libgmock-dev libbenchmark-dev
         libsword-dev libsword-utils sword-text-web libcurl4-gnutls-dev
         fonts-liberation2 qt6-translations-l10n
+        # Eine proportionale Schrift fuer die Oberflaeche: ohne sie nimmt fontconfig auf einem
+        # Minimalsystem Liberation Mono fuer alles, und Knopfbeschriftungen werden abgeschnitten.
+        fonts-dejavu-core
         # Thesauren fuer "Sinnverwandte": deutsch (OpenThesaurus) und englisch (WordNet).
         openthesaurus-de-text wordnet-base
         # Debian-Paket: dpkg-shlibdeps und file ermitteln die Abhaengigkeiten (cpack), der Test

@@ -36,7 +36,7 @@ done
 grep -E 'test|bench|\.a$|\.h$' <<<"$liste" && falsch "Fremde Dateien im Paket"
 
 abh="$(dpkg-deb -f "$deb" Depends)"
-for p in libqt6widgets6 libqt6printsupport6 libsword qt6-qpa-plugins qt6-translations-l10n fonts-liberation2; do
+for p in libqt6widgets6 libqt6printsupport6 libsword qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 fonts-dejavu-core; do
   grep -q "$p" <<<"$abh" || falsch "Abhängigkeit fehlt: $p ($abh)"
 done
 for p in sword-text-web openthesaurus-de-text wordnet-base; do
