@@ -8,8 +8,9 @@ PAKETE=(cmake ninja-build g++ pkg-config ccache
         # Eine proportionale Schrift fuer die Oberflaeche: ohne sie nimmt fontconfig auf einem
         # Minimalsystem Liberation Mono fuer alles, und Knopfbeschriftungen werden abgeschnitten.
         fonts-dejavu-core
-        # Thesauren fuer "Sinnverwandte": deutsch (OpenThesaurus) und englisch (WordNet).
-        openthesaurus-de-text wordnet-base
+        # Thesauren fuer "Sinnverwandte": die von LibreOffice im Format MyThes, deutsch aus
+        # OpenThesaurus, englisch aus WordNet; reine Daten, ohne die Programme der Quellpakete.
+        mythes-de mythes-en-us
         # Debian-Paket: dpkg-shlibdeps und file ermitteln die Abhaengigkeiten (cpack), der Test
         # prueft den Menueeintrag mit desktop-file-validate.
         dpkg-dev file desktop-file-utils)

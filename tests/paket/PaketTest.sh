@@ -39,8 +39,13 @@ abh="$(dpkg-deb -f "$deb" Depends)"
 for p in libqt6widgets6 libqt6printsupport6 libsword qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 fonts-dejavu-core; do
   grep -q "$p" <<<"$abh" || falsch "Abhängigkeit fehlt: $p ($abh)"
 done
-for p in sword-text-web openthesaurus-de-text wordnet-base; do
-  grep -q "$p" <<<"$(dpkg-deb -f "$deb" Recommends)" || falsch "Empfehlung $p fehlt"
+empfohlen="$(dpkg-deb -f "$deb" Recommends)"
+for p in sword-text-web mythes-de mythes-en-us; do
+  grep -q "$p" <<<"$empfohlen" || falsch "Empfehlung $p fehlt"
+done
+# Empfohlen werden nur Daten; die Quellpakete der Thesauren brachten Programme mit.
+for p in openthesaurus-de-text wordnet-base; do
+  grep -q "$p" <<<"$empfohlen" && falsch "Empfehlung $p bringt Programme mit"
 done
 # libsword empfiehlt ein Bibelprogramm: das ist Tessaril selbst, sonst kaeme ein zweites mit.
 [ "$(dpkg-deb -f "$deb" Provides)" = sword-frontend ] || falsch "Provides: sword-frontend fehlt"

@@ -27,20 +27,15 @@ std::string Lesen(const std::string& pfad) {
 struct Fall {
   TempOrdner o;
   std::string bibel = o / "Bibel";
-  std::string ot = o / "ot.txt";
-  std::string wn = o / "wn";
+  std::string ot = o / "de.dat";
+  std::string wn = o / "en.dat";
   Fall() {
     Bibeldateien d = TestbibelDateien();
     d["Wortliste.txt"] = {"Wortliste zum Test", "Gnade", "gnade", "Huld", "Erbarmen", "Gunst", "Zorn",
                           "love", "passion", "Passion", "enjoy"};
     TestbibelSchreiben(bibel, d);
-    DateiSchreiben(ot, "# Test\r\nGnade;Huld;Erbarmen (geh.)\r\nGunst;Gnade;Huld\r\nZorn;Wut\r\n");
-    std::filesystem::create_directories(wn);
-    const std::string kopf = "  1 Lizenz\n";
-    DateiSchreiben(wn + "/data.noun", kopf + "00000001 00 n 02 love 0 passion 0 000 | x\n");
-    DateiSchreiben(wn + "/data.verb", kopf + "00000002 00 v 02 love 0 enjoy 0 000 | x\n");
-    DateiSchreiben(wn + "/data.adj", kopf);
-    DateiSchreiben(wn + "/data.adv", kopf);
+    DateiSchreiben(ot, "UTF-8\r\ngnade|2\r\n-|Gnade|Huld|Erbarmen (geh.)\r\n-|Gunst|Gnade|Huld\r\nzorn|1\r\n-|Zorn|Wut\r\n");
+    DateiSchreiben(wn, "UTF-8\nlove|2\n(noun)|passion\n(verb)|enjoy\n");
     DateiSchreiben(o / "gnade.ut8", "Gnade\r\n");
     DateiSchreiben(o / "gn.ut8", "GN\r\n");
     DateiSchreiben(o / "love.ut8", "love\r\n");
@@ -118,13 +113,13 @@ TEST(SinnverwandteCli, Fehler) {
     EXPECT_FALSE(a.Fehlerausgabe.empty());
   }
   // Fehlender Thesaurus: Meldung mit dem Paket, Status 2, keine Ausgabedatei.
-  Aufruf a = Sinnverwandte({f.bibel, g, "--thesaurus", f.o / "fehlt.txt", "-o", f.o / "s.tsv"});
+  Aufruf a = Sinnverwandte({f.bibel, g, "--thesaurus", f.o / "fehlt.dat", "-o", f.o / "s.tsv"});
   EXPECT_EQ(a.Status, 2);
-  EXPECT_THAT(a.Fehlerausgabe, HasSubstr("openthesaurus-de-text"));
+  EXPECT_THAT(a.Fehlerausgabe, HasSubstr("mythes-de"));
   EXPECT_FALSE(DateiExistiert(f.o / "s.tsv"));
   a = Sinnverwandte({f.bibel, g, "--sprache", "en", "--thesaurus", f.o / "fehlt"});
   EXPECT_EQ(a.Status, 2);
-  EXPECT_THAT(a.Fehlerausgabe, HasSubstr("wordnet-base"));
+  EXPECT_THAT(a.Fehlerausgabe, HasSubstr("mythes-en-us"));
   // Nicht schreibbare Ausgabe: Status 2.
   a = Sinnverwandte({f.bibel, g, "--thesaurus", f.ot, "-o", f.o / "gibtsnicht/s.tsv"});
   EXPECT_EQ(a.Status, 2);
