@@ -108,7 +108,21 @@ void Vorschlaege50MitLesen(benchmark::State& state) {
   Zaehler(state, d, n);
 }
 
+// Eine einzige Gruppe aus N verschiedenen Woertern (eine kaputte oder boesartige Thesauruszeile):
+// die Pruefung auf Doppelte je Gruppe muss linear bleiben.
+void GrosseGruppe(benchmark::State& state) {
+  std::vector<std::string> mitglieder;
+  for (std::int64_t i = 0; i < state.range(0); ++i) mitglieder.push_back("wort" + std::to_string(i));
+  for (auto _ : state) {
+    Thesaurus t;
+    t.GruppeAufnehmen(mitglieder);
+    benchmark::DoNotOptimize(t.Wortzahl());
+  }
+  state.counters["Mitglieder"] = static_cast<double>(mitglieder.size());
+}
+
 }  // namespace
 
 BENCHMARK(Vorschlaege50)->Arg(0)->Arg(1)->ArgName("fragmente")->Unit(benchmark::kMillisecond);
 BENCHMARK(Vorschlaege50MitLesen)->Unit(benchmark::kMillisecond);
+BENCHMARK(GrosseGruppe)->Arg(200000)->Arg(600000)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <unordered_set>
 #include <utility>
 
@@ -129,11 +130,16 @@ void Thesaurus::GruppeAufnehmen(const std::vector<std::string>& mitglieder) {
     if (neu) {
       woerter_.push_back(gefaltet);
       gruppenJeWort_.emplace_back();
+      inGruppe_.push_back(false);
     }
-    if (std::find(mitglieder_.begin() + static_cast<std::ptrdiff_t>(anfang), mitglieder_.end(), it->second) ==
-        mitglieder_.end())
+    // Doppelte je Gruppe ueber eine Marke je Wort: ein Vergleich mit allen frueheren Mitgliedern
+    // brauchte bei Gruppen aus Hunderttausenden Woertern Minuten.
+    if (!inGruppe_[it->second]) {
+      inGruppe_[it->second] = true;
       mitglieder_.push_back(it->second);
+    }
   }
+  for (std::size_t i = anfang; i < mitglieder_.size(); ++i) inGruppe_[mitglieder_[i]] = false;
   if (mitglieder_.size() - anfang < 2) {
     mitglieder_.resize(anfang);
     return;
@@ -165,9 +171,16 @@ void ZeilenDurchgehen(std::string_view inhalt, Zeile&& zeile) {
   }
 }
 
-DateiErgebnis Fehlend(const DateiErgebnis& e, ThesaurusSprache sprache) {
+DateiErgebnis Fehlend(const DateiErgebnis& e, ThesaurusSprache sprache, const std::string& pfad) {
   DateiErgebnis r;
   r.Ok = false;
+  // Steht dort etwas, das sich nicht lesen laesst (ein Ordner, eine FIFO, ein Geraet, fehlende
+  // Rechte), hilft das Paket nicht: dann nennt die Meldung nur diesen Pfad und den Grund.
+  std::error_code f;
+  if (std::filesystem::exists(pfad, f)) {
+    r.Fehler = "Der Thesaurus lässt sich nicht lesen. " + e.Fehler;
+    return r;
+  }
   const std::string paket = ThesaurusPaket(sprache);
   r.Fehler = std::string(sprache == ThesaurusSprache::Deutsch ? "Der deutsche" : "Der englische") +
              " Thesaurus fehlt. " + e.Fehler + " Er kommt mit dem Debian-Paket " + paket +
@@ -180,7 +193,7 @@ DateiErgebnis Fehlend(const DateiErgebnis& e, ThesaurusSprache sprache) {
 DateiErgebnis ThesaurusLesen(ThesaurusSprache sprache, const std::string& pfad, Thesaurus& thesaurus) {
   thesaurus = Thesaurus();
   std::string inhalt;
-  if (DateiErgebnis e = DateiLesen(pfad, inhalt); !e) return Fehlend(e, sprache);
+  if (DateiErgebnis e = DateiLesen(pfad, inhalt); !e) return Fehlend(e, sprache, pfad);
   // Erste Zeile: die Kodierung. Die Thesauren der Debian-Pakete sind UTF-8; eine andere wuerde
   // Woerter mit Umlauten unkenntlich machen.
   std::string_view rest = inhalt;

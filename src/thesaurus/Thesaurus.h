@@ -58,6 +58,7 @@ class Thesaurus {
   std::vector<std::string> woerter_;
   std::unordered_map<std::string, std::uint32_t> nummern_;
   std::vector<std::vector<std::uint32_t>> gruppenJeWort_;
+  std::vector<bool> inGruppe_;  // je Wort: steht schon in der Gruppe, die gerade aufgenommen wird
   std::vector<std::uint32_t> mitglieder_;
   std::vector<std::uint32_t> anfang_{0};  // Gruppe g: mitglieder_[anfang_[g], anfang_[g + 1])
 };

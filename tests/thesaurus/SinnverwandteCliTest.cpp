@@ -11,6 +11,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 using ::testing::HasSubstr;
 using L = std::vector<std::string>;
 
@@ -120,6 +122,27 @@ TEST(SinnverwandteCli, Fehler) {
   a = Sinnverwandte({f.bibel, g, "--sprache", "en", "--thesaurus", f.o / "fehlt"});
   EXPECT_EQ(a.Status, 2);
   EXPECT_THAT(a.Fehlerausgabe, HasSubstr("mythes-en-us"));
+  // Ein leerer Wert wird vor dem Aufruf genannt.
+  const std::pair<L, const char*> leer[] = {
+      {{f.bibel, g, "--sprache", ""}, "Fehler: --sprache braucht eine Sprache (de oder en).\nAufruf:"},
+      {{f.bibel, g, "--thesaurus", ""}, "Fehler: --thesaurus braucht den Pfad einer Thesaurusdatei (.dat).\nAufruf:"},
+      {{f.bibel, g, "-o", ""}, "Fehler: -o braucht einen Dateinamen.\nAufruf:"},
+  };
+  for (const auto& [args, meldung] : leer) {
+    a = Sinnverwandte(args);
+    EXPECT_EQ(a.Status, 2) << testing::PrintToString(args);
+    EXPECT_THAT(a.Fehlerausgabe, testing::StartsWith(meldung));
+  }
+  // Ein Ordner, eine FIFO, ein Geraet als Thesaurus: die Meldung nennt den Pfad, nicht das Paket.
+  std::filesystem::create_directories(f.o / "ordner.dat");
+  ASSERT_EQ(::mkfifo((f.o / "fifo.dat").c_str(), 0600), 0);
+  for (const std::string& pfad : {f.o / "ordner.dat", f.o / "fifo.dat", std::string("/dev/null")}) {
+    a = Sinnverwandte({f.bibel, g, "--thesaurus", pfad, "-o", f.o / "s.tsv"});
+    EXPECT_EQ(a.Status, 2) << pfad;
+    EXPECT_THAT(a.Fehlerausgabe, HasSubstr("\"" + pfad + "\"")) << pfad;
+    EXPECT_THAT(a.Fehlerausgabe, testing::Not(HasSubstr("mythes"))) << pfad;
+    EXPECT_FALSE(DateiExistiert(f.o / "s.tsv"));
+  }
   // Nicht schreibbare Ausgabe: Status 2.
   a = Sinnverwandte({f.bibel, g, "--thesaurus", f.ot, "-o", f.o / "gibtsnicht/s.tsv"});
   EXPECT_EQ(a.Status, 2);

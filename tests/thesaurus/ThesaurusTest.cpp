@@ -84,6 +84,18 @@ TEST(Thesaurus, GruppenFaltenNurAbisZundVerwerfenEinzelne) {
   EXPECT_EQ(t.Nummer("gott"), -1);   // nur mit sich selbst in einer Gruppe
 }
 
+// Doppelte zaehlen je Gruppe einmal; was eine Gruppe als schon gesehen markiert, gilt fuer die
+// naechste nicht mehr, auch nach einer verworfenen.
+TEST(Thesaurus, DoppelteJeGruppe) {
+  const Thesaurus t = Gruppen({{"x", "X"}, {"x", "y", "Y", "x"}, {"y", "z"}, {"a", "b", "A", "c", "B"}});
+  ASSERT_EQ(t.Gruppenzahl(), 3u);
+  const auto mitglieder = [&](std::uint32_t g) { return t.MitgliederEnde(g) - t.MitgliederAnfang(g); };
+  EXPECT_EQ(mitglieder(0), 2);
+  EXPECT_EQ(mitglieder(1), 2);
+  EXPECT_EQ(mitglieder(2), 3);
+  EXPECT_EQ(t.GruppenVon(static_cast<std::uint32_t>(t.Nummer("y"))).size(), 2u);
+}
+
 TEST(Thesaurus, Vorschlaege) {
   const Thesaurus t = Gruppen({{"Liebe", "Zuneigung", "Zärtlichkeit", "Hingabe"},
                                {"lieben", "gernhaben", "mögen"},
