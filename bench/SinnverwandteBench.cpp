@@ -1,7 +1,7 @@
 // Sinnverwandte zu einem Wortfeld aus 50 Woertern: mit schon gelesenem Thesaurus (Ziel hoechstens
-// 100 ms) und samt Lesen des Thesaurus (300 ms). TESSARIL_BIBEL=<Bibelverzeichnis> misst an einer
-// echten Bibel mit dem Thesaurus ihrer Sprache (Sprache.txt; installiert von openthesaurus-de-text
-// bzw. wordnet-base), TESSARIL_THESAURUS=<Pfad> nimmt einen anderen. Sonst eine erzeugte Bibel mit
+// 100 ms) und samt Lesen des Thesaurus (1 s; der deutsche MyThes-Thesaurus hat 28 MB). TESSARIL_BIBEL=<Bibelverzeichnis> misst an einer
+// echten Bibel mit dem Thesaurus ihrer Sprache (Sprache.txt; installiert von mythes-de bzw.
+// mythes-en-us), TESSARIL_THESAURUS=<Pfad> nimmt einen anderen. Sonst eine erzeugte Bibel mit
 // einem erzeugten Thesaurus von 30.000 Gruppen.
 #include "Benchbibel.h"
 #include "corpus/Bibelsprache.h"
@@ -34,11 +34,13 @@ std::string ThesaurusErzeugen(const std::vector<std::string>& wortliste) {
   };
   static const Datei datei;
   const std::string& pfad = datei.Pfad;
-  std::string inhalt = "# erzeugt\n";
+  // Im Format MyThes: je Gruppe ein Stichwort mit einer Bedeutung, die es selbst nennt.
+  std::string inhalt = "UTF-8\n";
   for (int g = 0; g < 30000; ++g) {
-    for (int m = 0; m < 6; ++m) inhalt += (m ? ";" : "") + std::string("Wort") + std::to_string((g * 7 + m * 13) % 60000);
+    inhalt += "wort" + std::to_string(g * 7 % 60000) + "|1\n-";
+    for (int m = 0; m < 6; ++m) inhalt += "|Wort" + std::to_string((g * 7 + m * 13) % 60000);
     for (std::size_t i = 0; i < 2 && !wortliste.empty(); ++i)
-      inhalt += ";" + wortliste[(static_cast<std::size_t>(g) + i) % wortliste.size()] + " (geh.)";
+      inhalt += "|" + wortliste[(static_cast<std::size_t>(g) + i) % wortliste.size()] + " (geh.)";
     inhalt += '\n';
   }
   DateiSchreiben(pfad, inhalt);
@@ -106,7 +108,21 @@ void Vorschlaege50MitLesen(benchmark::State& state) {
   Zaehler(state, d, n);
 }
 
+// Eine einzige Gruppe aus N verschiedenen Woertern (eine kaputte oder boesartige Thesauruszeile):
+// die Pruefung auf Doppelte je Gruppe muss linear bleiben.
+void GrosseGruppe(benchmark::State& state) {
+  std::vector<std::string> mitglieder;
+  for (std::int64_t i = 0; i < state.range(0); ++i) mitglieder.push_back("wort" + std::to_string(i));
+  for (auto _ : state) {
+    Thesaurus t;
+    t.GruppeAufnehmen(mitglieder);
+    benchmark::DoNotOptimize(t.Wortzahl());
+  }
+  state.counters["Mitglieder"] = static_cast<double>(mitglieder.size());
+}
+
 }  // namespace
 
 BENCHMARK(Vorschlaege50)->Arg(0)->Arg(1)->ArgName("fragmente")->Unit(benchmark::kMillisecond);
 BENCHMARK(Vorschlaege50MitLesen)->Unit(benchmark::kMillisecond);
+BENCHMARK(GrosseGruppe)->Arg(200000)->Arg(600000)->Unit(benchmark::kMillisecond);

@@ -30,16 +30,10 @@ cli="$build/tessaril-cli"
 [ -x "$cli" ] || { echo "$cli fehlt: erst bauen" >&2; exit 2; }
 kommandozeile=0  # die Teile mit tessaril-cli
 for t in suche wachstum lesen; do teil "$t" && kommandozeile=1; done
-if teil suche && ! command -v rg >/dev/null; then
-  # ripgrep ist nur Vergleichsmass, keine Abhaengigkeit des Programms.
-  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
-    apt-get install -y ripgrep >/dev/null 2>&1 || true
-  fi
-  command -v rg >/dev/null || { echo "ripgrep (rg) fehlt: apt-get install ripgrep" >&2; exit 2; }
-fi
-if teil wachstum && [ ! -x /usr/bin/time ]; then
-  echo "/usr/bin/time fehlt (Spitzenspeicher): apt-get install time" >&2; exit 2
-fi
+# Die Messwerkzeuge (ripgrep, time, Xvfb mit openbox) richtet dieselbe Paketliste ein wie
+# ./starten, mit sudo, wenn noetig.
+source "$hier/../skripte/pakete.sh"
+pakete_einrichten "${PAKETE_MESSEN[@]}" || exit 2
 
 arbeit=$(mktemp -d)
 bildschirm=()  # Prozesse des Bildschirms fuer den Start-Teil, am Ende beendet
@@ -183,9 +177,6 @@ echo
 bildschirm_einrichten() {
   start_umgebung=(XDG_RUNTIME_DIR="$arbeit/laufzeit")
   mkdir -p -m 700 "$arbeit/laufzeit"
-  if ! command -v Xvfb >/dev/null && [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
-    apt-get install -y xvfb openbox >/dev/null 2>&1 || true
-  fi
   if command -v Xvfb >/dev/null; then
     local nummer=""
     Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$arbeit/anzeige" >/dev/null 2>&1 &

@@ -17,6 +17,7 @@ gruendlich() {
       -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
       -DTESSARIL_SANITIZER=ON -DTESSARIL_FUZZ=ON -DTESSARIL_BENCH=OFF "${starter[@]}" || return 1
   fi
+  warnungen_als_fehler "$wurzel" "$ziel" || return 1
   cmake --build "$ziel" || return 1
 
   # Fehler sofort als Abbruch; kein Speicher wird zu std::bad_alloc wie ohne Sanitizer.

@@ -7,8 +7,12 @@ PAKETE=(cmake ninja-build g++ pkg-config ccache
         # Modullisten der Quellen im Netz (mods.d.tar.gz) im Speicher auspacken und pruefen.
         libarchive-dev
         fonts-liberation2 qt6-translations-l10n
-        # Thesauren fuer "Sinnverwandte": deutsch (OpenThesaurus) und englisch (WordNet).
-        openthesaurus-de-text wordnet-base
+        # Eine proportionale Schrift fuer die Oberflaeche: ohne sie nimmt fontconfig auf einem
+        # Minimalsystem Liberation Mono fuer alles, und Knopfbeschriftungen werden abgeschnitten.
+        fonts-dejavu-core
+        # Thesauren fuer "Sinnverwandte": die von LibreOffice im Format MyThes, deutsch aus
+        # OpenThesaurus, englisch aus WordNet; reine Daten, ohne die Programme der Quellpakete.
+        mythes-de mythes-en-us
         # King James Version mit Strong-Nummern: Vergleichsbibel fuer den Grundtext und zweite
         # englische Bibel zum Ausprobieren des Vorbereitens (Gottesname, Fussnoten).
         sword-text-kjv
@@ -18,6 +22,9 @@ PAKETE=(cmake ninja-build g++ pkg-config ccache
 # Nur fuer ./pruefen --gruendlich: clang mit den Laufzeiten von ASan, UBSan und libFuzzer
 # (libclang-rt-14-dev).
 PAKETE_GRUENDLICH=(clang libclang-rt-14-dev)
+# Nur fuer bench/tempo.sh: ripgrep als Vergleichsmass, time fuer den Spitzenspeicher, Xvfb mit
+# openbox fuer den Start des Programms an einem echten (unsichtbaren) Bildschirm.
+PAKETE_MESSEN=(ripgrep time xvfb openbox)
 
 # Weitere Paketnamen als Argumente werden mit eingerichtet.
 pakete_einrichten() {

@@ -180,6 +180,8 @@ void TKonkordanz::RahmenAufbauen() {
   Beschriftung(TabInformation, "Label2", kEinfuehrung2, 8, 28, 1100);
   Beschriftung(TabInformation, "Label3", kEinfuehrung3, 8, 50, 1100);
   MehrInformation = Knopf(TabInformation, "MehrInformation", "...", 1120, 44, 60);
+  QLabel* lizenz = Beschriftung(TabInformation, "LizenzLabel", kLizenz, 8, 72, 1100);
+  lizenz->setToolTip(QString::fromUtf8(kLizenzHinweis));
   MehrInformation->setToolTip(QStringLiteral("Weitere Informationen ein- und ausblenden"));
 
   // Eingabe
@@ -202,10 +204,12 @@ void TKonkordanz::RahmenAufbauen() {
   // Arbeit: links die Bereichswahl (Korpus), rechts die Befehle
   HistWFsp = Knopf(ArbBlatt, "HistWFsp", "Historie der Wortfelder speichern", 830, 6, 260);
   BuchStat = Knopf(ArbBlatt, "BuchStat", "Buchstatistik", 1100, 6, 120);
-  WLEinl = Knopf(ArbBlatt, "WLEinl", "Wortliste einlesen", 830, 36, 126);
-  WLErz = Knopf(ArbBlatt, "WLErz", "Wortliste erzeugen", 962, 36, 128);
-  WLSp = Knopf(ArbBlatt, "WLSp", "Wortliste speichern", 1096, 36, 124);
+  // Die drei Wortlistenknoepfe auf zwei Zeilen: so breit, dass ihre Beschriftung auch in einer
+  // Festbreitenschrift oder einer groesseren Schrift des Desktops ganz zu sehen ist.
+  WLEinl = Knopf(ArbBlatt, "WLEinl", "Wortliste einlesen", 830, 36, 190);
+  WLErz = Knopf(ArbBlatt, "WLErz", "Wortliste erzeugen", 1030, 36, 190);
   QPushButton* arbHilfe = Knopf(ArbBlatt, "ArbeitHilfe", "Hilfe", 830, 66, 80);
+  WLSp = Knopf(ArbBlatt, "WLSp", "Wortliste speichern", 920, 66, 210);
   EndeBtnA = Knopf(ArbBlatt, "EndeBtnA", "Ende", 1140, 66, 80);
 
   // Sonstiges

@@ -11,6 +11,13 @@ inline constexpr const char* kEinfuehrung3 =
     "Die Ergebnisse lassen sich verknüpfen, nach Büchern und Kapiteln zählen, drucken, speichern "
     "und im Bibeltext kommentieren.  Mehr dazu unter \"...\".";
 
+inline constexpr const char* kLizenz =
+    "Tessaril ist freie Software unter der GNU General Public License, Version 2 oder (nach Ihrer Wahl) "
+    "jeder späteren, ohne jede Gewährleistung.";
+inline constexpr const char* kLizenzHinweis =
+    "Den Wortlaut der Lizenz enthält die Datei COPYING, im installierten Paket "
+    "/usr/share/common-licenses/GPL-2.";
+
 inline constexpr const char* kMehrInfo1 =
     "Arbeiten mit Wortfeldern\n"
     "\n"

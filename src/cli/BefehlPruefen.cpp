@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <iostream>
+#include <new>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -51,8 +53,13 @@ int BefehlPruefen(int argc, char** argv) {
   VerzeichnisseLesen(z);
   z.Bibelverzeichnis = verzeichnis;
 
-  Zeilendialoge dialoge(std::cout, "MELDUNG: ");
+  // Die Meldungen erst nach dem Laden: fehlte dabei nur Speicher, steht allein das da
+  // (BefehlRahmen), nicht eine Meldung, die der Bibel die Schuld gibt.
+  std::ostringstream meldungen;
+  Zeilendialoge dialoge(meldungen, "MELDUNG: ");
   const Ladeergebnis erg = BibelLaden(z, dialoge);
+  if (erg.SpeicherFehlte) throw std::bad_alloc();
+  std::cout << meldungen.str();
   const Bibeldaten& b = z.Bibel;
 
   for (const auto& zeile : z.Ladeprotokoll) std::cout << zeile << "\n";

@@ -38,11 +38,15 @@ int BefehlSinnverwandte(int argc, char** argv) {
     const std::string a = argv[i];
     if (a == "--fragmente") modus.Fragmente = true;
     else if (a == "--gross") modus.GrossBeachten = true;
-    else if (a == "--sprache") OptionswertLesen(argc, argv, i, sprache, fehler), fehler = fehler || sprache.empty();
-    else if (a == "--thesaurus")
-      OptionswertLesen(argc, argv, i, thesaurusPfad, fehler), fehler = fehler || thesaurusPfad.empty();
-    else if (a == "-o") OptionswertLesen(argc, argv, i, ausgabe, fehler), fehler = fehler || ausgabe.empty();
-    else if (!a.empty() && a[0] != '-') frei.push_back(a);
+    else if (a == "--sprache" || a == "--thesaurus" || a == "-o") {
+      // Ein fehlender oder leerer Wert wird genannt; sonst stuende nur der Aufruf da.
+      std::string& ziel = a == "--sprache" ? sprache : a == "--thesaurus" ? thesaurusPfad : ausgabe;
+      OptionswertLesen(argc, argv, i, ziel, fehler);
+      if (fehler || ziel.empty())
+        return Falsch(a + (a == "--sprache"     ? " braucht eine Sprache (de oder en)."
+                           : a == "--thesaurus" ? " braucht den Pfad einer Thesaurusdatei (.dat)."
+                                                : " braucht einen Dateinamen."));
+    } else if (!a.empty() && a[0] != '-') frei.push_back(a);
     else return Falsch("Unbekannte Option " + a + ".");
   }
   if (fehler || frei.size() != 2) return Falsch("");

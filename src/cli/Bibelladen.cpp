@@ -3,8 +3,12 @@
 #include "app/Zustand.h"
 
 #include <iostream>
+#include <new>
 
 bool BibelBrauchbar(const Zustand& z, const Ladeergebnis& erg, const std::string& meldungen) {
+  // Fehlte beim Lesen einer Datei nur Speicher, ist das kein Fehler der Bibel: der Befehl endet wie
+  // bei jedem Speichermangel (BefehlRahmen: Meldung, Status 1).
+  if (erg.SpeicherFehlte) throw std::bad_alloc();
   const Bibeldaten& b = z.Bibel;
   if (erg.OriginaltextGelesen && b.BuchnamenOK && b.VerslistenOK && b.AnzBuecher > 0) return true;
   std::cerr << meldungen;

@@ -91,6 +91,9 @@ class Vorleser {
     std::vector<int32_t> Woerter;  // nur VersListe_Text: Woerter je Zeile
     // Nur Wortliste.txt beim Vorlesen: die Woerter ohne Informationszeile in Woerterbuchordnung.
     std::optional<std::vector<std::string>> Woerterbuch;
+    // Auf dem zweiten Faden fehlte Speicher; die Meldung baut erst der Aufrufer (sie braucht selbst
+    // Speicher, und ein std::bad_alloc auf dem zweiten Faden beendete das Programm).
+    bool SpeicherFehlt = false;
   };
 
   Vorleser(const std::string& verzeichnis, const Dateiauswahl& auswahl, bool woerterbuch)
@@ -112,11 +115,24 @@ class Vorleser {
   // Datei i als Zeilen: vom zweiten Faden, wenn er sie liest (dann wird auf ihn gewartet), sonst
   // jetzt gelesen.
   DateiErgebnis Zeilen(int i, Zeilenliste& zeilen) {
-    if (!auswahl_[i]) return ZeilenLesen(dateien_[i].Pfad, zeilen);
-    Datei& d = Holen(i);
+    if (!auswahl_[i]) return Merken(ZeilenLesen(dateien_[i].Pfad, zeilen));
+    Datei& d = Gelesen(i);
     zeilen = std::move(d.Zeilen);
     return d.Ergebnis;
   }
+
+  // Datei i vom zweiten Faden (siehe Holen), mit der Meldung, wenn ihm Speicher fehlte.
+  Datei& Gelesen(int i) {
+    Datei& d = Holen(i);
+    if (d.SpeicherFehlt)
+      d.Ergebnis.Fehler = "Das Lesen der Datei \"" + d.Pfad + "\" ist nicht möglich: " + SystemFehlertext(ENOMEM) + ".";
+    Merken(d.Ergebnis);
+    return d;
+  }
+
+  // Ob eine Datei nur aus Speichermangel nicht gelesen wurde (ZeilenLesen meldet ihn wie einen
+  // Lesefehler, mit dem Text von ENOMEM am Ende).
+  bool SpeicherFehlte() const { return speicherFehlte_; }
 
   // Die sortierte Wortliste, wenn der zweite Faden sie gebildet hat; erst nach Zeilen(VlWortliste).
   std::optional<std::vector<std::string>> Woerterbuch() { return std::move(dateien_[VlWortliste].Woerterbuch); }
@@ -168,7 +184,7 @@ class Vorleser {
       d.Zeilen.clear();
       d.Woerter.clear();
       d.Ergebnis.Ok = false;
-      d.Ergebnis.Fehler = "Das Lesen der Datei \"" + d.Pfad + "\" ist nicht möglich: " + SystemFehlertext(ENOMEM) + ".";
+      d.SpeicherFehlt = true;
     }
     if (i == VlWortliste && woerterbuch_ && d.Ergebnis) WoerterbuchBilden(d);
     if (zaehlen) {
@@ -210,6 +226,12 @@ class Vorleser {
     }
   }
 
+  DateiErgebnis Merken(DateiErgebnis e) {
+    static const std::string kOhneSpeicher = ": " + SystemFehlertext(ENOMEM) + ".";
+    if (!e && e.Fehler.ends_with(kOhneSpeicher)) speicherFehlte_ = true;
+    return e;
+  }
+
   void Bereit(int i) {
     {
       std::lock_guard<std::mutex> sperre(mutex_);
@@ -230,6 +252,7 @@ class Vorleser {
   size_t zuZaehlen_ = 0;
   std::atomic<size_t> naechste_{0};
   std::atomic<size_t> gezaehlt_{0};
+  bool speicherFehlte_ = false;  // nur auf dem Faden des Ladens
   std::thread faden_;
 };
 
@@ -404,7 +427,7 @@ bool VerslistenBlock(Zustand& z, Dialoge& d, Ladeergebnis& erg, Vorleser& vorles
   }
 
   {
-    Vorleser::Datei& vl = vorleser.Holen(VlVersText);
+    Vorleser::Datei& vl = vorleser.Gelesen(VlVersText);
     const std::string& pfad = vl.Pfad;
     if (!vl.Ergebnis) return false;
     zeilen = std::move(vl.Zeilen);
@@ -554,6 +577,7 @@ Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich, bool r
     b.LetzterVersIndex = -1;
     log.push_back("Probleme beim Einlesen des Bibeltextes aus " + b.Originaltextdatei);
     d.Fehlerbericht(gelesen.Fehler);
+    erg.SpeicherFehlte = vorleser.SpeicherFehlte();
     return erg;
   }
   erg.OriginaltextGelesen = true;
@@ -606,6 +630,7 @@ Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich, bool r
     bereich->BuchDE.Items = bereich->BuchVon.Items;
     bereich->BuchDEWaehlen(0);
   }
+  erg.SpeicherFehlte = vorleser.SpeicherFehlte();
   return erg;
 }
 

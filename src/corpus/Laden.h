@@ -18,6 +18,8 @@ struct Ladeergebnis {
   // Nur mit bereich: die Wortliste in Woerterbuchordnung, wie WortListBox sie zeigt.
   std::vector<std::string> WortlisteSortiert;
   KapitelDiagnose Diagnose;
+  // Eine Datei liess sich nur aus Speichermangel nicht lesen (gemeldet wie eine unlesbare Datei).
+  bool SpeicherFehlte = false;
 };
 
 // Laedt das Bibelverzeichnis z.Bibelverzeichnis in z.Bibel. Alle Meldungen gehen an d.

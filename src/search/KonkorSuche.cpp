@@ -117,7 +117,8 @@ void TKonkordanz::SucheAufbauen() {
   MehrSpaltigChB = Neu<QCheckBox>(SpErgebVL, "MehrSpaltigChB", "Mehrspaltig", 192, 24, 130, 22);
   MehrSpaltigChB->setToolTip(
       QStringLiteral("Achtung: Nur einspaltiger Text kann sinnvoll wieder in die Ergebnisliste eingelesen werden"));
-  ErgSpBtn = Neu<QPushButton>(SpErgebVL, "ErgSpBtn", "Speichern", 192, 54, 64, 26);
+  // 70 Pixel: "Speichern" passt auch in einer Festbreitenschrift.
+  ErgSpBtn = Neu<QPushButton>(SpErgebVL, "ErgSpBtn", "Speichern", 186, 54, 70, 26);
   ErgEinlesBtn = Neu<QPushButton>(SpErgebVL, "ErgEinlesBtn", "Einlesen", 260, 54, 64, 26);
 
   SpWortfeldGB = Gruppe(SpeichernGruppe, "SpWortfeldGB", "Speichern des Wortfeldes", 336, 0, 264, 90);
@@ -130,8 +131,8 @@ void TKonkordanz::SucheAufbauen() {
   AnzSp->setInputMask(QStringLiteral("9"));
   AnzSp->setText(QStringLiteral("1"));
   AnzSp->installEventFilter(new AnzSpWaechter(this));
-  SpWF = Neu<QPushButton>(SpWortfeldGB, "SpWF", "Speichern", 194, 20, 64, 26);
-  EinlesWF = Neu<QPushButton>(SpWortfeldGB, "EinlesWF", "Einlesen", 194, 54, 64, 26);
+  SpWF = Neu<QPushButton>(SpWortfeldGB, "SpWF", "Speichern", 190, 20, 70, 26);
+  EinlesWF = Neu<QPushButton>(SpWortfeldGB, "EinlesWF", "Einlesen", 190, 54, 70, 26);
 
   // Direkteinstieg: Sprungknopf neben Buch und Kapitel, darunter die Erlaeuterung.
   SprungBT = Neu<QPushButton>(DirektGruppe, "SprungBT", "-->", 340, 54, 54, 28);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -20,13 +22,18 @@ std::string_view Getrimmt(std::string_view s) {
   return s;
 }
 
-// Eine Anmerkung wie "derb, abwertend" oder "vulg.": schliesst sie das Mitglied aus? Jede durch
-// Komma getrennte Angabe zaehlt fuer sich ("im Rennruderboot" ist nicht derb).
+// Eine Anmerkung wie "derb, abwertend", "vulg." oder "Oberbegriff": schliesst sie das Mitglied aus?
+// Jede durch Komma getrennte Angabe zaehlt fuer sich ("im Rennruderboot" ist nicht derb). Ober- und
+// Unterbegriffe, Gegenteile und aehnliche Begriffe fuehrt MyThes in der Bedeutung mit; sinnverwandt
+// im Sinn einer Gruppe sind sie nicht.
 bool AnmerkungSchliesstAus(std::string_view anmerkung) {
+  static constexpr std::string_view kBeziehungen[] = {"Oberbegriff",  "Unterbegriff", "Antonym",     "antonym",
+                                                      "generic term", "similar term", "related term"};
   while (true) {
     const std::size_t komma = anmerkung.find(',');
     const std::string_view angabe = Getrimmt(anmerkung.substr(0, komma));
     if (angabe == "derb" || angabe.starts_with("vulg")) return true;
+    if (std::find(std::begin(kBeziehungen), std::end(kBeziehungen), angabe) != std::end(kBeziehungen)) return true;
     if (komma == std::string_view::npos) return false;
     anmerkung.remove_prefix(komma + 1);
   }
@@ -35,6 +42,23 @@ bool AnmerkungSchliesstAus(std::string_view anmerkung) {
 // Nur einzelne Woerter: ohne Leerraum und ohne "_" (WordNets Leerzeichen).
 bool EinzelnesWort(std::string_view w) {
   return !w.empty() && w.find_first_of(" \t_") == std::string_view::npos;
+}
+
+// Kleinschreibung von A-Z und den lateinischen Grossbuchstaben U+00C0 bis U+00DE (ausser U+00D7):
+// so schreibt MyThes seine Stichwoerter ("ärger" zu "Ärger").
+std::string KleinLatein(std::string_view wort) {
+  std::string r(wort);
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    const auto c = static_cast<unsigned char>(r[i]);
+    if (c >= 'A' && c <= 'Z') {
+      r[i] = static_cast<char>(c - 'A' + 'a');
+    } else if (c == 0xC3 && i + 1 < r.size()) {
+      const auto d = static_cast<unsigned char>(r[i + 1]);
+      if (d >= 0x80 && d <= 0x9E && d != 0x97) r[i + 1] = static_cast<char>(d + 0x20);
+      ++i;
+    }
+  }
+  return r;
 }
 
 }  // namespace
@@ -47,25 +71,27 @@ bool ThesaurusSpracheLesen(std::string_view code, ThesaurusSprache& sprache) {
 }
 
 std::string ThesaurusVorgabepfad(ThesaurusSprache sprache) {
-  return sprache == ThesaurusSprache::Deutsch ? kOpenThesaurusDatei : kWordNetOrdner;
+  return sprache == ThesaurusSprache::Deutsch ? kThesaurusDeutsch : kThesaurusEnglisch;
 }
 
 const char* ThesaurusPaket(ThesaurusSprache sprache) {
-  return sprache == ThesaurusSprache::Deutsch ? "openthesaurus-de-text" : "wordnet-base";
+  return sprache == ThesaurusSprache::Deutsch ? "mythes-de" : "mythes-en-us";
 }
 
-std::vector<std::string> OpenThesaurusMitglieder(std::string_view zeile) {
+std::vector<std::string> BedeutungMitglieder(std::string_view zeile, std::string_view stichwort) {
   std::vector<std::string> r;
-  const std::string_view kopf = Getrimmt(zeile);
-  if (kopf.empty() || kopf.front() == '#') return r;
   std::string mitglied, anmerkung;
   int tiefe = 0;
   bool ausgeschlossen = false;
+  bool wortart = true;  // das erste Feld
+  bool stichwortGenannt = stichwort.empty();
   auto abschliessen = [&] {
     const std::string_view w = Getrimmt(mitglied);
-    if (!ausgeschlossen && EinzelnesWort(w)) r.emplace_back(w);
+    if (!wortart && !stichwortGenannt && KleinLatein(w) == stichwort) stichwortGenannt = true;
+    if (!wortart && !ausgeschlossen && EinzelnesWort(w)) r.emplace_back(w);
     mitglied.clear();
     ausgeschlossen = false;
+    wortart = false;
   };
   for (const char c : zeile) {
     if (c == '(') {
@@ -79,7 +105,7 @@ std::vector<std::string> OpenThesaurusMitglieder(std::string_view zeile) {
       anmerkung.clear();
     } else if (tiefe > 0) {
       anmerkung += c;
-    } else if (c == ';') {
+    } else if (c == '|') {
       abschliessen();
     } else if (c != '\r' && c != '\n') {
       mitglied += c;
@@ -88,34 +114,7 @@ std::vector<std::string> OpenThesaurusMitglieder(std::string_view zeile) {
   // Eine nicht geschlossene Klammer reicht bis zum Zeilenende.
   if (tiefe > 0) ausgeschlossen = ausgeschlossen || AnmerkungSchliesstAus(anmerkung);
   abschliessen();
-  return r;
-}
-
-std::vector<std::string> WordNetMitglieder(std::string_view zeile) {
-  std::vector<std::string> r;
-  if (zeile.starts_with("  ")) return r;
-  while (!zeile.empty() && (zeile.back() == '\r' || zeile.back() == '\n')) zeile.remove_suffix(1);
-  auto feld = [&zeile]() {
-    const std::size_t ende = zeile.find(' ');
-    const std::string_view f = zeile.substr(0, ende);
-    zeile.remove_prefix(ende == std::string_view::npos ? zeile.size() : ende + 1);
-    return f;
-  };
-  const std::string_view offset = feld(), datei = feld(), art = feld(), zahl = feld();
-  unsigned anzahl = 0;
-  if (offset.empty() || datei.empty() || art.size() != 1 || zahl.size() != 2 ||
-      std::from_chars(zahl.data(), zahl.data() + 2, anzahl, 16).ptr != zahl.data() + 2)
-    return r;
-  for (unsigned i = 0; i < anzahl; ++i) {
-    std::string_view wort = feld();
-    if (feld().empty()) return {};  // ohne lex_id ist die Zeile kaputt
-    for (const std::string_view marke : {"(a)", "(p)", "(ip)"})
-      if (wort.size() > marke.size() && wort.ends_with(marke)) {
-        wort.remove_suffix(marke.size());
-        break;
-      }
-    if (EinzelnesWort(wort)) r.emplace_back(wort);
-  }
+  if (!stichwortGenannt) r.emplace_back(stichwort);
   return r;
 }
 
@@ -131,11 +130,16 @@ void Thesaurus::GruppeAufnehmen(const std::vector<std::string>& mitglieder) {
     if (neu) {
       woerter_.push_back(gefaltet);
       gruppenJeWort_.emplace_back();
+      inGruppe_.push_back(false);
     }
-    if (std::find(mitglieder_.begin() + static_cast<std::ptrdiff_t>(anfang), mitglieder_.end(), it->second) ==
-        mitglieder_.end())
+    // Doppelte je Gruppe ueber eine Marke je Wort: ein Vergleich mit allen frueheren Mitgliedern
+    // brauchte bei Gruppen aus Hunderttausenden Woertern Minuten.
+    if (!inGruppe_[it->second]) {
+      inGruppe_[it->second] = true;
       mitglieder_.push_back(it->second);
+    }
   }
+  for (std::size_t i = anfang; i < mitglieder_.size(); ++i) inGruppe_[mitglieder_[i]] = false;
   if (mitglieder_.size() - anfang < 2) {
     mitglieder_.resize(anfang);
     return;
@@ -167,9 +171,16 @@ void ZeilenDurchgehen(std::string_view inhalt, Zeile&& zeile) {
   }
 }
 
-DateiErgebnis Fehlend(const DateiErgebnis& e, ThesaurusSprache sprache) {
+DateiErgebnis Fehlend(const DateiErgebnis& e, ThesaurusSprache sprache, const std::string& pfad) {
   DateiErgebnis r;
   r.Ok = false;
+  // Steht dort etwas, das sich nicht lesen laesst (ein Ordner, eine FIFO, ein Geraet, fehlende
+  // Rechte), hilft das Paket nicht: dann nennt die Meldung nur diesen Pfad und den Grund.
+  std::error_code f;
+  if (std::filesystem::exists(pfad, f)) {
+    r.Fehler = "Der Thesaurus lässt sich nicht lesen. " + e.Fehler;
+    return r;
+  }
   const std::string paket = ThesaurusPaket(sprache);
   r.Fehler = std::string(sprache == ThesaurusSprache::Deutsch ? "Der deutsche" : "Der englische") +
              " Thesaurus fehlt. " + e.Fehler + " Er kommt mit dem Debian-Paket " + paket +
@@ -182,24 +193,45 @@ DateiErgebnis Fehlend(const DateiErgebnis& e, ThesaurusSprache sprache) {
 DateiErgebnis ThesaurusLesen(ThesaurusSprache sprache, const std::string& pfad, Thesaurus& thesaurus) {
   thesaurus = Thesaurus();
   std::string inhalt;
-  if (sprache == ThesaurusSprache::Deutsch) {
-    if (DateiErgebnis e = DateiLesen(pfad, inhalt); !e) return Fehlend(e, sprache);
-    ZeilenDurchgehen(inhalt, [&](std::string_view z) { thesaurus.GruppeAufnehmen(OpenThesaurusMitglieder(z)); });
-    return {};
+  if (DateiErgebnis e = DateiLesen(pfad, inhalt); !e) return Fehlend(e, sprache, pfad);
+  // Erste Zeile: die Kodierung. Die Thesauren der Debian-Pakete sind UTF-8; eine andere wuerde
+  // Woerter mit Umlauten unkenntlich machen.
+  std::string_view rest = inhalt;
+  const std::string_view kodierung = Getrimmt(rest.substr(0, rest.find_first_of("\r\n")));
+  if (kodierung != "UTF-8" && kodierung != "utf-8") {
+    DateiErgebnis r;
+    r.Ok = false;
+    r.Fehler = "Der Thesaurus \"" + pfad + "\" ist keine MyThes-Datei in UTF-8 (erste Zeile \"" +
+               std::string(kodierung.substr(0, 40)) + "\").";
+    return r;
   }
-  // Erst alle vier Dateien pruefen: fehlt eine, bleibt der Thesaurus leer.
-  const char* const dateien[] = {"data.noun", "data.verb", "data.adj", "data.adv"};
-  for (const char* d : dateien) {
-    std::uint64_t groesse = 0;
-    if (DateiErgebnis e = DateiGroesse(PfadVerbinden(pfad, d), groesse); !e) return Fehlend(e, sprache);
-  }
-  for (const char* d : dateien) {
-    if (DateiErgebnis e = DateiLesen(PfadVerbinden(pfad, d), inhalt); !e) {
-      thesaurus = Thesaurus();
-      return Fehlend(e, sprache);
+  std::string stichwort;
+  std::size_t offen = 0;  // Bedeutungszeilen, die zum Stichwort noch folgen
+  bool ersteZeile = true;
+  std::unordered_set<std::string_view> gesehen;
+  ZeilenDurchgehen(inhalt, [&](std::string_view z) {
+    if (std::exchange(ersteZeile, false)) return;
+    if (offen > 0) {
+      --offen;
+      const std::vector<std::string> gruppe = BedeutungMitglieder(z, stichwort);
+      // Die deutschen Thesauren wiederholen jede Bedeutungszeile bei jedem ihrer Stichwoerter;
+      // eine Gruppe, die die Zeile allein bestimmt, wird einmal aufgenommen.
+      const bool angefuegt = !stichwort.empty() && !gruppe.empty() && gruppe.back() == stichwort;
+      if (!angefuegt && !gesehen.insert(z).second) return;
+      thesaurus.GruppeAufnehmen(gruppe);
+      return;
     }
-    ZeilenDurchgehen(inhalt, [&](std::string_view z) { thesaurus.GruppeAufnehmen(WordNetMitglieder(z)); });
-  }
+    // Kopfzeile "stichwort|anzahl"; alles andere ueberspringt der Leser.
+    const std::size_t strich = z.rfind('|');
+    if (strich == std::string_view::npos) return;
+    const std::string_view zahl = z.substr(strich + 1);
+    std::size_t n = 0;
+    const auto [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), n);
+    if (fehler != std::errc() || ende != zahl.data() + zahl.size()) return;
+    const std::string_view wort = Getrimmt(z.substr(0, strich));
+    stichwort = EinzelnesWort(wort) ? KleinLatein(wort) : std::string();
+    offen = n;
+  });
   return {};
 }
 

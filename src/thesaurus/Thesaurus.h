@@ -1,9 +1,11 @@
-// Sinnverwandte Woerter aus einem Thesaurus: deutsch aus OpenThesaurus (eine Gruppe je Zeile),
-// englisch aus WordNet (eine Gruppe je Synset). Kern ohne Fenster; das Hauptfenster und
-// "tessaril-cli sinnverwandte" teilen diese Funktionen.
+// Sinnverwandte Woerter aus einem Thesaurus im Format MyThes (die Thesauren von LibreOffice, fuer
+// Deutsch aus OpenThesaurus, fuer Englisch aus WordNet): eine Gruppe je Bedeutung eines
+// Stichworts. Kern ohne Fenster; das Hauptfenster und "tessaril-cli sinnverwandte" teilen diese
+// Funktionen.
 //
 // Mitglieder einer Gruppe: Anmerkungen in Klammern fallen weg; ein Mitglied mit der Anmerkung
-// "derb" oder "vulg..." faellt ganz weg; nur einzelne Woerter (kein Leerzeichen, kein "_").
+// "derb" oder "vulg..." faellt ganz weg, ebenso ein nur verwandtes (Ober- und Unterbegriffe,
+// Gegenteile, aehnliche Begriffe); nur einzelne Woerter (kein Leerzeichen, kein "_").
 // Verglichen wird immer ohne Beachtung von A-Z (nur diese Buchstaben werden gefaltet).
 #pragma once
 
@@ -19,24 +21,23 @@
 
 enum class ThesaurusSprache { Deutsch, Englisch };
 
-// Orte der Debian-Pakete.
-inline constexpr char kOpenThesaurusDatei[] = "/usr/share/openthesaurus-de/openthesaurus.txt";
-inline constexpr char kWordNetOrdner[] = "/usr/share/wordnet";
+// Orte der Debian-Pakete (mythes-de, mythes-en-us).
+inline constexpr char kThesaurusDeutsch[] = "/usr/share/mythes/th_de_DE_v2.dat";
+inline constexpr char kThesaurusEnglisch[] = "/usr/share/mythes/th_en_US_v2.dat";
 
 // "de" oder "en"; false bei anderem Code.
 bool ThesaurusSpracheLesen(std::string_view code, ThesaurusSprache& sprache);
-// Deutsch: die Datei von OpenThesaurus; Englisch: der Ordner mit data.noun, data.verb, ...
+// Die .dat-Datei des Debian-Pakets der Sprache.
 std::string ThesaurusVorgabepfad(ThesaurusSprache sprache);
 // Das Debian-Paket, das den Thesaurus bringt.
 const char* ThesaurusPaket(ThesaurusSprache sprache);
 
-// Die Mitglieder einer Zeile von OpenThesaurus nach den Regeln oben (in der Schreibweise der
-// Datei). Kommentarzeilen ("#") haben keine. Ein ";" in Klammern trennt keine Mitglieder.
-std::vector<std::string> OpenThesaurusMitglieder(std::string_view zeile);
-// Die Woerter einer Synset-Zeile von WordNet (Felder: Offset, Dateinummer, Art, Wortzahl
-// zweistellig hexadezimal, dann je Wort das Wort und seine lex_id), ohne die Markierungen
-// "(a)", "(p)", "(ip)" am Wortende. Kopfzeilen (zwei Leerzeichen vorn) und kaputte Zeilen: keine.
-std::vector<std::string> WordNetMitglieder(std::string_view zeile);
+// Die Mitglieder einer Bedeutungszeile von MyThes ("(Wortart)|Mitglied|Mitglied ...", das erste
+// Feld ist die Wortart) nach den Regeln oben, in der Schreibweise der Datei. Ein "|" in Klammern
+// trennt keine Mitglieder. Das Stichwort (klein, wie es vor seinen Bedeutungen steht) kommt dazu,
+// wenn die Zeile es nicht selbst nennt: die englischen Thesauren lassen es weg, die deutschen
+// fuehren es in seiner Schreibweise (und lassen es mit einer Anmerkung wie "derb" weg).
+std::vector<std::string> BedeutungMitglieder(std::string_view zeile, std::string_view stichwort = {});
 
 // Die Gruppen eines Thesaurus; Mitglieder stehen gefaltet (A-Z klein) und je Gruppe einmal.
 class Thesaurus {
@@ -57,19 +58,20 @@ class Thesaurus {
   std::vector<std::string> woerter_;
   std::unordered_map<std::string, std::uint32_t> nummern_;
   std::vector<std::vector<std::uint32_t>> gruppenJeWort_;
+  std::vector<bool> inGruppe_;  // je Wort: steht schon in der Gruppe, die gerade aufgenommen wird
   std::vector<std::uint32_t> mitglieder_;
   std::vector<std::uint32_t> anfang_{0};  // Gruppe g: mitglieder_[anfang_[g], anfang_[g + 1])
 };
 
-// Liest den Thesaurus einer Sprache von pfad (siehe ThesaurusVorgabepfad). Fehlt eine Datei, sagt
-// der Fehler, welches Paket sie bringt.
+// Liest den Thesaurus einer Sprache aus der .dat-Datei pfad (siehe ThesaurusVorgabepfad; die .idx
+// daneben braucht es nicht). Fehlt die Datei, sagt der Fehler, welches Paket sie bringt.
 DateiErgebnis ThesaurusLesen(ThesaurusSprache sprache, const std::string& pfad, Thesaurus& thesaurus);
 
 // Jeder Thesaurus wird hoechstens einmal je Programmlauf gelesen (das Fenster fragt oft).
 class Thesauruslager {
  public:
   // Orte der Thesauren; Vorgabe die der Debian-Pakete (Tests setzen eigene).
-  std::string Pfade[2] = {kOpenThesaurusDatei, kWordNetOrdner};
+  std::string Pfade[2] = {kThesaurusDeutsch, kThesaurusEnglisch};
   bool Geladen(ThesaurusSprache sprache) const { return geladen_[Index(sprache)] != nullptr; }
   // Der Thesaurus der Sprache; nullptr mit dem Fehlertext, wenn er nicht lesbar ist. Ein
   // Fehlschlag wird nicht gemerkt: ist das Paket inzwischen installiert, gelingt es beim naechsten Mal.

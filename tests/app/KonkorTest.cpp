@@ -19,12 +19,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -33,6 +37,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <sys/resource.h>
 
 namespace {
@@ -485,7 +490,9 @@ TEST(Nebenfenster, ErsterStartLaesstDieErgebnislisteFrei) {
   Bildschirmgroesse(l.K(), hoehe, breite);
   const QRect sichtbar = liste.intersected(haupt).intersected(QRect(0, 0, breite, hoehe));
   // Ist die Liste auf dem Bildschirm zu sehen, bleibt sie es.
-  if (sichtbar.width() >= 600 - 12) EXPECT_FALSE(kapitel->geometry().intersects(sichtbar));
+  if (sichtbar.width() >= 600 - 12) {
+    EXPECT_FALSE(kapitel->geometry().intersects(sichtbar));
+  }
   EXPECT_NE(kapitel->geometry().topLeft(), haupt.topLeft());
   // Beim naechsten Start gilt die gespeicherte Lage.
   EXPECT_TRUE(GeometrieGespeichert(l.K()->Z().Einstellungsdatei, FensterArt::Bibeltext));
@@ -615,5 +622,37 @@ TEST(Konkordanz, EscSchliesstNebenfenster) {
     QApplication::processEvents();
     EXPECT_EQ(fall.fenster->isVisible(), !fall.schliesst) << S(fall.fenster->windowTitle());
     fall.fenster->hide();
+  }
+}
+
+// Jede Knopfbeschriftung des Hauptfensters passt in ihren Knopf: in der proportionalen Schrift,
+// die Einrichtung und Paket mitbringen, wie in der Festbreitenschrift, die ein Minimalsystem ohne
+// sie fuer alles nimmt (dort fehlten sonst Buchstaben, "ortliste speicher").
+TEST(Konkordanz, KnopfbeschriftungenPassenInJederSchrift) {
+  const QFont vorher = QApplication::font();
+  for (const char* familie : {"DejaVu Sans", "Liberation Mono"}) {
+    ASSERT_TRUE(QFontDatabase::hasFamily(QString::fromLatin1(familie))) << familie << " ist nicht installiert";
+    QFont schrift = vorher;
+    schrift.setFamilies({QString::fromLatin1(familie)});
+    QApplication::setFont(schrift);
+    {
+      TempOrdner o;
+      Lauf l(o.Pfad());
+      l.K()->resize(1366, 768);
+      l.K()->show();
+      for (QPushButton* k : l.K()->findChildren<QPushButton*>()) {
+        // Verborgen angelegte Knoepfe zeigt das Programm nie.
+        if (k->text().isEmpty() || k->isHidden()) continue;
+        EXPECT_EQ(QFontInfo(k->font()).family(), QString::fromLatin1(familie));
+        QStyleOptionButton opt;
+        opt.initFrom(k);
+        opt.text = k->text();
+        const QRect innen = k->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, k);
+        EXPECT_LE(k->fontMetrics().horizontalAdvance(k->text()), std::min(innen.width(), k->contentsRect().width()))
+            << familie << ": " << S(k->objectName()) << " \"" << S(k->text()) << "\" ist " << k->width()
+            << " Pixel breit";
+      }
+    }
+    QApplication::setFont(vorher);
   }
 }

@@ -218,6 +218,33 @@ TEST_F(Befehlsprozess, KeinSpeicherBeimLaden) {
   }
 }
 
+// Eine Datei der Bibel, fuer die der Speicher unter der Grenze des Adressraums nicht reicht (400 MB,
+// duenn angelegt), auf dem Vorlesefaden (VersListe_Text) wie beim Laden selbst (TextMitAdressen_Text):
+// die Meldung sagt, dass Speicher fehlt, statt der Bibel die Schuld zu geben; Status 1, keine
+// Ausgabedatei und kein Abbruch.
+TEST_F(Befehlsprozess, KeinSpeicherFuerEineDateiDerBibel) {
+#ifdef TESSARIL_SANITIZER
+  GTEST_SKIP() << "ulimit -v und AddressSanitizer vertragen sich nicht";
+#endif
+  for (const char* datei : {"VersListe_Text.txt", "TextMitAdressen_Text.txt"}) {
+    TestbibelSchreiben(o / "Bibel", TestbibelDateien(KanonBuecher(3)));
+    ASSERT_EQ(::truncate((o / ("Bibel/" + std::string(datei))).c_str(), off_t{400} << 20), 0);
+    for (const long speicher : {150000L, 300000L}) {
+      for (const char* args : {"pruefen Bibel", "kapitel Bibel 1 -o aus.txt", "statistik Bibel feld.ut8 -o aus.txt"}) {
+        const std::string fall = std::string(datei) + ", " + std::to_string(speicher) + " KB: " + args;
+        const Lauf l = Starten(o, args, "aus.log", 0, speicher);
+        EXPECT_EQ(l.Status, 1) << fall << ": " << l.Fehler;
+        EXPECT_NE(l.Fehler.find("Fehler: Nicht genügend Speicher; der Befehl wurde abgebrochen."), std::string::npos)
+            << fall << ": " << l.Fehler;
+        std::string aus;
+        DateiLesen(o / "aus.log", aus);
+        EXPECT_EQ((aus + l.Fehler).find("nicht korrekt eingelesen"), std::string::npos) << fall;
+        EXPECT_FALSE(std::filesystem::exists(o / "aus.txt")) << fall;
+      }
+    }
+  }
+}
+
 // Ein Bibelverzeichnis, das sich nicht richtig laden laesst (hier eine leere Datei der
 // Buchnamen): jeder Befehl endet mit Status 1 und der Meldung des Ladens, statt ein leeres
 // Ergebnis als Erfolg zu schreiben; auch --buch 1 ist dann ein Fehler in den Daten.

@@ -451,6 +451,7 @@ TEST(Laden, KeinSpeicherFuerEineDatei) {
     for (const auto& m : d.Meldungen)
       if (m.Art == MeldungsArt::Fehler) fehler.push_back(m.Text);
     const std::string original = datei;
+    EXPECT_TRUE(erg.SpeicherFehlte) << datei;
     if (original == "Originaltext.txt") {
       EXPECT_FALSE(erg.OriginaltextGelesen);
       ASSERT_EQ(fehler.size(), 1u);

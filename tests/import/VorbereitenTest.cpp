@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "import/Leser.h"
 #include "import/Vorbereiten.h"
@@ -109,13 +111,25 @@ ImportErgebnis Vorbereiten(VorbereitenOptionen o, std::vector<std::string>* beri
   return e;
 }
 
+// Die Optionen der meisten Faelle; alles Weitere bleibt bei der Vorgabe.
+VorbereitenOptionen Optionen(QuellArt art, std::string quelle, std::string swordPfad, std::string ziel) {
+  VorbereitenOptionen o;
+  o.Art = art;
+  o.Quelle = std::move(quelle);
+  o.SwordPfad = std::move(swordPfad);
+  o.Ziel = std::move(ziel);
+  return o;
+}
+
 }  // namespace
 
 TEST(Vorbereiten, Textordner) {
   TempOrdner tmp;
   TextordnerAnlegen(tmp / "quelle");
   std::vector<std::string> bericht;
-  const auto e = Vorbereiten({QuellArt::Text, tmp / "quelle", "", "Kleine Bibel", tmp / "ziel"}, &bericht);
+  VorbereitenOptionen o = Optionen(QuellArt::Text, tmp / "quelle", "", tmp / "ziel");
+  o.Titel = "Kleine Bibel";
+  const auto e = Vorbereiten(o, &bericht);
   ASSERT_TRUE(e) << e.Fehler;
   const std::string z = tmp / "ziel";
   ZeilenparallelPruefen(z);
@@ -193,7 +207,7 @@ TEST(Vorbereiten, UeberDieKommandozeile) {
 TEST(Vorbereiten, ZefaniaMitUndOhneApokryphen) {
   TempOrdner tmp;
   ZefaniaAnlegen(tmp / "bibel.xml");
-  ASSERT_TRUE(Vorbereiten({QuellArt::Zefania, tmp / "bibel.xml", "", "", tmp / "ohne"}));
+  ASSERT_TRUE(Vorbereiten(Optionen(QuellArt::Zefania, tmp / "bibel.xml", "", tmp / "ohne")));
   const std::string z = tmp / "ohne";
   ZeilenparallelPruefen(z);
   // Kanonische Folge (Psalmen vor Matthaeus), leerer Vers bleibt, Anmerkung faellt weg.
@@ -209,7 +223,7 @@ TEST(Vorbereiten, ZefaniaMitUndOhneApokryphen) {
   // <language>GER</language> als Code nach ISO 639-1.
   EXPECT_THAT(Zeilen(z, "Sprache.txt"), ElementsAre("de"));
 
-  VorbereitenOptionen o{QuellArt::Zefania, tmp / "bibel.xml", "", "", tmp / "mit"};
+  VorbereitenOptionen o = Optionen(QuellArt::Zefania, tmp / "bibel.xml", "", tmp / "mit");
   o.MitApokryphen = true;
   ASSERT_TRUE(Vorbereiten(o));
   ZeilenparallelPruefen(tmp / "mit");
@@ -228,7 +242,7 @@ TEST(Vorbereiten, SwordModulAusOsis) {
 
   std::vector<std::string> bericht;
   // Gefunden ueber die Abkuerzung, wie "--sword WEB".
-  ASSERT_TRUE(Vorbereiten({QuellArt::Sword, "TB", mods, "", tmp / "ziel"}, &bericht));
+  ASSERT_TRUE(Vorbereiten(Optionen(QuellArt::Sword, "TB", mods, tmp / "ziel"), &bericht));
   const std::string z = tmp / "ziel";
   ZeilenparallelPruefen(z);
   EXPECT_THAT(Zeilen(z, "Originaltext.txt"),
@@ -249,7 +263,7 @@ TEST(Vorbereiten, SwordModulAusOsis) {
   EXPECT_THAT(Zeilen(z, "Sprache.txt"), ElementsAre("de"));  // Lang=de der Moduldatei
   EXPECT_THAT(bericht, ::testing::Contains(HasSubstr("Tobit“ übergangen: deuterokanonisch")));
 
-  VorbereitenOptionen o{QuellArt::Sword, "testbibel", mods, "", tmp / "mit"};
+  VorbereitenOptionen o = Optionen(QuellArt::Sword, "testbibel", mods, tmp / "mit");
   o.MitApokryphen = true;
   ASSERT_TRUE(Vorbereiten(o));
   EXPECT_EQ(Zeilen(tmp / "mit", "Originaltext.txt").back(), "Tob 1,1 Tobit aus dem Stamm Naftali.");
@@ -434,23 +448,23 @@ TEST(Vorbereiten, FehlerHinterlassenKeinVerzeichnis) {
     VorbereitenOptionen optionen;
     const char* meldung;
   } faelle[] = {
-      {"fehlendes Modul", {QuellArt::Sword, "Gibtsnicht", tmp / "leer", "", tmp / "z"},
+      {"fehlendes Modul", Optionen(QuellArt::Sword, "Gibtsnicht", tmp / "leer", tmp / "z"),
        "wurde nicht gefunden"},
-      {"fehlende XML-Datei", {QuellArt::Zefania, tmp / "fehlt.xml", "", "", tmp / "z"},
+      {"fehlende XML-Datei", Optionen(QuellArt::Zefania, tmp / "fehlt.xml", "", tmp / "z"),
        "kann nicht gelesen werden"},
-      {"fehlerhaftes XML", {QuellArt::Zefania, tmp / "kaputt.xml", "", "", tmp / "z"},
+      {"fehlerhaftes XML", Optionen(QuellArt::Zefania, tmp / "kaputt.xml", "", tmp / "z"),
        "kein gültiges XML (Zeile 1"},
-      {"kein Zefania", {QuellArt::Zefania, tmp / "html.xml", "", "", tmp / "z"},
+      {"kein Zefania", Optionen(QuellArt::Zefania, tmp / "html.xml", "", tmp / "z"),
        "keine Zefania-XML-Bibel"},
-      {"fehlender Textordner", {QuellArt::Text, tmp / "gibtsnicht", "", "", tmp / "z"},
+      {"fehlender Textordner", Optionen(QuellArt::Text, tmp / "gibtsnicht", "", tmp / "z"),
        "existiert nicht"},
-      {"keine Buecher", {QuellArt::Text, tmp / "ohnebuecher", "", "", tmp / "z"},
+      {"keine Buecher", Optionen(QuellArt::Text, tmp / "ohnebuecher", "", tmp / "z"),
        "wurde kein Bibelbuch erkannt"},
-      {"keine Kapitel", {QuellArt::Text, tmp / "ohnekapitel", "", "", tmp / "z"},
+      {"keine Kapitel", Optionen(QuellArt::Text, tmp / "ohnekapitel", "", tmp / "z"),
        "enthält keine Kapitel"},
-      {"Ziel ist Datei", {QuellArt::Text, tmp / "ohnekapitel", "", "", tmp / "datei"},
+      {"Ziel ist Datei", Optionen(QuellArt::Text, tmp / "ohnekapitel", "", tmp / "datei"),
        "ist eine Datei"},
-      {"Ziel nicht schreibbar", {QuellArt::Text, tmp / "gut", "", "", tmp / "datei/z"},
+      {"Ziel nicht schreibbar", Optionen(QuellArt::Text, tmp / "gut", "", tmp / "datei/z"),
        "kann nicht angelegt werden"},
   };
   for (const auto& f : faelle) {
@@ -466,7 +480,7 @@ TEST(Vorbereiten, ZielWirdNurMitErsetzenErsetzt) {
   TempOrdner tmp;
   TextordnerAnlegen(tmp / "quelle");
   Schreiben(tmp / "ziel/alt.txt", "alt");
-  VorbereitenOptionen o{QuellArt::Text, tmp / "quelle", "", "", tmp / "ziel"};
+  VorbereitenOptionen o = Optionen(QuellArt::Text, tmp / "quelle", "", tmp / "ziel");
   ImportErgebnis e = Vorbereiten(o);
   EXPECT_FALSE(e);
   EXPECT_THAT(e.Fehler, HasSubstr("ist nicht leer. Mit --ersetzen"));
@@ -487,8 +501,8 @@ TEST(Vorbereiten, ZielWirdNurMitErsetzenErsetzt) {
 
   // Ein leerer Zielordner braucht kein --ersetzen; ein fehlender Elternordner wird angelegt.
   fs::create_directories(tmp / "leer");
-  EXPECT_TRUE(Vorbereiten({QuellArt::Text, tmp / "quelle", "", "", tmp / "leer"}));
-  EXPECT_TRUE(Vorbereiten({QuellArt::Text, tmp / "quelle", "", "", tmp / "a/b/ziel"}));
+  EXPECT_TRUE(Vorbereiten(Optionen(QuellArt::Text, tmp / "quelle", "", tmp / "leer")));
+  EXPECT_TRUE(Vorbereiten(Optionen(QuellArt::Text, tmp / "quelle", "", tmp / "a/b/ziel")));
   ZeilenparallelPruefen(tmp / "a/b/ziel");
 }
 
@@ -497,7 +511,7 @@ TEST(Vorbereiten, GrosserTextordnerAusUmgebung) {
   const char* korpus = std::getenv("TESSARIL_KORPUS_TEXT");
   if (!korpus || !*korpus) GTEST_SKIP() << "TESSARIL_KORPUS_TEXT nicht gesetzt";
   TempOrdner tmp;
-  ASSERT_TRUE(Vorbereiten({QuellArt::Text, korpus, "", "", tmp / "ziel"}));
+  ASSERT_TRUE(Vorbereiten(Optionen(QuellArt::Text, korpus, "", tmp / "ziel")));
   ZeilenparallelPruefen(tmp / "ziel");
   EXPECT_EQ(Zeilen(tmp / "ziel", "Buchnamen_lang.txt").size(), 66u);
 }
@@ -511,7 +525,7 @@ TEST(Vorbereiten, OrdnerRechteUndReste) {
   fs::create_directories(tmp / ".ziel.alt-Xy34Zw");
   fs::create_directories(tmp / ".ziel.neu-anderer");
   const mode_t alt = ::umask(022);
-  const ImportErgebnis e = Vorbereiten({QuellArt::Text, tmp / "quelle", "", "", tmp / "ziel"});
+  const ImportErgebnis e = Vorbereiten(Optionen(QuellArt::Text, tmp / "quelle", "", tmp / "ziel"));
   ::umask(alt);
   ASSERT_TRUE(e) << e.Fehler;
   EXPECT_EQ(fs::status(tmp / "ziel").permissions(), fs::perms(0755));
@@ -529,10 +543,10 @@ TEST(Vorbereiten, FehlertexteSindDeutsch) {
     VorbereitenOptionen optionen;
     const char* meldung;
   } faelle[] = {
-      {{QuellArt::Text, tmp / "gut", "", "", tmp / "datei/unter/z"}, "Kein Verzeichnis"},
-      {{QuellArt::Zefania, tmp / "fehlt.xml", "", "", tmp / "z"}, "Datei oder Verzeichnis nicht gefunden"},
-      {{QuellArt::Zefania, tmp / "fifo.xml", "", "", tmp / "z"}, "Keine gewöhnliche Datei"},
-      {{QuellArt::Zefania, tmp / "datei", "", "", tmp / "z"}, "Das XML ist nicht wohlgeformt"},
+      {Optionen(QuellArt::Text, tmp / "gut", "", tmp / "datei/unter/z"), "Kein Verzeichnis"},
+      {Optionen(QuellArt::Zefania, tmp / "fehlt.xml", "", tmp / "z"), "Datei oder Verzeichnis nicht gefunden"},
+      {Optionen(QuellArt::Zefania, tmp / "fifo.xml", "", tmp / "z"), "Keine gewöhnliche Datei"},
+      {Optionen(QuellArt::Zefania, tmp / "datei", "", tmp / "z"), "Das XML ist nicht wohlgeformt"},
   };
   for (const auto& f : faelle) {
     const ImportErgebnis e = Vorbereiten(f.optionen);
@@ -550,8 +564,8 @@ TEST(Vorbereiten, KapitelUeberDerGrenzeDesLadens) {
     VorbereitenOptionen optionen;
     const char* meldung;
   } faelle[] = {
-      {{QuellArt::Text, tmp / "text", "", "", tmp / "z"}, "Buch „1. Mose“, Kapitel 1001: Kapitelnummern müssen zwischen 1 und 1000 liegen."},
-      {{QuellArt::Zefania, tmp / "bibel.xml", "", "", tmp / "z"}, "Buch „2. Mose“, Kapitel 5000: Kapitelnummern müssen zwischen 1 und 1000 liegen."},
+      {Optionen(QuellArt::Text, tmp / "text", "", tmp / "z"), "Buch „1. Mose“, Kapitel 1001: Kapitelnummern müssen zwischen 1 und 1000 liegen."},
+      {Optionen(QuellArt::Zefania, tmp / "bibel.xml", "", tmp / "z"), "Buch „2. Mose“, Kapitel 5000: Kapitelnummern müssen zwischen 1 und 1000 liegen."},
   };
   for (const auto& f : faelle) {
     const ImportErgebnis e = Vorbereiten(f.optionen);

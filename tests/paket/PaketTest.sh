@@ -36,11 +36,16 @@ done
 grep -E 'test|bench|\.a$|\.h$' <<<"$liste" && falsch "Fremde Dateien im Paket"
 
 abh="$(dpkg-deb -f "$deb" Depends)"
-for p in libqt6widgets6 libqt6printsupport6 libsword qt6-qpa-plugins qt6-translations-l10n fonts-liberation2; do
+for p in libqt6widgets6 libqt6printsupport6 libsword qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 fonts-dejavu-core; do
   grep -q "$p" <<<"$abh" || falsch "Abhängigkeit fehlt: $p ($abh)"
 done
-for p in sword-text-web openthesaurus-de-text wordnet-base; do
-  grep -q "$p" <<<"$(dpkg-deb -f "$deb" Recommends)" || falsch "Empfehlung $p fehlt"
+empfohlen="$(dpkg-deb -f "$deb" Recommends)"
+for p in sword-text-web mythes-de mythes-en-us; do
+  grep -q "$p" <<<"$empfohlen" || falsch "Empfehlung $p fehlt"
+done
+# Empfohlen werden nur Daten; die Quellpakete der Thesauren brachten Programme mit.
+for p in openthesaurus-de-text wordnet-base; do
+  grep -q "$p" <<<"$empfohlen" && falsch "Empfehlung $p bringt Programme mit"
 done
 # libsword empfiehlt ein Bibelprogramm: das ist Tessaril selbst, sonst kaeme ein zweites mit.
 [ "$(dpkg-deb -f "$deb" Provides)" = sword-frontend ] || falsch "Provides: sword-frontend fehlt"
@@ -75,6 +80,12 @@ for p in tessaril tessaril-cli tessaril-vorbereiten tessaril-zeichnen; do
   grep -q 'BIND_NOW' <<<"$kopf" || falsch "$p ohne -z now"
   grep -q 'GNU_RELRO' <<<"$kopf" || falsch "$p ohne RELRO"
 done
+# Die Lizenz maschinenlesbar (DEP-5), mit Verweis auf den Wortlaut im System.
+copyright="$wurzel/usr/share/doc/tessaril/copyright"
+head -1 "$copyright" | grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  falsch "copyright nicht im Format DEP-5"
+grep -qx 'License: GPL-2+' "$copyright" || falsch "copyright nennt nicht GPL-2+"
+grep -qF '/usr/share/common-licenses/GPL-2' "$copyright" || falsch "copyright verweist nicht auf den Wortlaut der GPL-2"
 for seite in "$wurzel"/usr/share/man/man1/*.gz; do
   zcat "$seite" | grep -q '^\.SH BESCHREIBUNG' || falsch "Handbuchseite ohne BESCHREIBUNG: $seite"
 done

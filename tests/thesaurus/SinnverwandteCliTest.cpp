@@ -11,6 +11,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 using ::testing::HasSubstr;
 using L = std::vector<std::string>;
 
@@ -27,20 +29,15 @@ std::string Lesen(const std::string& pfad) {
 struct Fall {
   TempOrdner o;
   std::string bibel = o / "Bibel";
-  std::string ot = o / "ot.txt";
-  std::string wn = o / "wn";
+  std::string ot = o / "de.dat";
+  std::string wn = o / "en.dat";
   Fall() {
     Bibeldateien d = TestbibelDateien();
     d["Wortliste.txt"] = {"Wortliste zum Test", "Gnade", "gnade", "Huld", "Erbarmen", "Gunst", "Zorn",
                           "love", "passion", "Passion", "enjoy"};
     TestbibelSchreiben(bibel, d);
-    DateiSchreiben(ot, "# Test\r\nGnade;Huld;Erbarmen (geh.)\r\nGunst;Gnade;Huld\r\nZorn;Wut\r\n");
-    std::filesystem::create_directories(wn);
-    const std::string kopf = "  1 Lizenz\n";
-    DateiSchreiben(wn + "/data.noun", kopf + "00000001 00 n 02 love 0 passion 0 000 | x\n");
-    DateiSchreiben(wn + "/data.verb", kopf + "00000002 00 v 02 love 0 enjoy 0 000 | x\n");
-    DateiSchreiben(wn + "/data.adj", kopf);
-    DateiSchreiben(wn + "/data.adv", kopf);
+    DateiSchreiben(ot, "UTF-8\r\ngnade|2\r\n-|Gnade|Huld|Erbarmen (geh.)\r\n-|Gunst|Gnade|Huld\r\nzorn|1\r\n-|Zorn|Wut\r\n");
+    DateiSchreiben(wn, "UTF-8\nlove|2\n(noun)|passion\n(verb)|enjoy\n");
     DateiSchreiben(o / "gnade.ut8", "Gnade\r\n");
     DateiSchreiben(o / "gn.ut8", "GN\r\n");
     DateiSchreiben(o / "love.ut8", "love\r\n");
@@ -118,13 +115,34 @@ TEST(SinnverwandteCli, Fehler) {
     EXPECT_FALSE(a.Fehlerausgabe.empty());
   }
   // Fehlender Thesaurus: Meldung mit dem Paket, Status 2, keine Ausgabedatei.
-  Aufruf a = Sinnverwandte({f.bibel, g, "--thesaurus", f.o / "fehlt.txt", "-o", f.o / "s.tsv"});
+  Aufruf a = Sinnverwandte({f.bibel, g, "--thesaurus", f.o / "fehlt.dat", "-o", f.o / "s.tsv"});
   EXPECT_EQ(a.Status, 2);
-  EXPECT_THAT(a.Fehlerausgabe, HasSubstr("openthesaurus-de-text"));
+  EXPECT_THAT(a.Fehlerausgabe, HasSubstr("mythes-de"));
   EXPECT_FALSE(DateiExistiert(f.o / "s.tsv"));
   a = Sinnverwandte({f.bibel, g, "--sprache", "en", "--thesaurus", f.o / "fehlt"});
   EXPECT_EQ(a.Status, 2);
-  EXPECT_THAT(a.Fehlerausgabe, HasSubstr("wordnet-base"));
+  EXPECT_THAT(a.Fehlerausgabe, HasSubstr("mythes-en-us"));
+  // Ein leerer Wert wird vor dem Aufruf genannt.
+  const std::pair<L, const char*> leer[] = {
+      {{f.bibel, g, "--sprache", ""}, "Fehler: --sprache braucht eine Sprache (de oder en).\nAufruf:"},
+      {{f.bibel, g, "--thesaurus", ""}, "Fehler: --thesaurus braucht den Pfad einer Thesaurusdatei (.dat).\nAufruf:"},
+      {{f.bibel, g, "-o", ""}, "Fehler: -o braucht einen Dateinamen.\nAufruf:"},
+  };
+  for (const auto& [args, meldung] : leer) {
+    a = Sinnverwandte(args);
+    EXPECT_EQ(a.Status, 2) << testing::PrintToString(args);
+    EXPECT_THAT(a.Fehlerausgabe, testing::StartsWith(meldung));
+  }
+  // Ein Ordner, eine FIFO, ein Geraet als Thesaurus: die Meldung nennt den Pfad, nicht das Paket.
+  std::filesystem::create_directories(f.o / "ordner.dat");
+  ASSERT_EQ(::mkfifo((f.o / "fifo.dat").c_str(), 0600), 0);
+  for (const std::string& pfad : {f.o / "ordner.dat", f.o / "fifo.dat", std::string("/dev/null")}) {
+    a = Sinnverwandte({f.bibel, g, "--thesaurus", pfad, "-o", f.o / "s.tsv"});
+    EXPECT_EQ(a.Status, 2) << pfad;
+    EXPECT_THAT(a.Fehlerausgabe, HasSubstr("\"" + pfad + "\"")) << pfad;
+    EXPECT_THAT(a.Fehlerausgabe, testing::Not(HasSubstr("mythes"))) << pfad;
+    EXPECT_FALSE(DateiExistiert(f.o / "s.tsv"));
+  }
   // Nicht schreibbare Ausgabe: Status 2.
   a = Sinnverwandte({f.bibel, g, "--thesaurus", f.ot, "-o", f.o / "gibtsnicht/s.tsv"});
   EXPECT_EQ(a.Status, 2);

@@ -26,10 +26,12 @@ class Lauf : public Fensterlauf {
     Bibeldateien d = TestbibelDateien();
     d["Wortliste.txt"] = {"Wortliste zum Test", "Gnade", "Huld", "Erbarmen", "Gunst", "gnädig", "Zorn", "barmherzig"};
     TestbibelSchreiben(ordner / "Bibeltext", d);
-    DateiSchreiben(ordner / "ot.txt", "Gnade;Huld;Erbarmen\r\nGunst;Gnade\r\nZorn;Wut\r\ngnädig;barmherzig\r\n");
+    DateiSchreiben(ordner / "de.dat",
+                   "UTF-8\r\ngnade|2\r\n-|Gnade|Huld|Erbarmen\r\n-|Gunst|Gnade\r\nzorn|1\r\n-|Zorn|Wut\r\n"
+                   "gnädig|1\r\n-|gnädig|barmherzig\r\n");
     Starten();
     K()->Thesauren = std::make_shared<Thesauruslager>();
-    K()->Thesauren->Pfade[0] = ordner / "ot.txt";
+    K()->Thesauren->Pfade[0] = ordner / "de.dat";
     dialoge.Leeren();
   }
   // Klickt "Sinnverwandte …" und gibt den Dialog zurueck (nullptr, wenn keiner kam).
@@ -115,11 +117,11 @@ TEST(SinnverwandteFenster, Meldungen) {
   // Fehlender Thesaurus: Meldung mit dem Paket; nach dem Einrichten geht es ohne Neustart.
   l.K()->WortfeldSetzen({"Gnade"});
   const std::string pfad = l.K()->Thesauren->Pfade[0];
-  l.K()->Thesauren->Pfade[0] = l.ordner / "fehlt.txt";
+  l.K()->Thesauren->Pfade[0] = l.ordner / "fehlt.dat";
   EXPECT_EQ(l.Oeffnen(), nullptr);
   ASSERT_FALSE(l.dialoge.Meldungen.empty());
   EXPECT_EQ(l.dialoge.Meldungen.back().Art, MeldungsArt::Warnung);
-  EXPECT_THAT(l.dialoge.LetzterText(), HasSubstr("openthesaurus-de-text"));
+  EXPECT_THAT(l.dialoge.LetzterText(), HasSubstr("mythes-de"));
   l.K()->Thesauren->Pfade[0] = pfad;
   TSinnverwandte* d = l.Oeffnen();
   ASSERT_NE(d, nullptr);

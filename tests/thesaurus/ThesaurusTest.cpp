@@ -1,5 +1,5 @@
-// Thesaurus: Mitglieder aus OpenThesaurus- und WordNet-Zeilen, Lesen der Dateien, Vorschlaege zu
-// einem Wortfeld und die Sprache eines Bibelverzeichnisses.
+// Thesaurus: Mitglieder aus Bedeutungszeilen von MyThes, Lesen der Dateien, Vorschlaege zu einem
+// Wortfeld und die Sprache eines Bibelverzeichnisses.
 #include "corpus/Bibelsprache.h"
 #include "support/TempOrdner.h"
 #include "text/Dateien.h"
@@ -9,50 +9,48 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using L = std::vector<std::string>;
 
-TEST(Thesaurus, OpenThesaurusMitglieder) {
+TEST(Thesaurus, BedeutungMitglieder) {
   const std::pair<const char*, L> faelle[] = {
-      {"Liebe;Zuneigung (geh.);(sich) verlieben;Hure (derb);geil (vulg.);Schatz (ugs., derb)",
+      // Das erste Feld ist die Wortart.
+      {"-|Liebe|Zuneigung (geh.)|(sich) verlieben|Hure (derb)|geil (vulg.)|Schatz (ugs., derb)",
        {"Liebe", "Zuneigung", "verlieben"}},
       // Jede Angabe der Anmerkung zaehlt fuer sich: "Rennruderboot" ist nicht derb, "vulgär" schon.
-      {"Steuersitz (im Rennruderboot);Affensitz (ugs.);Lümmel (vulgär, fig.)", {"Steuersitz", "Affensitz"}},
-      // Ein ";" in Klammern trennt keine Mitglieder.
-      {"Vorliegen (Sachverhalt, Tatbestand; Dokument);Existenz", {"Vorliegen", "Existenz"}},
-      {"Plumeau (frz.; regional);Bettdecke", {"Plumeau", "Bettdecke"}},
+      {"-|Steuersitz (im Rennruderboot)|Affensitz (ugs.)|Lümmel (vulgär, fig.)", {"Steuersitz", "Affensitz"}},
+      // Ober- und Unterbegriffe, Gegenteile und bloss aehnliche Begriffe gehoeren nicht zur Gruppe.
+      {"-|Liebe|Hingabe|Gefühl (Oberbegriff)|Zärtlichkeit (Unterbegriff)|Hass (Antonym)", {"Liebe", "Hingabe"}},
+      {"(noun)|passion|love|emotion (generic term)|hate (antonym)|fond (similar term)|lover (related term)",
+       {"passion", "love"}},
+      // Ein "|" in Klammern trennt keine Mitglieder.
+      {"-|Vorliegen (Sachverhalt | Dokument)|Existenz", {"Vorliegen", "Existenz"}},
       // Nur einzelne Woerter; mehrere Anmerkungen; verschachtelte Klammern.
-      {"erste Sahne;super (ugs.) (jugendsprachlich);gut_aus;toll ((sehr) ugs.)", {"super", "toll"}},
+      {"(adj)|erste Sahne|super (ugs.) (jugendsprachlich)|gut_aus|toll ((sehr) ugs.)", {"super", "toll"}},
       // Eine offene Klammer reicht bis zum Zeilenende.
-      {"öffnende runde Klammer;(;Klammer auf", {}},
-      {"Herz (derb", {}},
-      {"# Kommentar;mit;Semikolon", {}},
-      {"  # eingerueckt", {}},
+      {"-|öffnende runde Klammer|(|Klammer auf", {}},
+      {"-|Herz (derb", {}},
+      {"Wortart allein", {}},
       {"", {}},
-      {" Gnade ; Huld ;", {"Gnade", "Huld"}},
+      {"(verb)| Gnade | Huld |", {"Gnade", "Huld"}},
   };
-  for (const auto& [zeile, erwartet] : faelle) EXPECT_EQ(OpenThesaurusMitglieder(zeile), erwartet) << zeile;
+  for (const auto& [zeile, erwartet] : faelle) EXPECT_EQ(BedeutungMitglieder(zeile), erwartet) << zeile;
 }
 
-TEST(Thesaurus, WordNetMitglieder) {
-  const std::pair<const char*, L> faelle[] = {
-      {"00001740 00 a 01 able 0 005 = 05200169 n 0000 | (usually followed by `to') having means", {"able"}},
-      {"00002312 00 a 02 abaxial 0 dorsal 4 002 ;c 06037666 n 0000 | facing away", {"abaxial", "dorsal"}},
-      // Markierungen am Wortende fallen weg, "_" steht fuer ein Leerzeichen.
-      {"01234567 00 s 04 galore(ip) 0 great(a) 0 big(p) 0 ever_so 0 000 | x", {"galore", "great", "big"}},
-      {"02084071 05 n 03 dog 0 domestic_dog 0 Canis_familiaris 0 023 @ 02083346 n 0000", {"dog"}},
-      // Wortzahl hexadezimal: 0a sind zehn Woerter.
-      {"00000001 00 n 0a a 0 b 0 c 0 d 0 e 0 f 0 g 0 h 0 i 0 j 0 000 | x",
-       {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}},
-      {"  1 This software and database is being provided to you", {}},
-      {"00001740 00 a 02 able 0", {}},
-      {"00001740 00 a zz able 0", {}},
-      {"kaputt", {}},
-      {"", {}},
+TEST(Thesaurus, StichwortNurWennDieZeileEsNichtNennt) {
+  const std::tuple<const char*, const char*, L> faelle[] = {
+      {"(noun)|passion|beloved", "love", {"passion", "beloved", "love"}},
+      {"-|Liebe|Hingabe", "liebe", {"Liebe", "Hingabe"}},
+      {"-|Überfluss|Fülle", "überfluss", {"Überfluss", "Fülle"}},
+      // Genannt, aber ausgeschlossen: es kommt nicht ueber das Stichwort wieder hinein.
+      {"-|Hure (derb)|Dirne", "hure", {"Dirne"}},
+      {"(noun)|emotion (generic term)", "love", {"love"}},
   };
-  for (const auto& [zeile, erwartet] : faelle) EXPECT_EQ(WordNetMitglieder(zeile), erwartet) << zeile;
+  for (const auto& [zeile, stichwort, erwartet] : faelle)
+    EXPECT_EQ(BedeutungMitglieder(zeile, stichwort), erwartet) << zeile;
 }
 
 namespace {
@@ -84,6 +82,18 @@ TEST(Thesaurus, GruppenFaltenNurAbisZundVerwerfenEinzelne) {
   EXPECT_EQ(t.Nummer("ärger"), -1);  // Umlaute werden nicht gefaltet
   EXPECT_EQ(t.Nummer("Zorn"), -1);   // Nummer erwartet die gefaltete Form
   EXPECT_EQ(t.Nummer("gott"), -1);   // nur mit sich selbst in einer Gruppe
+}
+
+// Doppelte zaehlen je Gruppe einmal; was eine Gruppe als schon gesehen markiert, gilt fuer die
+// naechste nicht mehr, auch nach einer verworfenen.
+TEST(Thesaurus, DoppelteJeGruppe) {
+  const Thesaurus t = Gruppen({{"x", "X"}, {"x", "y", "Y", "x"}, {"y", "z"}, {"a", "b", "A", "c", "B"}});
+  ASSERT_EQ(t.Gruppenzahl(), 3u);
+  const auto mitglieder = [&](std::uint32_t g) { return t.MitgliederEnde(g) - t.MitgliederAnfang(g); };
+  EXPECT_EQ(mitglieder(0), 2);
+  EXPECT_EQ(mitglieder(1), 2);
+  EXPECT_EQ(mitglieder(2), 3);
+  EXPECT_EQ(t.GruppenVon(static_cast<std::uint32_t>(t.Nummer("y"))).size(), 2u);
 }
 
 TEST(Thesaurus, Vorschlaege) {
@@ -130,53 +140,62 @@ TEST(Thesaurus, ZeilenFuerDieKommandozeile) {
 
 TEST(Thesaurus, DateienLesen) {
   TempOrdner o;
-  // OpenThesaurus mit Kommentar, CR LF und einer derben Zeile.
-  DateiSchreiben(o / "ot.txt", "# OpenThesaurus\r\nGnade;Huld;Erbarmen (geh.)\r\nHure (derb);Dirne\r\n");
+  // Deutsch: das Stichwort steht selbst in seinen Bedeutungen; CR LF; eine derbe Bedeutung.
+  DateiSchreiben(o / "de.dat",
+                 "UTF-8\r\ngnade|2\r\n-|Gnade|Huld|Erbarmen (geh.)\r\n-|Gnade|Gunst\r\n"
+                 "hure|1\r\n-|Hure (derb)|Dirne (veraltet)\r\nüberfluss|1\r\n-|Überfluss|Fülle\r\n");
   Thesaurus de;
-  ASSERT_TRUE(ThesaurusLesen(ThesaurusSprache::Deutsch, o / "ot.txt", de));
-  EXPECT_EQ(de.Gruppenzahl(), 1u);
+  ASSERT_TRUE(ThesaurusLesen(ThesaurusSprache::Deutsch, o / "de.dat", de));
+  EXPECT_EQ(de.Gruppenzahl(), 3u);
   EXPECT_GE(de.Nummer("erbarmen"), 0);
   EXPECT_EQ(de.Nummer("hure"), -1);
+  // Das klein geschriebene Stichwort kommt nicht als eigenes Mitglied hinzu.
+  EXPECT_GE(de.Nummer("Überfluss"), 0);
+  EXPECT_EQ(de.Nummer("überfluss"), -1);
 
-  // WordNet: vier Dateien mit Lizenzkopf.
-  std::filesystem::create_directories(o / "wn");
-  const std::string kopf = "  1 This software and database is being provided\n  2 \n";
-  DateiSchreiben(o / "wn/data.noun", kopf + "00000001 00 n 02 love 0 passion 0 000 | x\n");
-  DateiSchreiben(o / "wn/data.verb", kopf + "00000002 00 v 02 love 0 enjoy 0 000 | x\n");
-  DateiSchreiben(o / "wn/data.adj", kopf + "00000003 00 a 02 dear(a) 0 beloved 0 000 | x\n");
-  DateiSchreiben(o / "wn/data.adv", kopf);
+  // Englisch: das Stichwort fehlt in seinen Bedeutungen und gehoert dazu; eine Zahl als Mitglied
+  // ist keine Kopfzeile.
+  DateiSchreiben(o / "en.dat",
+                 "UTF-8\nlove|3\n(noun)|passion|emotion (generic term)\n(verb)|enjoy\n(noun)|hate (antonym)\n"
+                 "dear|1\n(adj)|beloved|1000\n");
   Thesaurus en;
-  ASSERT_TRUE(ThesaurusLesen(ThesaurusSprache::Englisch, o / "wn", en));
+  ASSERT_TRUE(ThesaurusLesen(ThesaurusSprache::Englisch, o / "en.dat", en));
   EXPECT_EQ(en.Gruppenzahl(), 3u);
   EXPECT_EQ(en.GruppenVon(static_cast<std::uint32_t>(en.Nummer("love"))).size(), 2u);
   EXPECT_GE(en.Nummer("dear"), 0);
+  EXPECT_GE(en.Nummer("1000"), 0);
+  EXPECT_EQ(en.Nummer("emotion"), -1);
 
-  // Fehlt eine Datei, nennt der Fehler sie und das Paket; der Thesaurus bleibt leer.
-  DateiLoeschen(o / "wn/data.adv");
-  DateiErgebnis e = ThesaurusLesen(ThesaurusSprache::Englisch, o / "wn", en);
+  // Eine andere Kodierung als UTF-8 wird abgelehnt, der Thesaurus bleibt leer.
+  DateiSchreiben(o / "latin1.dat", "ISO8859-1\nlove|1\n(noun)|passion\n");
+  DateiErgebnis e = ThesaurusLesen(ThesaurusSprache::Englisch, o / "latin1.dat", en);
   EXPECT_FALSE(e);
-  EXPECT_THAT(e.Fehler, HasSubstr("data.adv"));
-  EXPECT_THAT(e.Fehler, HasSubstr("wordnet-base"));
+  EXPECT_THAT(e.Fehler, HasSubstr("ISO8859-1"));
   EXPECT_EQ(en.Gruppenzahl(), 0u);
-  e = ThesaurusLesen(ThesaurusSprache::Deutsch, o / "fehlt.txt", de);
+  // Fehlt die Datei, nennt der Fehler sie und das Paket.
+  e = ThesaurusLesen(ThesaurusSprache::Englisch, o / "fehlt.dat", en);
   EXPECT_FALSE(e);
-  EXPECT_THAT(e.Fehler, HasSubstr("openthesaurus-de-text"));
+  EXPECT_THAT(e.Fehler, HasSubstr("fehlt.dat"));
+  EXPECT_THAT(e.Fehler, HasSubstr("mythes-en-us"));
+  e = ThesaurusLesen(ThesaurusSprache::Deutsch, o / "fehlt.dat", de);
+  EXPECT_FALSE(e);
+  EXPECT_THAT(e.Fehler, HasSubstr("mythes-de"));
   EXPECT_THAT(e.Fehler, HasSubstr("Der deutsche Thesaurus fehlt."));
 }
 
 TEST(Thesaurus, LagerLiestEinmal) {
   TempOrdner o;
-  DateiSchreiben(o / "ot.txt", "Gnade;Huld\n");
+  DateiSchreiben(o / "de.dat", "UTF-8\ngnade|1\n-|Gnade|Huld\n");
   Thesauruslager lager;
-  lager.Pfade[0] = o / "fehlt.txt";
+  lager.Pfade[0] = o / "fehlt.dat";
   std::string fehler;
   EXPECT_EQ(lager.Holen(ThesaurusSprache::Deutsch, fehler), nullptr);
-  EXPECT_THAT(fehler, HasSubstr("openthesaurus-de-text"));
+  EXPECT_THAT(fehler, HasSubstr("mythes-de"));
   // Nach einem Fehlschlag wird neu gelesen, danach nicht mehr.
-  lager.Pfade[0] = o / "ot.txt";
+  lager.Pfade[0] = o / "de.dat";
   const Thesaurus* t = lager.Holen(ThesaurusSprache::Deutsch, fehler);
   ASSERT_NE(t, nullptr);
-  DateiLoeschen(o / "ot.txt");
+  DateiLoeschen(o / "de.dat");
   EXPECT_EQ(lager.Holen(ThesaurusSprache::Deutsch, fehler), t);
   EXPECT_TRUE(lager.Geladen(ThesaurusSprache::Deutsch));
   EXPECT_FALSE(lager.Geladen(ThesaurusSprache::Englisch));

@@ -3,8 +3,8 @@
 Bibelverzeichnisses und des Thesaurus) und vergleicht Byte fuer Byte.
 
 Aufruf: sinnverwandte_vergleich.py TESSARIL-CLI BIBELVERZEICHNIS [THESAURUS]
-Die Sprache kommt aus Sprache.txt (ohne die Datei: de); THESAURUS ist die Datei von OpenThesaurus
-bzw. der Ordner von WordNet (Vorgabe: die installierten Pakete). Die Wortfelder entstehen aus der
+Die Sprache kommt aus Sprache.txt (ohne die Datei: de); THESAURUS ist eine .dat-Datei im Format
+MyThes (Vorgabe: die der installierten Pakete mythes-de bzw. mythes-en-us). Die Wortfelder entstehen aus der
 Wortliste; ganze Woerter, Fragmente und Fragmente mit --gross. Exit-Status 0, wenn alles gleich ist.
 """
 import os
@@ -27,12 +27,20 @@ def einzeln(w):
     return w != "" and not re.search(r"[ \t_]", w)
 
 
-def openthesaurus_gruppe(zeile):
-    """Mitglieder einer Zeile: ";" trennt nur ausserhalb von Klammern, Klammern fallen weg."""
-    if zeile.strip(" \t").startswith("#"):
-        return []
+AUSGESCHLOSSEN = {"Oberbegriff", "Unterbegriff", "Antonym", "antonym", "generic term", "similar term", "related term"}
+
+
+def klein_latein(w):
+    """A-Z und die lateinischen Grossbuchstaben U+00C0..U+00DE (ohne U+00D7) klein."""
+    return "".join(chr(ord(c) + 32) if ("A" <= c <= "Z" or ("\u00c0" <= c <= "\u00de" and c != "\u00d7")) else c
+                   for c in w)
+
+
+def bedeutung(zeile, stichwort):
+    """Mitglieder einer Bedeutungszeile: "|" trennt nur ausserhalb von Klammern, Klammern fallen
+    weg, das erste Feld ist die Wortart; das Stichwort kommt dazu, wenn die Zeile es nicht nennt."""
     teile, tiefe, aktuell, anmerkungen, anm = [], 0, "", [], ""
-    for c in zeile + ";":
+    for c in zeile + "|":
         if c == "(":
             if tiefe:
                 anm += c
@@ -46,7 +54,7 @@ def openthesaurus_gruppe(zeile):
                 anm = ""
         elif tiefe:
             anm += c
-        elif c == ";":
+        elif c == "|":
             teile.append((aktuell, anmerkungen))
             aktuell, anmerkungen = "", []
         else:
@@ -54,47 +62,39 @@ def openthesaurus_gruppe(zeile):
     if tiefe:  # offene Klammer bis zum Zeilenende: die letzte Anmerkung gehoert zum letzten Mitglied
         anm = anm[:-1]
         teile.append((aktuell, anmerkungen + [anm]))
-    r = []
-    for text, anm in teile:
-        angaben = [a.strip(" \t") for x in anm for a in x.split(",")]
-        if any(a == "derb" or a.startswith("vulg") for a in angaben):
-            continue
+    r, genannt = [], not stichwort
+    for text, anm in teile[1:]:
         w = text.strip(" \t")
+        genannt = genannt or klein_latein(w) == stichwort
+        angaben = [a.strip(" \t") for x in anm for a in x.split(",")]
+        if any(a == "derb" or a.startswith("vulg") or a in AUSGESCHLOSSEN for a in angaben):
+            continue
         if einzeln(w):
             r.append(w)
-    return r
-
-
-def wordnet_gruppe(zeile):
-    if zeile.startswith("  "):
-        return []
-    f = zeile.split(" ")
-    try:
-        n = int(f[3], 16)
-    except (IndexError, ValueError):
-        return []
-    if len(f[3]) != 2 or len(f[2]) != 1 or len(f) < 4 + 2 * n:
-        return []
-    r = []
-    for i in range(n):
-        w = re.sub(r"^(.+)\((a|p|ip)\)$", r"\1", f[4 + 2 * i])
-        if einzeln(w):
-            r.append(w)
+    if not genannt:
+        r.append(stichwort)
     return r
 
 
 def thesaurus(sprache, pfad):
+    datei = pfad or ("/usr/share/mythes/th_de_DE_v2.dat" if sprache == "de" else "/usr/share/mythes/th_en_US_v2.dat")
     gruppen = []
-    if sprache == "de":
-        quellen = [(pfad or "/usr/share/openthesaurus-de/openthesaurus.txt", openthesaurus_gruppe)]
-    else:
-        ordner = pfad or "/usr/share/wordnet"
-        quellen = [(os.path.join(ordner, "data." + a), wordnet_gruppe) for a in ("noun", "verb", "adj", "adv")]
-    for datei, lesen in quellen:
-        for z in zeilen(datei):
-            g = {falten(w) for w in lesen(z)}
+    z = zeilen(datei)
+    if not z or z[0].strip(" \t") not in ("UTF-8", "utf-8"):
+        return gruppen
+    stichwort, offen = "", 0
+    for zeile in z[1:]:
+        if offen:
+            offen -= 1
+            g = {falten(w) for w in bedeutung(zeile, stichwort)}
             if len(g) >= 2:
                 gruppen.append(g)
+            continue
+        kopf, _, zahl = zeile.rpartition("|")
+        if kopf or _:
+            if zahl.isdigit() and zahl.isascii():
+                w = kopf.strip(" \t")
+                stichwort, offen = (klein_latein(w) if einzeln(w) else ""), int(zahl)
     return gruppen
 
 
