@@ -5,6 +5,8 @@ PAKETE=(cmake ninja-build g++ pkg-config ccache
         libgtest-dev libgmock-dev libbenchmark-dev
         libsword-dev libsword-utils sword-text-web libcurl4-gnutls-dev
         fonts-liberation2 qt6-translations-l10n
+        # Zeichendaten aller Sprachen: Buchstaben, Grossbuchstaben, Faltung (text/Unicode).
+        libicu-dev
         # Thesauren fuer "Sinnverwandte": deutsch (OpenThesaurus) und englisch (WordNet).
         openthesaurus-de-text wordnet-base
         # Debian-Paket: dpkg-shlibdeps und file ermitteln die Abhaengigkeiten (cpack), der Test
