@@ -1,16 +1,15 @@
 #include "thesaurus/Thesaurus.h"
 
+#include "text/Unicode.h"
+
 #include <algorithm>
 #include <charconv>
 #include <unordered_set>
 
 namespace {
 
-void Falten(std::string_view wort, std::string& ziel) {
-  ziel.assign(wort);
-  for (char& c : ziel)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-}
+// Ohne Gross-/Kleinschreibung: einfache Faltung jedes Zeichens.
+void Falten(std::string_view wort, std::string& ziel) { ziel = TextFalten(wort); }
 
 bool IstLeerraum(char c) { return c == ' ' || c == '\t'; }
 
