@@ -2,6 +2,8 @@
 
 #include <unicode/uchar.h>
 
+#include <cstring>
+
 namespace unicode {
 
 namespace {
@@ -106,6 +108,14 @@ bool FaltungAusserhalbAscii(std::string_view text) {
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
   for (std::size_t p = 0; p < n; ++p) {
+    // ASCII acht Bytes auf einmal ueberspringen.
+    while (p + 8 <= n) {
+      std::uint64_t acht;
+      std::memcpy(&acht, s + p, 8);
+      if (acht & 0x8080808080808080ull) break;
+      p += 8;
+    }
+    if (p >= n) break;
     if (s[p] < 0x80) continue;
     // Haeufig und schnell: Latin-1 klein (C3 9F-BF) und die Zeichen U+0080-U+00BF ausser µ (C2 B5)
     // aendern sich nicht, gross (C3 80-9E) schon; ebenso bleiben die Satzzeichen U+2000-U+203F.
