@@ -70,11 +70,14 @@ const Testdaten& Daten() {
         for (size_t i = 150; i < liste.size() && t->wortfeld.size() < 190; i += 150) t->wortfeld.push_back(liste[i]);
         for (const char* w : {"Gott", "Herr", "HERR", "Sohn", "Liebe", "Glaube", "Hoffnung", "Gnade", "Frieden", "Licht"})
           t->wortfeld.push_back(w);
+        // Wie BibelstellenSuchen vor der ersten Suche nach Fragmenten ohne Gross-/Kleinschreibung.
+        VerseFalten(t->z.Bibel);
         return t;
       }
       *t = Testdaten{};
     }
     Erzeugen(*t);
+    VerseFalten(t->z.Bibel);
     return t;
   }();
   return *daten;

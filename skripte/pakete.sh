@@ -7,6 +7,8 @@ PAKETE=(cmake ninja-build g++ pkg-config ccache
         # Modullisten der Quellen im Netz (mods.d.tar.gz) im Speicher auspacken und pruefen.
         libarchive-dev
         fonts-liberation2 qt6-translations-l10n
+        # Zeichendaten aller Sprachen: Buchstaben, Grossbuchstaben, Faltung (text/Unicode).
+        libicu-dev
         # Eine proportionale Schrift fuer die Oberflaeche: ohne sie nimmt fontconfig auf einem
         # Minimalsystem Liberation Mono fuer alles, und Knopfbeschriftungen werden abgeschnitten.
         fonts-dejavu-core

@@ -4,6 +4,7 @@
 #include "search/Ergebnisliste.h"
 #include "stats/Statistik.h"
 #include "text/Kodierung.h"
+#include "text/Unicode.h"
 #include "text/Wortgrenzen.h"
 #include "wordfield/Sortierung.h"
 
@@ -17,7 +18,8 @@
 
 namespace {
 
-// A-Z klein, alles andere bleibt (als Tabelle: die Schluessel der Konkordanz falten jedes Byte).
+// A-Z klein, alles andere bleibt: der schnelle Weg der Faltung fuer Woerter ohne andere Zeichen,
+// die sich falten.
 struct Faltung {
   char Byte[256];
   constexpr Faltung() : Byte() {
@@ -25,6 +27,22 @@ struct Faltung {
   }
 };
 constexpr Faltung kFaltung;
+
+bool NurAscii(std::string_view w) {
+  for (const char c : w)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// Ohne Gross-/Kleinschreibung: einfache Faltung; A-Z schnell ueber die Tabelle.
+void WortFalten(std::string_view wort, std::string& ziel) {
+  if (!FaltungAusserhalbAscii(wort)) {
+    ziel.assign(wort);
+    for (char& c : ziel) c = kFaltung.Byte[static_cast<unsigned char>(c)];
+  } else {
+    ziel = TextFalten(wort);
+  }
+}
 
 struct TextHash {
   using is_transparent = void;
@@ -57,9 +75,10 @@ class Eintragspruefer {
     if (!modus_.Fragmente &&
         !(vorfilter_[static_cast<unsigned char>(wort[0])] >> std::min<std::size_t>(wort.size(), 63) & 1))
       return 0;
-    // Fragmente: ein Wort kuerzer als jeder Eintrag enthaelt keinen (die Faltung haelt die Laenge),
-    // eines ohne alle Bytes eines Eintrags auch nicht.
-    if (modus_.Fragmente && (wort.size() < kuerzestes_ || !BytesReichen(wort))) return 0;
+    // Fragmente: ein Wort aus ASCII kuerzer als jeder Eintrag enthaelt keinen (seine Faltung haelt
+    // die Laenge), eines ohne alle Bytes eines Eintrags auch nicht. Andere Zeichen koennen sich in
+    // Zeichen anderer Bytes falten; solche Woerter prueft erst der Vergleich.
+    if (modus_.Fragmente && NurAscii(wort) && (wort.size() < kuerzestes_ || !BytesReichen(wort))) return 0;
     const std::uint64_t h = WortStreuwert(wort);
     const std::uint32_t kennung = Kennung(h);
     const std::size_t maske = tabelle_.size() - 1;
@@ -77,9 +96,10 @@ class Eintragspruefer {
       for (std::uint32_t i = 0; i < muster_.size(); ++i)
         if (muster_[i] == wort) treffer.push_back(i);
     } else {
-      gefaltet_.assign(wort);
-      if (!modus_.GrossBeachten)
-        for (char& c : gefaltet_) c = kFaltung.Byte[static_cast<unsigned char>(c)];
+      if (modus_.GrossBeachten)
+        gefaltet_.assign(wort);
+      else
+        WortFalten(wort, gefaltet_);
       for (std::uint32_t i = 0; i < muster_.size(); ++i)
         if (gefaltet_.find(muster_[i]) != std::string::npos) treffer.push_back(i);
     }
@@ -328,32 +348,25 @@ std::vector<std::uint32_t> KonkordanzOrdnen(const Bibeldaten& b, const Fundanaly
     case KonkordanzSortierung::Stelle: break;
   }
   // Je Zeile ein Schluessel in einem Puffer: die gefalteten Woerter, getrennt durch ein Nullbyte
-  // (kleiner als jedes Byte eines Wortes, so bleibt die Reihenfolge der Tupel erhalten). Erst die
-  // Laenge aller Schluessel, dann ein Puffer in einem Stueck.
+  // (kleiner als jedes Byte eines Wortes, so bleibt die Reihenfolge der Tupel erhalten). Die
+  // Faltung kann die Laenge eines Wortes aendern; die Stellen im Vers bleiben die des Originals.
   std::vector<std::uint32_t> anfang(a.Woerter.size() + 1, 0), laenge(a.Woerter.size(), 0);
   auto spanne = [&](const Fundwort& w, int k) {
     return k == 4 ? std::pair{w.Anfang, w.Ende} : std::pair{w.Nachbar[k][0], w.Nachbar[k][1]};
   };
-  std::size_t gesamt = 0;
+  std::string puffer;
+  std::string gefaltet;
   for (const std::uint32_t i : ordnung) {
     const Fundwort& w = a.Woerter[i];
-    anfang[i] = static_cast<std::uint32_t>(gesamt);
+    const std::string_view text = AnalyseVerstext(b, w.Vers);
+    anfang[i] = static_cast<std::uint32_t>(puffer.size());
     for (const int k : schluessel) {
       const auto [von, bis] = spanne(w, k);
-      gesamt += bis - von + 1;
+      WortFalten(von <= bis && bis <= text.size() ? text.substr(von, bis - von) : std::string_view(), gefaltet);
+      puffer += gefaltet;
+      puffer += '\0';
     }
-    laenge[i] = static_cast<std::uint32_t>(gesamt - anfang[i]);
-  }
-  std::string puffer(gesamt, '\0');
-  for (const std::uint32_t i : ordnung) {
-    const Fundwort& w = a.Woerter[i];
-    const auto* text = reinterpret_cast<const unsigned char*>(AnalyseVerstext(b, w.Vers).data());
-    char* ziel = puffer.data() + anfang[i];
-    for (const int k : schluessel) {
-      const auto [von, bis] = spanne(w, k);
-      for (std::uint32_t p = von; p < bis; ++p) *ziel++ = kFaltung.Byte[text[p]];
-      *ziel++ = '\0';
-    }
+    laenge[i] = static_cast<std::uint32_t>(puffer.size() - anfang[i]);
   }
   const std::string_view alle(puffer);
   // Sortiert werden kleine Eintraege mit den ersten acht Schluesselbytes als Zahl (gross-endian,

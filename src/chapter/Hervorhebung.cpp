@@ -1,25 +1,14 @@
 #include "chapter/Hervorhebung.h"
 
+#include "text/Unicode.h"
 #include "text/Wortscanner.h"
 
 #include <algorithm>
 
-namespace {
-
-char Falten(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
-std::string Gefaltet(std::string_view s) {
-  std::string t(s);
-  for (char& c : t) c = Falten(c);
-  return t;
-}
-
-}  // namespace
-
 Wortfeldmarker::Wortfeldmarker(const std::vector<std::string>& wortfeld, Suchmodus modus) : modus_(modus) {
   const bool falten = modus.Fragmente && !modus.GrossBeachten;
   for (const std::string& w : wortfeld)
-    if (!w.empty()) woerter_.push_back(falten ? Gefaltet(w) : w);
+    if (!w.empty()) woerter_.push_back(falten ? TextFalten(w) : w);
   std::sort(woerter_.begin(), woerter_.end());
   woerter_.erase(std::unique(woerter_.begin(), woerter_.end()), woerter_.end());
 }
@@ -37,10 +26,20 @@ std::vector<Textstelle> Wortfeldmarker::Stellen(std::string_view text) const {
     }
     return stellen;
   }
-  const std::string gefaltet = modus_.GrossBeachten ? std::string(text) : Gefaltet(text);
+  // Ohne Gross-/Kleinschreibung im gefalteten Text suchen; seine Bytelaenge kann eine andere sein,
+  // die Stellen gelten aber im Original.
+  std::vector<std::uint32_t> original;
+  const std::string gefaltet = modus_.GrossBeachten ? std::string(text) : TextFalten(text, original);
   for (const std::string& w : woerter_)
-    for (std::size_t p = gefaltet.find(w); p != std::string::npos; p = gefaltet.find(w, p + 1))
-      stellen.push_back({p, w.size()});
+    for (std::size_t p = gefaltet.find(w); p != std::string::npos; p = gefaltet.find(w, p + 1)) {
+      if (original.empty()) {
+        stellen.push_back({p, w.size()});
+        continue;
+      }
+      const std::size_t anfang = original[p], ende = original[p + w.size()];
+      // Ein Fund, der mitten in einem Zeichen beginnt oder endet, ist keiner (nur bei Fehlgeformtem).
+      if (ende > anfang) stellen.push_back({anfang, ende - anfang});
+    }
   std::sort(stellen.begin(), stellen.end(),
             [](const Textstelle& a, const Textstelle& b) { return a.Anfang < b.Anfang; });
   // Ueberlappende Stellen zusammenfassen.

@@ -106,6 +106,8 @@ bool SucheLaufen(Zustand& z, Dialoge& d, const Suchaufruf& a, std::string& infoz
     if (abgebrochen) return;
     const Suchlauf lauf = BibelstellenSuchen(z, d, schritt, wortfeld, a.Modus, von, bis, {}, vorab, a.Umkreis);
     if (lauf.Infozeile) infozeile = lauf.Text;
+    // Die Suche laeuft trotzdem; der Exit-Status bleibt.
+    if (!lauf.Hinweis.empty()) std::cerr << "Warnung: " << lauf.Hinweis << "\n";
     // Gemeldeter Abbruch (Bereich verkehrt, Text mit Adressen fehlt); ein leeres Wortfeld
     // uebergeht den Schritt still wie im Fenster.
     abgebrochen = !lauf.Gelaufen && (lauf.Infozeile || !z.Bibel.TextMitAdressenOK);

@@ -15,10 +15,12 @@ size_t ZweitesLeerzeichen(std::string_view zeile) {
 }
 }  // namespace
 
-std::string BibelVers(std::string_view zeile) {
+std::string BibelVers(std::string_view zeile) { return std::string(BibelVersSicht(zeile)); }
+
+std::string_view BibelVersSicht(std::string_view zeile) {
   size_t p2 = ZweitesLeerzeichen(zeile);
-  if (p2 == std::string_view::npos) return std::string(zeile);
-  return std::string(zeile.substr(p2 + 1));
+  if (p2 == std::string_view::npos) return zeile;
+  return zeile.substr(p2 + 1);
 }
 
 std::string BibelStelle(std::string_view zeile) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/Zeilenliste.h"
@@ -17,6 +18,13 @@ enum { ViNummer = 0, ViKapitel = 1, ViVers = 2, ViWoerter = 3, ViTreffer = 4 };
 enum { VsBuch = 0, VsText = 1 };
 
 class Wortindex;
+
+// Fuer Fragmente ohne Gross-/Kleinschreibung: die Verstexte, die sich ausserhalb von A-Z falten,
+// einmal je Bibel gefaltet (TextFalten). Nr[v]: 0, wenn Vers v so bleibt, sonst Texte[Nr[v] - 1].
+struct GefalteteVerse {
+  std::vector<std::uint32_t> Nr;
+  std::vector<std::string> Texte;
+};
 
 struct Bibeldaten {
   // Die grossen Textlisten liegen je in einem Puffer (Zeilenliste), nicht als Einzelstrings.
@@ -66,6 +74,9 @@ struct Bibeldaten {
   // Verstext; wer VerslisteS[VsText] danach aendert, setzt ihn zurueck.
   std::shared_ptr<const Wortindex> Index;
   std::int64_t OhneIndexGelesen = 0;
+  // Ebenso die gefalteten Verstexte, bei der ersten Suche nach Fragmenten ohne
+  // Gross-/Kleinschreibung (search/Suche.h, VerseFalten).
+  std::shared_ptr<const GefalteteVerse> Gefaltet;
 };
 
 // Hoechster Versindex, fuer den alle Verslisten einen Eintrag haben. Nach einem neuen Bibeltext
@@ -79,5 +90,7 @@ bool Anzeigezeilen(const Bibeldaten& b, int32_t versindex, int32_t& von, int32_t
 
 // Versteil einer Zeile von Originaltext.txt: alles nach dem zweiten Leerzeichen.
 std::string BibelVers(std::string_view zeile);
+// Dasselbe als Sicht in zeile.
+std::string_view BibelVersSicht(std::string_view zeile);
 // Adressteil derselben Zeile: alles vor dem zweiten Leerzeichen.
 std::string BibelStelle(std::string_view zeile);

@@ -167,7 +167,7 @@ static void Suchen(TKonkordanz& k, Suchschritt schritt) {
       k.Z(), k.Dlg(), schritt, k.Wortfeldliste->Eintraege(), modus, S(k.VersNummer->text()),
       S(k.VersNummerbis->text()), [&k](const std::string& t) { k.InfozeileSetzen(t, true); }, nullptr,
       schritt == Suchschritt::Und ? k.Umkreis->value() : 0);
-  if (lauf.Infozeile) k.InfozeileSetzen(lauf.Text);
+  if (lauf.Infozeile) k.InfozeileSetzen(lauf.Hinweis.empty() ? lauf.Text : lauf.Text + "  " + lauf.Hinweis);
   if (lauf.Gelaufen) {
     k.BibelstellenSchreiben();
     // Das Kapitelfenster hebt das Wortfeld so hervor, wie diese Suche es verwendet hat.

@@ -32,12 +32,16 @@ DateiErgebnis OriginalteilDurchsuchen(const std::string& pfad, const Wortfeldsuc
   t.Funde.clear();
   if (t.Ab >= t.Bis) return {};
   std::vector<char> treffer;
+  std::vector<std::string_view> verse;
   return ZeilenStroemen(
       pfad,
       [&](const Zeilenblock& b) {
-        // Nur die Zeilen, die vor dem Ende des Teils beginnen.
+        // Nur die Zeilen, die vor dem Ende des Teils beginnen; gesucht wird nur im Versteil jeder
+        // Zeile (derselbe Text wie in VersListe_Text.txt), nie in der Adresse.
         const std::size_t n = b.AnzahlVor(t.Bis);
-        suche.PassendeZeilen(b.Zeilen, n, treffer);
+        verse.resize(n);
+        for (std::size_t i = 0; i < n; ++i) verse[i] = BibelVersSicht(b.Zeilen[i]);
+        suche.PassendeZeilen(verse.data(), n, treffer);
         for (std::size_t i = 0; i < n; ++i, ++t.Zeilen) {
           if (t.Zeilen > INT32_MAX) return false;  // Versnummern sind 32 Bit breit
           if (treffer[i]) t.Funde.push_back(static_cast<std::int32_t>(t.Zeilen));

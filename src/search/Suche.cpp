@@ -7,7 +7,9 @@
 #include "search/Wortindex.h"
 #include "search/Wortkennung.h"
 #include "text/Buchstabenbloecke.h"
+#include "text/Unicode.h"
 #include "text/Wortscanner.h"
+#include "text/Zeichen.h"
 
 #include <algorithm>
 #include <array>
@@ -58,23 +60,6 @@ bool ZahlLesen(const std::string& text, std::int64_t& zahl) {
 
 namespace {
 
-bool AsciiBuchstabe(unsigned char c) { return static_cast<unsigned>((c | 0x20) - 'a') < 26u; }
-
-// Besteht das Wort nur aus Buchstaben (A-Z, a-z, Umlaute)? Nur solche Woerter kann die
-// Zerlegung eines Textes liefern.
-bool NurBuchstaben(std::string_view w) {
-  const auto* s = reinterpret_cast<const unsigned char*>(w.data());
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    if (AsciiBuchstabe(s[i])) continue;
-    if (s[i] == 0xC3 && i + 1 < w.size() && wortscanner_intern::UmlautKlasse(s[i + 1]) != 0) {
-      ++i;
-      continue;
-    }
-    return false;
-  }
-  return !w.empty();
-}
-
 // Bis zu so vielen Fragmenten ist der Vorfilter schneller als der Automat.
 constexpr std::size_t kWenigeFragmente = 12;
 
@@ -102,7 +87,7 @@ Wortfeldsuche::Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus
     // Ganze Woerter: Vorfilter und Streutabelle.
     vorfilter_.assign(256, 0);
     for (const std::string& w : wortfeld) {
-      if (!NurBuchstaben(w)) continue;
+      if (!EinWort(w)) continue;
       woerter_.push_back(w);
       vorfilter_[static_cast<unsigned char>(w[0])] |= LaengenBit(w.size());
     }
@@ -121,14 +106,10 @@ Wortfeldsuche::Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus
     leer_ = woerter_.empty();
     return;
   } else {
-    // Fragmente: ohne Gross-/Kleinschreibung klein gefaltet.
+    // Fragmente: ohne Gross-/Kleinschreibung gefaltet.
     for (const std::string& w : wortfeld) {
       if (w.empty()) continue;
-      std::string m = w;
-      if (!modus.GrossBeachten)
-        for (char& c : m)
-          if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-      muster.push_back(std::move(m));
+      muster.push_back(modus.GrossBeachten ? w : TextFalten(w));
     }
   }
   leer_ = muster.empty();
@@ -325,16 +306,26 @@ bool Wortfeldsuche::WenigeFragmentePassen(std::string_view text) const {
 void Wortfeldsuche::PassendeZeilen(const std::string_view* zeilen, std::size_t n, std::vector<char>& treffer) const {
   treffer.assign(n, 0);
   if (n == 0 || leer_) return;
-  if (modus_.Fragmente && wenige_.empty()) {
+  if (!modus_.Fragmente) {
+    for (std::size_t i = 0; i < n; ++i) treffer[i] = GanzwortPasst(zeilen[i]);
+    return;
+  }
+  if (wenige_.empty())
     AutomatZeilen(zeilen, n, treffer);
-    return;
-  }
-  if (!bereichsweise_) {
-    for (std::size_t i = 0; i < n; ++i) treffer[i] = Passt(zeilen[i]);
-    return;
-  }
-  // Wenige Fragmente: jedes Muster einmal ueber den ganzen Bereich; ein Fund liegt ganz in einer
-  // Zeile, weil kein Muster ein Zeilenende enthaelt. Danach weiter ab dem Ende dieser Zeile.
+  else if (!bereichsweise_)
+    for (std::size_t i = 0; i < n; ++i) treffer[i] = FragmentPasst(zeilen[i]);
+  else
+    BereichDurchsuchen(zeilen, n, treffer);
+  // Wie Passt: Zeilen mit anderen Zeichen, die sich falten, zaehlen gefaltet.
+  if (Faltet())
+    for (std::size_t i = 0; i < n; ++i)
+      if (FaltungAusserhalbAscii(zeilen[i])) treffer[i] = FragmentPasst(TextFalten(zeilen[i]));
+}
+
+void Wortfeldsuche::BereichDurchsuchen(const std::string_view* zeilen, std::size_t n, std::vector<char>& treffer) const {
+  // Wenige Fragmente: jedes Muster einmal ueber den ganzen Bereich. Zaehlt nur, wenn der Fund ganz
+  // in einer Zeile liegt (zwischen den Zeilen stehen Zeilenenden und Adressen); danach weiter ab
+  // dem Ende dieser Zeile.
   const char* anfang = zeilen[0].data();
   const auto* s = reinterpret_cast<const unsigned char*>(anfang);
   const auto bis = static_cast<std::size_t>(zeilen[n - 1].data() + zeilen[n - 1].size() - anfang);
@@ -344,16 +335,30 @@ void Wortfeldsuche::PassendeZeilen(const std::string_view* zeilen, std::size_t n
       if (stelle == kKein) break;
       const auto* z = std::upper_bound(zeilen, zeilen + n, anfang + stelle,
                                        [](const char* p, std::string_view zeile) { return p < zeile.data(); });
+      const std::string_view& zeile = *(z - 1);
       const auto i = static_cast<std::size_t>(z - zeilen) - 1;
+      const auto zeilenende = static_cast<std::size_t>(zeile.data() + zeile.size() - anfang);
+      if (stelle + m.Text.size() > zeilenende) {
+        ab = stelle + 1;
+        continue;
+      }
       treffer[i] = 1;
-      ab = static_cast<std::size_t>(zeilen[i].data() + zeilen[i].size() - anfang);
+      ab = zeilenende;
     }
   }
 }
 
 bool Wortfeldsuche::Passt(std::string_view text) const {
   if (leer_) return false;
-  return modus_.Fragmente ? FragmentPasst(text) : GanzwortPasst(text);
+  if (!modus_.Fragmente) return GanzwortPasst(text);
+  // A-Z faltet die Suche selbst; ein Text mit anderen Zeichen, die sich falten, wird erst gefaltet.
+  if (Faltet() && FaltungAusserhalbAscii(text)) return FragmentPasst(TextFalten(text));
+  return FragmentPasst(text);
+}
+
+bool Wortfeldsuche::PasstGefaltet(std::string_view gefaltet) const {
+  if (leer_) return false;
+  return modus_.Fragmente ? FragmentPasst(gefaltet) : GanzwortPasst(gefaltet);
 }
 
 bool Wortfeldsuche::Enthalten(std::string_view wort) const {
@@ -365,18 +370,6 @@ bool Wortfeldsuche::Enthalten(std::string_view wort) const {
   }
   return false;
 }
-
-namespace {
-// Byteklassen der Wortsuche: 0 trennt (ASCII), 1 ist ein ASCII-Buchstabe, 2 beginnt eine
-// Folge ab 0x80 (Umlaut, anderes Zeichen oder Fehlgeformtes).
-struct Byteklassen {
-  std::uint8_t art[256];
-  constexpr Byteklassen() : art() {
-    for (int c = 0; c < 256; ++c) art[c] = c >= 0x80 ? 2 : ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') ? 1 : 0;
-  }
-};
-constexpr Byteklassen kByteklassen;
-}  // namespace
 
 bool Wortfeldsuche::GanzwortPasst(std::string_view text) const {
   // Erst sechzehn Bytes auf einmal: aus den Buchstabenmasken die Grenzen der Woerter; jedes Wort
@@ -405,55 +398,7 @@ bool Wortfeldsuche::GanzwortPasst(std::string_view text) const {
   });
   if (gefunden) return true;
   if (ganz) return vorher != 0 && wort(text.size());
-  return GanzwortPasstEinzeln(text);
-}
-
-bool Wortfeldsuche::GanzwortPasstEinzeln(std::string_view text) const {
-  // Ein Durchlauf ueber die Laeufe aus A-Z, a-z und Umlautpaaren 0xC3 xx; jedes andere
-  // wohlgeformte Zeichen trennt. Jedes Wort geht durch den Vorfilter (erstes Byte x Laenge) und
-  // dann in die Streutabelle. Verworfene Bytes verbinden beim Wortscanner Woerter: steht eine
-  // fehlgeformte Folge im Text, zerlegt der Scanner den ganzen Text. Ein Wort vor ihr ist schon
-  // durch ein gueltiges Zeichen beendet und bleibt davon unberuehrt.
-  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
-  const std::uint8_t* art = kByteklassen.art;
-  std::size_t i = 0;
-  // Ab 0x80 bei p: Laenge eines Umlauts (2, Buchstabe), sonst -Laenge eines anderen Zeichens;
-  // 0 bei einer fehlgeformten Folge.
-  auto folge = [&](std::size_t p) -> long {
-    if (s[p] == 0xC3 && p + 1 < n && wortscanner_intern::UmlautKlasse(s[p + 1]) != 0) return 2;
-    const std::size_t laenge = wortscanner_intern::kTabelle.art[s[p]] >> 4;
-    if (laenge == 0 || laenge > n - p || !wortscanner_intern::FolgebytesOk(s, p, laenge)) return 0;
-    return -static_cast<long>(laenge);
-  };
-  while (i < n) {
-    // Trennzeichen ueberspringen.
-    while (i < n && art[s[i]] == 0) ++i;
-    if (i >= n) break;
-    if (art[s[i]] == 2) {
-      const long f = folge(i);
-      if (f == 0) return ScannerPasst(text);
-      if (f < 0) {
-        i += static_cast<std::size_t>(-f);
-        continue;
-      }
-    }
-    // Ein Wort beginnt bei i.
-    const std::size_t anfang = i;
-    for (;;) {
-      while (i < n && art[s[i]] == 1) ++i;
-      if (i >= n || art[s[i]] == 0) break;
-      const long f = folge(i);
-      if (f == 0) return ScannerPasst(text);
-      if (f < 0) break;
-      i += 2;
-    }
-    const std::size_t laenge = i - anfang;
-    if ((vorfilter_[s[anfang]] & LaengenBit(laenge)) &&
-        Enthalten(std::string_view(text.data() + anfang, laenge)))
-      return true;
-  }
-  return false;
+  return ScannerPasst(text);
 }
 
 bool Wortfeldsuche::ScannerPasst(std::string_view text) const {
@@ -561,6 +506,20 @@ std::int32_t FundlistenNummer(std::string_view eintrag) {
 Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfeld, const Suchauftrag& a,
                     std::vector<std::string> fundliste, const Suchfortschritt& fortschritt) {
   Suchergebnis e;
+  // Nur der Verstext; ein Vers ohne Text passt nie. Fragmente ohne Gross-/Kleinschreibung sehen
+  // den gefalteten Text, wenn es ihn schon gibt.
+  const Zeilenliste& texte = b.VerslisteS[VsText];
+  const GefalteteVerse* gefaltet =
+      a.Modus.Fragmente && !a.Modus.GrossBeachten && b.Gefaltet && b.Gefaltet->Nr.size() == texte.size()
+          ? b.Gefaltet.get()
+          : nullptr;
+  const auto textPasst = [&](const Wortfeldsuche& suche, std::int32_t v) {
+    if (v < 0 || static_cast<std::size_t>(v) >= texte.size()) return false;
+    const auto u = static_cast<std::size_t>(v);
+    if (!gefaltet) return suche.Passt(texte[u]);
+    const std::uint32_t nr = gefaltet->Nr[u];
+    return suche.PasstGefaltet(nr == 0 ? texte[u] : std::string_view(gefaltet->Texte[nr - 1]));
+  };
   if (a.Schritt == Suchschritt::Oder) {
     const std::int32_t letzter = std::min<std::int32_t>(
         b.LetzterVersIndex, (a.Vorab ? a.Vorab->Verse : static_cast<std::int32_t>(b.Originaltext.size())) - 1);
@@ -584,7 +543,7 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
       const std::int32_t mitte = von + (bis - von) / 2;
       auto teil = [&](std::int32_t anfang, std::int32_t ende, std::vector<std::int32_t>& funde) {
         for (std::int32_t v = anfang; v <= ende; ++v)
-          if (suche.Passt(zeile(v))) funde.push_back(v);
+          if (textPasst(suche, v)) funde.push_back(v);
       };
       std::vector<std::int32_t> vorn, hinten;
       std::thread faden(teil, mitte + 1, bis, std::ref(hinten));
@@ -604,7 +563,7 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
         fort = 1;
         if (fortschritt) fortschritt(std::to_string(v) + " *  * " + std::string(zeile(v)));
       }
-      if (suche.Passt(zeile(v))) {
+      if (textPasst(suche, v)) {
         fundliste.push_back(FundlistenEintrag(v));
         ++e.Anzahl;
       }
@@ -613,8 +572,7 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
     return e;
   }
 
-  // UND und NICHT: nur der Verstext; ein Eintrag ohne Vers in der Liste passt nie.
-  const Zeilenliste& texte = b.VerslisteS[VsText];
+  // UND und NICHT: ein Eintrag ohne Vers in der Liste passt nie.
   const bool und = a.Schritt == Suchschritt::Und;
   const std::int32_t umkreis = und ? std::clamp<std::int32_t>(a.Umkreis, 0, UmkreisHoechstens) : 0;
   // Mit dem Wortindex stehen die passenden Verse (ganze Woerter) vorab fest; sonst wird jeder
@@ -633,7 +591,7 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
     const auto u = static_cast<std::size_t>(v);
     if (mitIndex) return ((treffer[u >> 6] >> (u & 63)) & 1u) != 0;
     ++e.Gelesen;
-    return suche->Passt(texte[u]);
+    return textPasst(*suche, v);
   };
   // Mit Umkreis, den der Index nicht schon erweitert hat: jeder Vers wird hoechstens einmal
   // geprueft (0 offen, 1 passt nicht, 2 passt).
@@ -692,6 +650,19 @@ void WortindexBauenWennLohnend(Bibeldaten& b) {
   if (verse > 0 && b.OhneIndexGelesen >= kIndexKosten * verse) WortindexBauen(b);
 }
 
+void VerseFalten(Bibeldaten& b) {
+  const Zeilenliste& texte = b.VerslisteS[VsText];
+  if (b.Gefaltet && b.Gefaltet->Nr.size() == texte.size()) return;
+  auto g = std::make_shared<GefalteteVerse>();
+  g->Nr.assign(texte.size(), 0);
+  for (std::size_t v = 0; v < texte.size(); ++v) {
+    if (!FaltungAusserhalbAscii(texte[v])) continue;
+    g->Texte.push_back(TextFalten(texte[v]));
+    g->Nr[v] = static_cast<std::uint32_t>(g->Texte.size());
+  }
+  b.Gefaltet = std::move(g);
+}
+
 void WortindexBauen(Bibeldaten& b) {
   if (!b.Index && !b.VerslisteS[VsText].empty()) b.Index = std::make_shared<const Wortindex>(b);
 }
@@ -732,6 +703,7 @@ Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const s
 
   // Der Wortindex hilft nur ganzen Woertern; nur ihre gelesenen Verse zaehlen fuer ihn.
   const bool ganz = schritt != Suchschritt::Oder && !modus.Fragmente;
+  if (modus.Fragmente && !modus.GrossBeachten && !vorab) VerseFalten(z.Bibel);
   if (ganz && z.WortindexSofort) WortindexBauen(z.Bibel);
   if (ganz) WortindexBauenWennLohnend(z.Bibel);
   const bool neu = z.Fundliste.empty();
@@ -759,8 +731,25 @@ Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const s
                 rest;
     HistorieErweitern(z, schritt == Suchschritt::Und ? UndHistorienart(a.Umkreis) : std::string("NICHT"), wortfeld);
   }
+  if (!modus.Fragmente) lauf.Hinweis = NieGanzesWortHinweis(wortfeld);
   lauf.Gelaufen = true;
   return lauf;
+}
+
+std::vector<std::string> NieGanzeWoerter(const std::vector<std::string>& wortfeld) {
+  std::vector<std::string> nie;
+  for (const std::string& w : wortfeld)
+    if (!w.empty() && !EinWort(w) && std::find(nie.begin(), nie.end(), w) == nie.end()) nie.push_back(w);
+  return nie;
+}
+
+std::string NieGanzesWortHinweis(const std::vector<std::string>& wortfeld) {
+  const std::vector<std::string> nie = NieGanzeWoerter(wortfeld);
+  if (nie.empty()) return {};
+  std::string liste;
+  for (const std::string& w : nie) liste += (liste.empty() ? "„" : ", „") + w + "“";
+  return std::string(nie.size() == 1 ? "Als ganzes Wort nie zu finden" : "Als ganze Wörter nie zu finden") +
+         ", weil nicht nur aus Buchstaben: " + liste + ". Dafür „Wortfragmente suchen“ wählen.";
 }
 
 std::string UndHistorienart(std::int32_t umkreis) {

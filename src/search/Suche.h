@@ -22,26 +22,34 @@ enum class Suchschritt { Oder, Und, Nicht };
 
 // Vorbereitetes Wortfeld: prueft, ob ein Text mindestens ein Wort des Feldes enthaelt.
 // Fragmente: ein Aho-Corasick-Automat ueber die Bytes des Textes, bei wenigen Mustern statt dessen
-// ein Vorfilter auf zwei seltenen Bytes je Muster; ohne Gross-/Kleinschreibung fallen nur A-Z mit
-// a-z zusammen. Ganze Woerter: ein Fund zaehlt, wenn kein Buchstabe angrenzt; jedes Wort des
-// Textes wird in einer Streutabelle nachgesehen; enthaelt der Text verworfene Bytes, zerlegt ihn
-// der Wortscanner. Ein leerer Eintrag des Feldes findet nichts.
+// ein Vorfilter auf zwei seltenen Bytes je Muster; ohne Gross-/Kleinschreibung vergleicht die
+// Suche den einfach gefalteten Text (TextFalten) mit den gefalteten Mustern: A-Z faltet sie selbst,
+// einen Text mit anderen Zeichen, die sich falten, erst, wenn sie ohne das nichts findet. Ganze
+// Woerter: ein Fund zaehlt, wenn kein Buchstabe angrenzt (immer genau in der Schreibung); jedes
+// Wort des Textes wird in einer Streutabelle nachgesehen; was der schnelle Weg nicht kennt,
+// zerlegt der Wortscanner. Ein leerer Eintrag des Feldes findet nichts, einer, der kein
+// einzelnes Wort ist (EinWort), als ganzes Wort auch nicht.
 class Wortfeldsuche {
  public:
   Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus modus);
   bool Passt(std::string_view text) const;
-  // Dasselbe fuer viele Zeilen, die in Reihenfolge in einem Puffer stehen, zwischen ihnen nur
-  // Zeilenenden (ein Block des Zeilenstroms): treffer[i] fuer Zeile i. Wenige Fragmente werden
-  // dann ueber den ganzen Block auf einmal gesucht.
+  // Dasselbe fuer einen Text, der schon mit TextFalten gefaltet ist (nur sinnvoll mit Faltet()).
+  bool PasstGefaltet(std::string_view gefaltet) const;
+  // Dasselbe fuer viele Zeilen, die in Reihenfolge in einem Puffer stehen, zwischen ihnen beliebige
+  // Bytes ohne Zeilenenden in den Zeilen (Verstexte eines Blocks des Zeilenstroms, dazwischen
+  // Zeilenenden und Adressen): treffer[i] fuer Zeile i. Wenige Fragmente werden dann ueber den
+  // ganzen Block auf einmal gesucht.
   void PassendeZeilen(const std::string_view* zeilen, std::size_t n, std::vector<char>& treffer) const;
   bool Leer() const { return leer_; }
+  // Fragmente ohne Gross-/Kleinschreibung: die Suche vergleicht gefaltete Texte.
+  bool Faltet() const { return modus_.Fragmente && !modus_.GrossBeachten; }
 
  private:
   bool GanzwortPasst(std::string_view text) const;
-  bool GanzwortPasstEinzeln(std::string_view text) const;
   bool ScannerPasst(std::string_view text) const;
   bool FragmentPasst(std::string_view text) const;
   bool WenigeFragmentePassen(std::string_view text) const;
+  void BereichDurchsuchen(const std::string_view* zeilen, std::size_t n, std::vector<char>& treffer) const;
   // Automat ab zustand ueber [p, e); true beim ersten Treffer.
   bool AutomatWeiter(std::uint32_t zustand, const unsigned char* p, const unsigned char* e) const;
   void AutomatZeilen(const std::string_view* zeilen, std::size_t n, std::vector<char>& treffer) const;
@@ -61,7 +69,7 @@ class Wortfeldsuche {
   // Wenige Fragmente: statt des Automaten je Muster zwei seltene Bytes sechzehn Stellen auf einmal
   // vergleichen und nur die Kandidaten ganz pruefen.
   struct Fragmentmuster {
-    std::string Text;  // ohne Gross-/Kleinschreibung klein gefaltet
+    std::string Text;  // ohne Gross-/Kleinschreibung gefaltet
     std::size_t Stelle1 = 0, Stelle2 = 0;
     std::uint8_t Byte1 = 0, Byte2 = 0;
     bool Falten1 = false, Falten2 = false;  // Textbyte vor dem Vergleich klein falten
@@ -117,12 +125,17 @@ void WortindexBauenWennLohnend(Bibeldaten& b);
 // Baut b.Index gleich (wenn es ihn noch nicht gibt und Verstexte geladen sind).
 void WortindexBauen(Bibeldaten& b);
 
+// Faltet die Verstexte fuer Fragmente ohne Gross-/Kleinschreibung einmal (b.Gefaltet), wenn es das
+// noch nicht gibt; BibelstellenSuchen ruft das vor jeder solchen Suche. Ohne sie faltet Suchen
+// jeden Vers, der es braucht, bei jeder Suche neu.
+void VerseFalten(Bibeldaten& b);
+
 // Erhaelt alle 100 Verse den Zwischenstand fuer die Informationszeile.
 using Suchfortschritt = std::function<void(const std::string&)>;
 
-// ODER haengt die Funde im Bereich an fundliste an (Text: Originaltext, Adresse eingeschlossen);
-// UND behaelt, NICHT entfernt die Eintraege, deren Verstext (VerslisteS[1]) passt; UND mit Umkreis
-// sieht auch die Nachbarverse im selben Kapitel an.
+// Jeder Schritt prueft nur den Verstext (VerslisteS[1]), nie die Adresse. ODER haengt die Funde
+// im Bereich an fundliste an; UND behaelt, NICHT entfernt die Eintraege, deren Verstext passt; UND
+// mit Umkreis sieht auch die Nachbarverse im selben Kapitel an.
 Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfeld, const Suchauftrag& a,
                     std::vector<std::string> fundliste, const Suchfortschritt& fortschritt = {});
 
@@ -134,11 +147,18 @@ struct Suchlauf {
   bool Gelaufen = false;   // Fundliste und Historie sind neu: Ergebnisliste neu schreiben
   bool Infozeile = false;  // Text der Informationszeile wurde gesetzt
   std::string Text;        // ihr letzter Text
+  std::string Hinweis;     // Feldeintraege, die nie passen koennen (NieGanzesWortHinweis); sonst leer
 };
 Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const std::vector<std::string>& wortfeld,
                             Suchmodus modus, const std::string& versNummer = {},
                             const std::string& versNummerbis = {}, const Suchfortschritt& fortschritt = {},
                             const Vorabsuche* vorab = nullptr, std::int32_t umkreis = 0);
+
+// Ganze Woerter: die Eintraege, die kein einzelnes Wort sind (ein Zeichen darin ist kein
+// Buchstabe) und daher nie passen, jeder einmal; leere Eintraege zaehlen nicht.
+std::vector<std::string> NieGanzeWoerter(const std::vector<std::string>& wortfeld);
+// Der Hinweis dazu fuer Informationszeile und Kommandozeile; leer, wenn es keine gibt.
+std::string NieGanzesWortHinweis(const std::vector<std::string>& wortfeld);
 
 // Groesster Umkreis von "Und".
 constexpr std::int32_t UmkreisHoechstens = 10;

@@ -1,7 +1,9 @@
 // Buchstabenmasken eines Textes, sechzehn Bytes auf einmal: fuer das Zaehlen der Woerter beim
-// Laden und die Suche nach ganzen Woertern. Buchstaben sind a-z, A-Z und die beiden Bytes eines
-// Umlauts oder ß (C3 A4, B6, BC, 9F, 84, 96, 9C); jedes andere Zeichen trennt. Folgen ab vier
-// Bytes und Fehlgeformtes ueberlaesst der Block dem genauen Weg Zeichen fuer Zeichen.
+// Laden und die Suche nach ganzen Woertern. Der schnelle Weg fuer Texte aus ASCII, Latin-1 und
+// typografischen Satzzeichen (U+2000-U+203F): Buchstaben sind a-z, A-Z, beide Bytes der
+// Latin-1-Buchstaben (À-ÿ ausser × ÷, dazu ª µ º); jedes andere dieser Zeichen trennt. Alle
+// anderen Zeichen (Griechisch, Hebraeisch, Kombinationszeichen ...) und Fehlgeformtes
+// ueberlaesst der Block dem genauen Weg Zeichen fuer Zeichen (Wortscanner).
 #pragma once
 
 #include <cstddef>
@@ -15,7 +17,7 @@
 namespace buchstabenbloecke_intern {
 
 #if defined(__SSE2__)
-// Uebertrag von einem Block zum naechsten: Folgebytes und das zweite Byte eines Umlauts, die
+// Uebertrag von einem Block zum naechsten: Folgebytes und das zweite Byte eines Buchstabens, die
 // vorn im naechsten Block stehen (Bits 0 und 1).
 struct Uebertrag {
   unsigned Folge = 0;
@@ -29,7 +31,7 @@ inline unsigned MitMuster(__m128i x, unsigned char und, unsigned char gleich) {
 }
 
 // Buchstabenmaske der sechzehn Bytes ab q; q[16] und q[17] muessen lesbar sein. false bei einer
-// Folge ab vier Bytes oder einer fehlgeformten Folge.
+// fehlgeformten Folge oder einem Zeichen ausserhalb des schnellen Wegs.
 inline bool Block(const unsigned char* q, Uebertrag& u, unsigned& buchstaben) {
   const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
   const __m128i klein = _mm_or_si128(b0, _mm_set1_epi8(0x20));
@@ -52,11 +54,16 @@ inline bool Block(const unsigned char* q, Uebertrag& u, unsigned& buchstaben) {
   const unsigned erwartet = (zwei << 1) | (drei << 1) | (drei << 2) | u.Folge;
   if (folge0 != (erwartet & 0xFFFFu)) return false;
   u.Folge = erwartet >> 16;
-  const __m128i umlautFolge =
-      _mm_or_si128(_mm_or_si128(_mm_or_si128(Gleich(b1, 0xA4), Gleich(b1, 0xB6)), _mm_or_si128(Gleich(b1, 0xBC), Gleich(b1, 0x9F))),
-                   _mm_or_si128(_mm_or_si128(Gleich(b1, 0x84), Gleich(b1, 0x96)), Gleich(b1, 0x9C)));
-  // Umlautanfaenge: C3, dahinter eines der sieben Folgebytes; beide Bytes sind Buchstaben.
-  const unsigned anfang = Maske(_mm_and_si128(Gleich(b0, 0xC3), umlautFolge));
+  // Schnell geht es nur mit Latin-1 (C2, C3) und den Satzzeichen U+2000-U+203F (E2 80): alle
+  // anderen Zeichen entscheidet der genaue Weg mit den Zeichendaten.
+  const unsigned c2 = Maske(Gleich(b0, 0xC2)), c3 = Maske(Gleich(b0, 0xC3));
+  if ((zwei & ~(c2 | c3)) != 0) return false;
+  if ((drei & ~(Maske(Gleich(b0, 0xE2)) & Maske(Gleich(b1, 0x80)))) != 0) return false;
+  // Buchstaben: C3 80-BF ausser × und ÷ (97, B7); aus C2 nur ª, µ und º (AA, B5, BA).
+  const unsigned keinC3 = Maske(_mm_or_si128(Gleich(b1, 0x97), Gleich(b1, 0xB7)));
+  const unsigned c2Buchstabe = Maske(_mm_or_si128(_mm_or_si128(Gleich(b1, 0xAA), Gleich(b1, 0xB5)), Gleich(b1, 0xBA)));
+  // Buchstabenanfaenge; beide Bytes eines solchen Zeichens sind Buchstaben.
+  const unsigned anfang = (c3 & ~keinC3) | (c2 & c2Buchstabe);
   const unsigned zweites = (anfang << 1) | u.Umlaut;
   buchstaben |= anfang | (zweites & 0xFFFFu);
   u.Umlaut = zweites >> 16;
@@ -68,8 +75,8 @@ inline bool Block(const unsigned char* q, Uebertrag& u, unsigned& buchstaben) {
 
 // Ruft f(maske, basis) fuer jeden Block von sechzehn Bytes ab Textstelle basis (Bit k: Byte
 // basis + k ist ein Buchstabe; Bytes hinter dem Text sind keine). f liefert false, um
-// aufzuhoeren. Ergebnis: false, wenn der Text eine Folge ab vier Bytes oder Fehlgeformtes
-// enthaelt (oder es keine SSE2-Befehle gibt); dann hat f nur einen Teil gesehen.
+// aufzuhoeren. Ergebnis: false, wenn der Text ein Zeichen ausserhalb des schnellen Wegs oder
+// Fehlgeformtes enthaelt (oder es keine SSE2-Befehle gibt); dann hat f nur einen Teil gesehen.
 template <class F>
 bool BuchstabenBloecke(std::string_view text, F&& f) {
 #if defined(__SSE2__)

@@ -1,5 +1,6 @@
 #include "text/Kodierung.h"
 
+#include "text/Unicode.h"
 #include "text/Zeichen.h"
 
 #include <cstdint>
@@ -26,19 +27,6 @@ char AnsiByte(char32_t cp) {
   for (int i = 0; i < 32; ++i)
     if (kCp1252[i] == cp) return static_cast<char>(0x80 + i);
   return '?';
-}
-
-void Utf8Anhaengen(std::string& ziel, char32_t cp) {
-  if (cp < 0x80) {
-    ziel += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    ziel += static_cast<char>(0xC0 | (cp >> 6));
-    ziel += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {  // Windows-1252 reicht nicht ueber die Basisebene hinaus
-    ziel += static_cast<char>(0xE0 | (cp >> 12));
-    ziel += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    ziel += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 // Decodiert die Folge ab p. Liefert den Codepunkt oder -1 fuer eine fehlgeformte oder nicht
@@ -114,12 +102,7 @@ std::string Utf8NachHtml(std::string_view utf8) {
   return html;
 }
 
-std::string KleinSchreiben(std::string_view text) {
-  std::string klein(text);
-  for (char& c : klein)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return klein;
-}
+std::string KleinSchreiben(std::string_view text) { return TextFalten(text); }
 
 std::string HtmlMaskieren(std::string_view text) {
   std::string r;

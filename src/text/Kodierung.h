@@ -12,7 +12,7 @@ std::string AnsiNachUtf8(std::string_view ansi);
 // Windows-1252 mit &auml; ... &szlig; und &#Bytewert; fuer alle anderen Bytes ab 0x80.
 // < > & und " bleiben unveraendert.
 std::string Utf8NachHtml(std::string_view utf8);
-// Nur A-Z werden klein; Ä Ö Ü bleiben.
+// Ohne Gross-/Kleinschreibung vergleichbar: einfache Faltung jedes Zeichens (TextFalten).
 std::string KleinSchreiben(std::string_view text);
 // Maskiert & < > als &amp; &lt; &gt;. Jeder Text, der in eine HTML-Zelle oder -Ueberschrift
 // geht, laeuft zuerst hierdurch, damit Benutzer- und Bibeltext kein Markup bilden kann.

@@ -1,5 +1,6 @@
 // Wortscanner: liefert dieselben Woerter mit denselben Merkmalen wie WoerterZerlegen, aber ohne
-// Speicher anzufordern, als Sicht in den Text. Fuer die heissen Schleifen (Wortliste der ganzen
+// Speicher anzufordern, als Sicht in den Text. Ein Wort ist eine Folge von Buchstaben (jede
+// Unicode-Kategorie L) samt Kombinationszeichen (Kategorie M) hinter ihnen; alles andere trennt. Fuer die heissen Schleifen (Wortliste der ganzen
 // Bibel, Ganzwortsuche).
 //
 // Verworfene Bytes (einzelne Folgebytes, fehlgeformte Folgen) sind keine Zeichen und trennen
@@ -11,6 +12,8 @@
 //   Wortscanner scanner(text);
 //   for (WortFund w; scanner.Naechstes(w);) { ... w.Wort ... }
 #pragma once
+
+#include "text/Unicode.h"
 
 #include <cstdint>
 #include <string>
@@ -28,8 +31,10 @@ struct WortFund {
 
 namespace wortscanner_intern {
 
-// Je Byte: Folgenlaenge im oberen Halbbyte, Klasse eines Ein-Byte-Zeichens im unteren.
-enum : std::uint8_t { Klein = 1, Gross = 2, Satzende = 4, Buchstabe = Klein | Gross };
+// Je Byte: Folgenlaenge im oberen Halbbyte, Klasse eines Ein-Byte-Zeichens im unteren. Klein
+// heisst hier: ein Buchstabe, der nicht gross ist (auch ohne Gross-/Kleinschreibung wie im
+// Hebraeischen). Marke: ein Kombinationszeichen, das hinter einem Buchstaben zum Wort gehoert.
+enum : std::uint8_t { Klein = 1, Gross = 2, Satzende = 4, Marke = 8, Buchstabe = Klein | Gross };
 
 struct Tabelle {
   std::uint8_t art[256];
@@ -51,13 +56,10 @@ constexpr Tabelle TabelleBauen() {
 
 inline constexpr Tabelle kTabelle = TabelleBauen();
 
-// Klasse des zweiten Bytes hinter 0xC3: ä ö ü ß klein, Ä Ö Ü gross, sonst 0.
-constexpr std::uint8_t UmlautKlasse(std::uint8_t zweites) {
-  switch (zweites) {
-    case 0xA4: case 0xB6: case 0xBC: case 0x9F: return Klein;
-    case 0x84: case 0x96: case 0x9C: return Gross;
-    default: return 0;
-  }
+// Klasse einer wohlgeformten Folge ab s von laenge Bytes (ab 2): Klein, Gross, Marke oder 0.
+inline std::uint8_t FolgenKlasse(const std::uint8_t* s, std::size_t laenge) {
+  const std::uint8_t a = unicode::FolgenArt(s, laenge);
+  return (a & unicode::Gross) ? Gross : (a & unicode::Buchstabe) ? Klein : (a & unicode::Marke) ? Marke : 0;
 }
 
 // Sind die Bytes p+1 .. p+laenge-1 alle Folgebytes? (Die Folge liegt schon im Text.)
@@ -99,7 +101,7 @@ class Wortscanner {
       if (laenge > n - p) return Ende(p);  // abgeschnittene Folge beendet den Lauf
       if (!FolgebytesOk(s, p, laenge)) { p += laenge; continue; }
       ++zeichen_;
-      if (laenge == 2 && s[p] == 0xC3 && (klasse = UmlautKlasse(s[p + 1])) != 0) break;
+      if ((klasse = FolgenKlasse(s + p, laenge)) & Buchstabe) break;
       p += laenge;
     }
 
@@ -128,8 +130,8 @@ class Wortscanner {
       if (laenge == 0) { ++p; luecke = true; continue; }
       if (laenge > n - p) break;
       if (!FolgebytesOk(s, p, laenge)) { p += laenge; luecke = true; continue; }
-      if (laenge != 2 || s[p] != 0xC3 || UmlautKlasse(s[p + 1]) == 0) break;
-      p += 2;
+      if (!(FolgenKlasse(s + p, laenge) & (Buchstabe | Marke))) break;
+      p += laenge;
       ++zeichen_;
       ende = p;
       unterbrochen = unterbrochen || luecke;

@@ -62,9 +62,6 @@ bool VorigesSuchen(std::string_view text, int p, std::size_t& index, std::size_t
   return false;
 }
 
-constexpr std::string_view kKleineUmlaute[] = {"ä", "ö", "ü", "ß"};
-constexpr std::string_view kGrosseUmlaute[] = {"Ä", "Ö", "Ü"};
-
 }  // namespace
 
 int ZeichenLaenge(std::uint8_t byte) { return wortscanner_intern::kTabelle.art[byte] >> 4; }
@@ -142,8 +139,12 @@ ZeichenMerkmale ZeichenArt(std::string_view zeichen) {
     m.Gross = (klasse & wortscanner_intern::Gross) != 0;
     return m;
   }
-  for (std::string_view u : kKleineUmlaute) m.Klein = m.Klein || zeichen == u;
-  for (std::string_view u : kGrosseUmlaute) m.Gross = m.Gross || zeichen == u;
+  if (!ZeichenGueltig(zeichen) || static_cast<std::size_t>(ZeichenLaenge(Byte(zeichen, 0))) != zeichen.size()) return m;
+  const std::uint8_t klasse =
+      wortscanner_intern::FolgenKlasse(reinterpret_cast<const std::uint8_t*>(zeichen.data()), zeichen.size());
+  m.Klein = (klasse & wortscanner_intern::Klein) != 0;
+  m.Gross = (klasse & wortscanner_intern::Gross) != 0;
+  m.Marke = (klasse & wortscanner_intern::Marke) != 0;
   return m;
 }
 
@@ -156,7 +157,10 @@ std::vector<WortZerlegung> WoerterZerlegen(std::string_view text) {
     ++zeichenIndex;
     const std::string_view c = text.substr(index, laenge);
     const ZeichenMerkmale art = ZeichenArt(c);
-    if (!art.Buchstabe()) {
+    if (art.Marke && imWort) {
+      woerter.back().Wort.append(c);
+      ++woerter.back().Laenge;
+    } else if (!art.Buchstabe()) {
       imWort = false;
       if (art.Satzende) satzanfang = true;
     } else if (imWort) {
@@ -188,36 +192,6 @@ static int Einsen16(unsigned x) {
   return static_cast<int>((x + (x >> 8)) & 0x1Fu);
 }
 
-// Zeichen fuer Zeichen, fuer wohlgeformtes UTF-8 mit Folgen bis vier Bytes; alles Fehlgeformte
-// zaehlt der Scanner, der die genauen Regeln kennt.
-static int WoerterZahlEinzeln(std::string_view text) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* const ende = p + text.size();
-  int zahl = 0;
-  bool imWort = false;
-  while (p < ende) {
-    const unsigned char b = *p;
-    bool buchstabe;
-    if (b < 0x80) {
-      buchstabe = static_cast<unsigned>((b | 0x20) - 'a') < 26u;
-      ++p;
-    } else {
-      const long laenge = b >= 0xF8 ? 0 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
-      if (laenge == 0 || ende - p < laenge) return WoerterZahlScanner(text);
-      for (long i = 1; i < laenge; ++i)
-        if ((p[i] & 0xC0) != 0x80) return WoerterZahlScanner(text);
-      // ä ö ü ß Ä Ö Ü sind C3 A4, B6, BC, 9F, 84, 96, 9C.
-      const unsigned char f = p[1];
-      buchstabe = laenge == 2 && b == 0xC3 &&
-                  (f == 0xA4 || f == 0xB6 || f == 0xBC || f == 0x9F || f == 0x84 || f == 0x96 || f == 0x9C);
-      p += laenge;
-    }
-    zahl += buchstabe && !imWort;
-    imWort = buchstabe;
-  }
-  return zahl;
-}
-
 int WoerterZahl(std::string_view text) {
   // Beim Laden fuer jeden Vers: erst sechzehn Bytes auf einmal; ein Wort beginnt, wo ein
   // Buchstabe auf etwas anderes folgt.
@@ -228,7 +202,7 @@ int WoerterZahl(std::string_view text) {
     vorher = maske >> 15;
     return true;
   });
-  return ganz ? zahl : WoerterZahlEinzeln(text);
+  return ganz ? zahl : WoerterZahlScanner(text);
 }
 
 int WortPosition(std::string_view wort, std::string_view text) {
@@ -236,4 +210,13 @@ int WortPosition(std::string_view wort, std::string_view text) {
   for (WortFund w; scanner.Naechstes(w);)
     if (w.Wort == wort) return w.Anfang;
   return 0;
+}
+
+bool EinWort(std::string_view w) {
+  Wortscanner scanner(w);
+  WortFund f;
+  if (!scanner.Naechstes(f) || f.ErstesByte != 1 || static_cast<std::size_t>(f.LetztesByte) != w.size() ||
+      f.Wort.size() != w.size())
+    return false;
+  return !scanner.Naechstes(f);
 }

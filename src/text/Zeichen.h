@@ -28,8 +28,9 @@ struct ZeichenTeil {
 // Die drei voneinander unabhaengigen Merkmale eines Zeichens.
 struct ZeichenMerkmale {
   bool Satzende = false;  // ! . : ?
-  bool Klein = false;     // a-z ä ö ü ß
-  bool Gross = false;     // A-Z Ä Ö Ü
+  bool Klein = false;     // Buchstabe (Unicode-Kategorie L), nicht gross
+  bool Gross = false;     // Grossbuchstabe (Lu) oder Titelbuchstabe (Lt)
+  bool Marke = false;     // Kombinationszeichen (M): gehoert zum Wort, wenn es hinter einem Buchstaben steht
   bool Buchstabe() const { return Klein || Gross; }
 };
 
@@ -70,5 +71,8 @@ ZeichenMerkmale ZeichenArt(std::string_view zeichen);
 
 std::vector<WortZerlegung> WoerterZerlegen(std::string_view text);
 int WoerterZahl(std::string_view text);
+// Ist w genau ein Wort (nur Buchstaben und Kombinationszeichen hinter ihnen)? Nur solche
+// Eintraege kann eine Suche nach ganzen Woertern finden.
+bool EinWort(std::string_view w);
 // Anfang des ersten Wortes des Textes, das byteweise gleich wort ist; sonst 0.
 int WortPosition(std::string_view wort, std::string_view text);

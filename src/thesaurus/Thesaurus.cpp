@@ -1,5 +1,7 @@
 #include "thesaurus/Thesaurus.h"
 
+#include "text/Unicode.h"
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -8,11 +10,8 @@
 
 namespace {
 
-void Falten(std::string_view wort, std::string& ziel) {
-  ziel.assign(wort);
-  for (char& c : ziel)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-}
+// Ohne Gross-/Kleinschreibung: einfache Faltung jedes Zeichens.
+void Falten(std::string_view wort, std::string& ziel) { ziel = TextFalten(wort); }
 
 bool IstLeerraum(char c) { return c == ' ' || c == '\t'; }
 

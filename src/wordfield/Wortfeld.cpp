@@ -1,6 +1,7 @@
 #include "wordfield/Wortfeld.h"
 
 #include "text/Kodierung.h"
+#include "text/Unicode.h"
 #include "wordfield/Sortierung.h"
 
 #include <algorithm>
@@ -67,6 +68,12 @@ Suchmuster::Suchmuster(std::string_view suchtext, bool grossKlein) : GrossKlein(
 }
 
 bool Suchmuster::Passt(std::string_view wort) const {
+  // A-Z faltet Finden selbst; nur Woerter mit anderen Zeichen, die sich falten, erst hier.
+  std::string gefaltet;
+  if (!GrossKlein && FaltungAusserhalbAscii(wort)) {
+    gefaltet = TextFalten(wort);
+    wort = gefaltet;
+  }
   std::size_t ab = 0;
   for (const std::string& f : Fragmente) {
     const std::size_t p = Finden(wort, f, ab, GrossKlein);
@@ -119,7 +126,7 @@ void TextUebernehmen(std::vector<std::string>& twf, const std::string& suchtext)
   if (suchtext == kSuchtextVorgabe) return;
   const std::string klein = KleinSchreiben(suchtext);
   for (const std::string& e : twf)
-    if (e.size() == klein.size() && KleinSchreiben(e) == klein) return;
+    if (KleinSchreiben(e) == klein) return;
   SortiertEinfuegen(twf, {suchtext});
 }
 

@@ -338,8 +338,9 @@ class Versteil {
       bool satzanfang = g == erste;
       for (std::size_t i = voriges; i < anfang && !satzanfang; ++i)
         satzanfang = b[i] == '!' || b[i] == '.' || b[i] == ':' || b[i] == '?';
+      // Im schnellen Weg beginnt ein Wort mit ASCII oder Latin-1; gross sind dort A-Z und À-Þ ausser ×.
       const bool gross = (b[anfang] >= 'A' && b[anfang] <= 'Z') ||
-                         (b[anfang] == 0xC3 && (b[anfang + 1] == 0x84 || b[anfang + 1] == 0x96 || b[anfang + 1] == 0x9C));
+                         (b[anfang] == 0xC3 && b[anfang + 1] < 0x9F && b[anfang + 1] != 0x97);
       Wort(vers.substr(anfang, ende - anfang), versende, gross, satzanfang, g == erste);
       voriges = ende;
     }

@@ -163,6 +163,35 @@ TEST(Konkordanz, KontextInZeichenUndTabulatorAlsLeerzeichen) {
   EXPECT_EQ(leer.Stelle, "Rt 2,1");
 }
 
+TEST(Wortanteile, FragmenteFaltenJedenBuchstaben) {
+  Analysekorpus k;
+  k.Vers(4, "ὁ ΛΟΓΟΣ und der λογος; GROẞE Ärgernis");
+  const auto funde = Fundliste({4, 15});
+  // "ärger" trifft ohne "gross" Ärger (zweimal) und Ärgernis, "λογος" beide Schreibungen, "große" GROẞE.
+  Wortanteile w = WortanteileBerechnen(FundeAnalysieren(k.B(), funde, {"ärger", "λογος", "große"}, {true, false}));
+  ASSERT_EQ(w.Zeilen.size(), 3u);
+  EXPECT_EQ(Zeile(w.Zeilen[0]), (L{"ärger", "2", "3", "1", "2"}));
+  EXPECT_EQ(Zeile(w.Zeilen[1]), (L{"λογος", "1", "2", "2", "0"}));
+  EXPECT_EQ(Zeile(w.Zeilen[2]), (L{"große", "1", "1", "1", "0"}));
+  w = WortanteileBerechnen(FundeAnalysieren(k.B(), funde, {"ärger", "λογος"}, {true, true}));
+  EXPECT_EQ(Zeile(w.Zeilen[0]), (L{"λογος", "1", "1", "1"}));
+  EXPECT_EQ(Zeile(w.Zeilen[1]), (L{"ärger", "0", "0", "0"}));
+}
+
+TEST(Konkordanz, SortierungFaltetUndStellenBleibenImOriginal) {
+  Analysekorpus k;
+  // ẞ und das Kelvinzeichen falten zu kuerzeren Bytefolgen; die Stellen bleiben die des Verses.
+  k.Vers(4, "GROẞE \u212Aunde, große Kunde, Ärger");
+  const Fundanalyse a = FundeAnalysieren(k.B(), Fundliste({4}), {"große", "kunde", "ärger"}, {true, false});
+  std::string r;
+  for (auto i : KonkordanzOrdnen(k.B(), a, KonkordanzSortierung::Wort, -1)) {
+    const Konkordanzzeile z = KonkordanzZeile(k.B(), a.Woerter[i], 3);
+    r += std::to_string(a.Woerter[i].Anfang) + ":" + z.Wort + " ";
+  }
+  // Nach dem gefalteten Wort byteweise (große = große < kunde = kunde < ärger), dann die Stelle.
+  EXPECT_EQ(r, "0:GROẞE 17:große 8:\u212Aunde 24:Kunde 31:Ärger ");
+}
+
 TEST(Konkordanz, SechsSortierungen) {
   Analysekorpus k;
   k.Vers(3, "aber Gott sah Herrn an");

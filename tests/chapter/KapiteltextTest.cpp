@@ -227,9 +227,21 @@ TEST(Hervorhebung, GanzeWoerterUndWortteile) {
   EXPECT_EQ(stellen({"Herr", "Ärger"}, {}), (L{"Herr", "Ärger"}));
   EXPECT_EQ(stellen({"herr"}, {true, false}), (L{"Herr", "Herr", "herr", "HERR"}));
   EXPECT_EQ(stellen({"herr"}, {true, true}), (L{"herr"}));
-  EXPECT_EQ(stellen({"rger", "Ärg"}, {true, false}), (L{"Ärger", "rger"}));
+  // Ohne Gross-/Kleinschreibung faltet jeder Buchstabe: "ärg" trifft "Ärger" und "ärgert".
+  EXPECT_EQ(stellen({"rger", "Ärg"}, {true, false}), (L{"Ärger", "ärger"}));
+  EXPECT_EQ(stellen({"ärg"}, {true, true}), (L{"ärg"}));
   EXPECT_TRUE(stellen({}, {}).empty());
   EXPECT_TRUE(stellen({""}, {true, false}).empty());
+}
+
+TEST(Hervorhebung, StellenImOriginalAuchWennDieFaltungDieLaengeAendert) {
+  // ẞ (drei Bytes) faltet zu ß (zwei), das Kelvinzeichen (drei) zu k (eins): die Stellen zeigen
+  // trotzdem auf die Zeichen des Originals.
+  const std::string text = "DIE GROẞE \u212AUNDE, große Kunde";
+  L s;
+  for (const Textstelle& t : Wortfeldmarker({"große", "kunde"}, {true, false}).Stellen(text))
+    s.push_back(text.substr(t.Anfang, t.Laenge));
+  EXPECT_EQ(s, (L{"GROẞE", "\u212AUNDE", "große", "Kunde"}));
 }
 
 }  // namespace

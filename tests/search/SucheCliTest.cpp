@@ -158,6 +158,42 @@ TEST(SucheCli, SchritteBereichUndAusgabe) {
                              "Suchergebnisse zum Wortfeld\n");
 }
 
+TEST(SucheCli, NurDerVerstextUndWarnungFuerEintraegeOhneGanzesWort) {
+  Klein k;
+  // Buchkuerzel, Kapitel und Vers stehen nur in der Adresse der Zeilen von Originaltext.txt.
+  DateiSchreiben(k.o / "adresse.ut8", "Mo;1Mo;1,1;Mo 1\r\n");
+  for (const L& art : {L{}, L{"--fragmente"}, L{"--fragmente", "--gross"}}) {
+    L args{k.bibel, k.o / "adresse.ut8", "-o", k.o / "a.ut8"};
+    args.insert(args.end(), art.begin(), art.end());
+    const Aufruf a = Suche(args);
+    EXPECT_EQ(a.Status, 0);
+    const std::string ende = "Neue Suchergebnisse zum Wortfeld:   0 bisher insgesamt 0 Vorkommen aus 17 Versen\n"
+                             "Die Liste der Suchergebnisse ist leer.\n";
+    ASSERT_GE(a.Fehlerausgabe.size(), ende.size());
+    EXPECT_EQ(a.Fehlerausgabe.substr(a.Fehlerausgabe.size() - ende.size()), ende) << art.size();
+  }
+  // Eintraege mit anderen Zeichen als Buchstaben: die Suche laeuft, eine Warnung nennt sie (jeden
+  // einmal), der Exit-Status bleibt; mit Fragmenten gibt es keine Warnung.
+  DateiSchreiben(k.o / "nie.ut8", "don’t;Wort;eingeborenen Sohn;don’t\r\n");
+  Aufruf a = Suche({k.bibel, k.o / "nie.ut8", "-o", k.o / "n.ut8"});
+  EXPECT_EQ(a.Status, 0);
+  EXPECT_EQ(a.Fehlerausgabe,
+            "Warnung: Als ganze Wörter nie zu finden, weil nicht nur aus Buchstaben: „don’t“, „eingeborenen Sohn“. "
+            "Dafür „Wortfragmente suchen“ wählen.\n"
+            "Neue Suchergebnisse zum Wortfeld:   10 bisher insgesamt 10 Vorkommen aus 17 Versen\n");
+  DateiSchreiben(k.o / "eins.ut8", "Kapitel-1\r\n");
+  a = Suche({k.bibel, k.o / "wort.ut8", "--und", k.o / "eins.ut8", "-o", k.o / "e.ut8"});
+  EXPECT_EQ(a.Status, 0);
+  EXPECT_EQ(a.Fehlerausgabe,
+            "Warnung: Als ganzes Wort nie zu finden, weil nicht nur aus Buchstaben: „Kapitel-1“. Dafür "
+            "„Wortfragmente suchen“ wählen.\n"
+            "Neue Suchergebnisse zum Wortfeld: 0 bisher, aber insgesamt 0 Vorkommen aus 11 Versen\n"
+            "Die Liste der Suchergebnisse ist leer.\n");
+  a = Suche({k.bibel, k.o / "nie.ut8", "--fragmente", "-o", k.o / "f.ut8"});
+  EXPECT_EQ(a.Status, 0);
+  EXPECT_EQ(a.Fehlerausgabe.find("Warnung"), std::string::npos) << a.Fehlerausgabe;
+}
+
 // Die Woerter der Verse, die haeufigsten zuerst (Bytes ab 0x80 zaehlen als Buchstaben).
 static L NachHaeufigkeit(const Bibeldaten& b) {
   std::map<std::string, int> zahl;
@@ -240,7 +276,7 @@ TEST(SucheCli, GanzeBibelGleichDerEinfachenUmsetzung) {
   for (const Fall& f : faelle) {
     std::vector<int> fund;
     for (int v = 0; v <= b.LetzterVersIndex; ++v)
-      if (Passt(feld, b.Originaltext[v], f.fragmente, f.gross)) fund.push_back(v);
+      if (Passt(feld, b.VerslisteS[VsText][v], f.fragmente, f.gross)) fund.push_back(v);
     if (f.schritte) {
       const L& undFeld = f.umkreis >= 0 ? undSelten : und;
       std::vector<int> rest;

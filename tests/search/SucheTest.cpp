@@ -52,8 +52,25 @@ TEST(Wortfeldsuche, Trefferregeln) {
       {{"eingeborenen Sohn"}, "seinen eingeborenen Sohn gab", false, true, true},
       {{""}, "jeder Text", false, false, false},
       {{"", "Öl"}, "das Öl.", true, true, true},
-      {{"öl"}, "das Öl.", false, false, false},  // nur A-Z werden gefaltet
+      // Ohne Gross-/Kleinschreibung faltet die Suche jeden Buchstaben (ß bleibt ß); ganze Woerter
+      // stehen immer genau so im Text.
+      {{"öl"}, "das Öl.", false, true, false},
       {{"ÖL"}, "das Öl.", false, true, false},
+      {{"ärger"}, "kein Ärger", false, true, false},
+      {{"ÜBEL"}, "das Übel", false, true, false},
+      {{"λογος"}, "ἐν ἀρχῇ ἦν ὁ ΛΟΓΟΣ", false, true, false},
+      {{"λογοσ"}, "ἦν ὁ λογος", false, true, false},  // ς faltet wie σ
+      {{"λογος"}, "ἦν ὁ λογος.", true, true, true},
+      {{"groß"}, "GROẞ", false, true, false},
+      {{"STRASSE"}, "die Straße", false, false, false},
+      // Buchstaben jeder Sprache gehoeren zum Wort; andere Zeichen trennen.
+      {{"Cæsar"}, "unto Cæsar’s", true, true, true},
+      {{"C"}, "unto Cæsar’s", false, true, true},
+      {{"Manaën"}, "und Manaën, der", true, true, true},
+      {{"don’t"}, "If you don’t know", false, true, true},
+      {{"half-tribe"}, "the half-tribe of", false, true, true},
+      {{"Mane\u0301"}, "und Mane\u0301 auch", true, true, true},
+      {{"Mane"}, "und Mane\u0301 auch", false, true, true},
       {{"Fuß"}, "seinen Fuß", true, true, true},
       {{"Gott"}, "Go\x80tt ist", true, false, false},  // verworfene Bytes trennen keine Woerter
       {{"*"}, "a * b", false, true, true},
@@ -75,7 +92,7 @@ TEST(Wortfeldsuche, Trefferregeln) {
 // Teiltexte finden, die die einfache Suche findet (auch Muster, die in anderen enthalten sind).
 TEST(Wortfeldsuche, GleichDerEinfachenSucheBeiZufallstexten) {
   std::mt19937 zufall(7);
-  const std::string alphabet[] = {"a", "b", "A", "B", " ", "ä", "Ä", "é", "\xC3", "\x80", "."};
+  const std::string alphabet[] = {"a", "b", "A", "B", " ", "ä", "Ä", "é", "\xC3", "\x80", ".", "Σ", "ς", "ẞ", "’"};
   auto text = [&](int laenge) {
     std::string t;
     for (int i = 0; i < laenge; ++i) t += alphabet[zufall() % std::size(alphabet)];
@@ -106,6 +123,46 @@ TEST(Wortfeldsuche, GleichDerEinfachenSucheBeiZufallstexten) {
       for (std::size_t i = 0; i < zeilen.size(); ++i)
         ASSERT_EQ(treffer[i] != 0, Einfach(feld, zeilen[i], m)) << "Block, Zeile '" << zeilen[i] << "'";
     }
+  }
+}
+
+TEST(Suche, HinweisAufEintraegeDieNieGanzeWoerterSind) {
+  EXPECT_EQ(NieGanzeWoerter({"Gott", "", "don’t", "half-tribe", "don’t", "eingeborenen Sohn", "Cæsar", "Manaën", "12"}),
+            (std::vector<std::string>{"don’t", "half-tribe", "eingeborenen Sohn", "12"}));
+  EXPECT_EQ(NieGanzesWortHinweis({"Gott", "Mane\u0301"}), "");
+  EXPECT_EQ(NieGanzesWortHinweis({"Gott", "half-tribe"}),
+            "Als ganzes Wort nie zu finden, weil nicht nur aus Buchstaben: „half-tribe“. Dafür „Wortfragmente suchen“ "
+            "wählen.");
+  // Die Suche laeuft trotzdem; die Informationszeile bekommt den Hinweis nur bei ganzen Woertern.
+  Suchkorpus k;
+  k.Vers(2, "Gott sprach");
+  Suchlauf l = BibelstellenSuchen(k.Z, k.D, Suchschritt::Oder, {"Gott", "Gott sprach"}, kGanz);
+  EXPECT_TRUE(l.Gelaufen);
+  EXPECT_EQ(k.Z.Fundliste, (std::vector<std::string>{"00000002"}));
+  EXPECT_EQ(l.Hinweis, NieGanzesWortHinweis({"Gott sprach"}));
+  l = BibelstellenSuchen(k.Z, k.D, Suchschritt::Und, {"Gott sprach"}, kFragment);
+  EXPECT_EQ(k.Z.Fundliste, (std::vector<std::string>{"00000002"}));
+  EXPECT_EQ(l.Hinweis, "");
+}
+
+TEST(Suche, FragmenteOhneGrossschreibungMitGefaltetenVersen) {
+  // Mit und ohne die einmal je Bibel gefalteten Verstexte dasselbe Ergebnis.
+  Suchkorpus k;
+  k.Vers(1, "Kein ÄRGER");
+  k.Vers(4, "ὁ ΛΟΓΟΣ");
+  k.Vers(6, "ärgerlich");
+  k.Vers(8, "GROẞ");
+  for (const bool gefaltet : {false, true}) {
+    if (gefaltet) VerseFalten(k.Z.Bibel);
+    ASSERT_EQ(k.Z.Bibel.Gefaltet != nullptr, gefaltet);
+    Suchauftrag a;
+    a.Modus = kFragment;
+    a.Bis = 16;
+    EXPECT_EQ(Suchen(k.Z.Bibel, {"Ärger", "λογος", "groß"}, a, {}).Fundliste,
+              (std::vector<std::string>{"00000001", "00000004", "00000006", "00000008"}));
+    a.Schritt = Suchschritt::Nicht;
+    EXPECT_EQ(Suchen(k.Z.Bibel, {"ärger"}, a, {"00000001", "00000004", "00000006"}).Fundliste,
+              (std::vector<std::string>{"00000004"}));
   }
 }
 
@@ -202,7 +259,7 @@ TEST(Suche, AbbruchOhneTextMitAdressenOderOhneWortfeld) {
   EXPECT_TRUE(k.Z.Fundliste.empty());
 }
 
-TEST(Suche, UndUndNichtPruefenNurDenVerstext) {
+TEST(Suche, JederSchrittPrueftNurDenVerstext) {
   Suchkorpus k;
   k.Vers(3, "Liebe und Gott");
   k.Vers(5, "Liebe allein");
@@ -218,13 +275,20 @@ TEST(Suche, UndUndNichtPruefenNurDenVerstext) {
   EXPECT_EQ(k.Z.Fundliste, (std::vector<std::string>{"00000003", "00000009"}));
   EXPECT_EQ(l.Text, "Neue Suchergebnisse zum Wortfeld: 2 bisher, aber insgesamt 2 Vorkommen aus 2 Versen");
 
-  // Das Buchkuerzel "1Mo" steht nur in der Adresse: ODER findet es, UND nie.
+  // Das Buchkuerzel ("1Mo", "2Mo") steht nur in der Adresse: keine Suche findet es, auch ODER
+  // nicht, und kein Fragment findet einen Vers nur ueber die Adresse ("o" aus "Mo").
   ErgebnisLoeschen(k.Z);
-  BibelstellenSuchen(k.Z, k.D, Suchschritt::Oder, {"Mo"}, kGanz, "1", "17");
-  EXPECT_EQ(k.Z.Fundliste.size(), 14u);  // 1Mo und 2Mo
-  l = BibelstellenSuchen(k.Z, k.D, Suchschritt::Und, {"Mo"}, kGanz);
+  for (const Suchmodus m : {kGanz, kFragment, kFragmentGross}) {
+    l = BibelstellenSuchen(k.Z, k.D, Suchschritt::Oder, {"Mo", "1Mo", "Mo 1", "1,1"}, m, "1", "17");
+    EXPECT_TRUE(l.Gelaufen);
+    EXPECT_TRUE(k.Z.Fundliste.empty());
+    EXPECT_EQ(l.Text, "Neue Suchergebnisse zum Wortfeld:   0 bisher insgesamt 0 Vorkommen aus 17 Versen");
+  }
+  BibelstellenSuchen(k.Z, k.D, Suchschritt::Oder, {"ott", "1Mo"}, kFragment, "1", "17");
+  EXPECT_EQ(k.Z.Fundliste, (std::vector<std::string>{"00000003", "00000009", "00000014"}));  // nur "Gott"
+  l = BibelstellenSuchen(k.Z, k.D, Suchschritt::Und, {"Mo"}, kFragment);
   EXPECT_TRUE(k.Z.Fundliste.empty());
-  EXPECT_EQ(l.Text, "Neue Suchergebnisse zum Wortfeld: 0 bisher, aber insgesamt 0 Vorkommen aus 14 Versen");
+  EXPECT_EQ(l.Text, "Neue Suchergebnisse zum Wortfeld: 0 bisher, aber insgesamt 0 Vorkommen aus 3 Versen");
   EXPECT_TRUE(l.Gelaufen);
 
   // Eintraege ohne Vers (etwa nach einem kleineren neuen Bibeltext) passen nie.

@@ -36,6 +36,7 @@ struct Suchkorpus {
     b.Originaltext.Setzen(v, BibelStelle(b.Originaltext[v]) + " " + text);
     b.VerslisteS[VsText].Setzen(v, text);
     b.Index.reset();  // gilt nur fuer den Text, aus dem er gebaut ist
+    b.Gefaltet.reset();
     int32_t von = 0, bis = 0;
     if (Anzeigezeilen(b, v, von, bis)) b.AdrText.Setzen(von, text);
   }

@@ -1,4 +1,5 @@
 #include "text/Kodierung.h"
+#include "text/Unicode.h"
 
 #include <gtest/gtest.h>
 
@@ -84,9 +85,32 @@ TEST(Kodierung, Html) {
   for (const auto& [utf8, html] : faelle) EXPECT_EQ(Utf8NachHtml(utf8), html) << utf8;
 }
 
-TEST(Kodierung, KleinSchreiben) {
+TEST(Kodierung, KleinSchreibenFaltetJedenBuchstaben) {
+  // Einfache Faltung: ein Zeichen zu einem Zeichen, auch wenn sich die Bytelaenge aendert
+  // (ẞ zu ß, K als Kelvinzeichen zu k); ß bleibt ß, Fehlgeformtes bleibt stehen.
   const std::pair<std::string, std::string> faelle[] = {
-      {"ÄRGER", "Ärger"}, {"Gott", "gott"}, {"AZ@[`az", "az@[`az"}, {"", ""}, {"ÖL\x80X", "Öl\x80x"}};
+      {"ÄRGER", "ärger"},    {"Gott", "gott"},   {"AZ@[`az", "az@[`az"}, {"", ""},
+      {"ÖL\x80X", "öl\x80x"}, {"ÜBEL", "übel"},   {"ΛΟΓΟΣ", "λογοσ"},     {"λόγος", "λόγοσ"},
+      {"ß", "ß"},            {"GROẞ", "groß"},   {"\u212A", "k"},        {"ǅ", "ǆ"},
+      {"ÆÐÞ×÷", "æðþ×÷"},    {"µ", "μ"},         {"\xC1\x81", "\xC1\x81"}, {"Ж€😀", "ж€😀"}};
   for (const auto& [text, klein] : faelle) EXPECT_EQ(KleinSchreiben(text), klein) << text;
-  EXPECT_NE(KleinSchreiben("Ärger"), KleinSchreiben("ärger"));
+  EXPECT_EQ(KleinSchreiben("Ärger"), KleinSchreiben("ärger"));
+  EXPECT_EQ(KleinSchreiben("λογος"), KleinSchreiben("ΛΟΓΟΣ"));
+}
+
+TEST(Kodierung, GefaltetMitStellenImOriginal) {
+  // Jedes Byte des gefalteten Textes zeigt auf den Anfang seines Zeichens im Original.
+  std::vector<std::uint32_t> stellen;
+  EXPECT_EQ(TextFalten("aẞ\u212A", stellen), "aßk");  // 1 + 3 + 3 Bytes werden 1 + 2 + 1
+  EXPECT_EQ(stellen, (std::vector<std::uint32_t>{0, 1, 1, 4, 7}));
+  EXPECT_EQ(TextFalten("", stellen), "");
+  EXPECT_EQ(stellen, (std::vector<std::uint32_t>{0}));
+  EXPECT_EQ(TextFalten("Ä\x80", stellen), "ä\x80");
+  EXPECT_EQ(stellen, (std::vector<std::uint32_t>{0, 0, 2, 3}));
+}
+
+TEST(Kodierung, FaltungAusserhalbAscii) {
+  for (const char* bleibt : {"", "Gott", "über öl? nein: GOTT", "ß«»’“–\u00A0", "λόγοσ", "\x80\xC3"})
+    EXPECT_FALSE(FaltungAusserhalbAscii(bleibt)) << bleibt;
+  for (const char* faltet : {"Öl", "ΛΟΓΟΣ", "λόγος", "ẞ", "\u212A", "µ", "xÆ"}) EXPECT_TRUE(FaltungAusserhalbAscii(faltet)) << faltet;
 }

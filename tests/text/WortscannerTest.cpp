@@ -1,3 +1,4 @@
+#include "text/Wortgrenzen.h"
 #include "text/Wortscanner.h"
 #include "text/Zeichen.h"
 
@@ -63,6 +64,14 @@ void Vergleichen(const std::string& text) {
   }
   ASSERT_EQ(k, erwartet.size()) << "zu wenige Woerter in " << testing::PrintToString(text);
   ASSERT_EQ(static_cast<std::size_t>(WoerterZahl(sicht)), erwartet.size()) << testing::PrintToString(text);
+  // Die Bloecke der Wortliste (schneller Weg oder Scanner) sehen dieselben Woerter.
+  std::vector<std::uint32_t> puffer16;
+  std::size_t j = 0;
+  WoerterDurchgehen(sicht, puffer16, [&](std::string_view wort, std::uint32_t, std::uint32_t) {
+    ASSERT_LT(j, erwartet.size()) << testing::PrintToString(text);
+    EXPECT_EQ(std::string(wort), erwartet[j++].Wort) << testing::PrintToString(text);
+  });
+  ASSERT_EQ(j, erwartet.size()) << testing::PrintToString(text);
   WortFund w;
   EXPECT_FALSE(scanner.Naechstes(w));  // bleibt am Ende
 }
@@ -71,6 +80,8 @@ void Vergleichen(const std::string& text) {
 // ASCII-Satzzeichen, Leerraum und fehlgeformte oder abgeschnittene Folgen.
 std::vector<std::string> Bausteine() {
   std::vector<std::string> b = {"a", "z", "A", "Z", "ä", "ö", "ü", "ß", "Ä", "Ö", "Ü", "é", "ë", "ẞ",
+                                "æ", "×", "÷", "ª", "µ", "«", "\u00A0", "’", "–", "λ", "Σ", "ς", "ǅ", "א",
+                                "\u05BC", "\u0301", "𝔄", "\xC1\x81", "\xE0\x80\x80",
                                 "€", "😀", " ", "\t", "\n", "\r", std::string(1, '\0'),
                                 // lange ASCII-Stuecke, damit Wortgrenzen auf alle Stellen eines Blocks fallen
                                 "abcdefghijklmnopq", "Im Anfang schuf Gott", "1,1 ", "x.y-z"};

@@ -149,16 +149,25 @@ TEST(Zeichen, Art) {
   };
   std::vector<Fall> faelle = {{"!", true, false, false}, {".", true, false, false},
                               {":", true, false, false}, {"?", true, false, false}};
-  for (const char* k : {"a", "m", "z", "ä", "ö", "ü", "ß"}) faelle.push_back({k, false, true, false});
-  for (const char* g : {"A", "M", "Z", "Ä", "Ö", "Ü"}) faelle.push_back({g, false, false, true});
-  for (const char* x : {" ", "\t", "0", "9", ",", ";", "-", "'", "\"", "@", "[", "`", "{", "é", "ë",
-                        "ẞ", "€", "", "\xC3", "\xE4", "äb", "ab"})
+  // Klein heisst: Buchstabe, aber nicht gross (auch Buchstaben ohne Gross-/Kleinschreibung).
+  for (const char* k : {"a", "m", "z", "ä", "ö", "ü", "ß", "é", "ë", "æ", "ª", "µ", "λ", "ς", "ж", "א", "中"})
+    faelle.push_back({k, false, true, false});
+  // Gross: Lu und Lt (ǅ ist ein Titelbuchstabe).
+  for (const char* g : {"A", "M", "Z", "Ä", "Ö", "Ü", "Æ", "ẞ", "Σ", "Ж", "ǅ"}) faelle.push_back({g, false, false, true});
+  for (const char* x : {" ", "\t", "0", "9", ",", ";", "-", "'", "\"", "@", "[", "`", "{", "×", "÷", "«", "\u00A0",
+                        "’", "–", "€", "٣", "", "\xC3", "\xE4", "\xC1\x81", "äb", "ab"})
     faelle.push_back({x, false, false, false});
   for (const Fall& f : faelle) {
     const ZeichenMerkmale m = ZeichenArt(f.zeichen);
     EXPECT_EQ(m.Satzende, f.satzende) << f.zeichen;
     EXPECT_EQ(m.Klein, f.klein) << f.zeichen;
     EXPECT_EQ(m.Gross, f.gross) << f.zeichen;
+    EXPECT_FALSE(m.Marke) << f.zeichen;
+  }
+  // Kombinationszeichen (Kategorie M) sind keine Buchstaben.
+  for (const char* m : {"\u0301", "\u05BC", "\u0903"}) {
+    EXPECT_TRUE(ZeichenArt(m).Marke) << m;
+    EXPECT_FALSE(ZeichenArt(m).Buchstabe()) << m;
   }
 }
 
@@ -215,12 +224,27 @@ TEST(Woerter, Satzanfaenge) {
 
 TEST(Woerter, Wortgrenzen) {
   WoerterPruefen("Jesu-Christi", {{"Jesu", 1, 4, true, true}, {"Christi", 6, 7, true, false}});
-  WoerterPruefen("Noë", {{"No", 1, 2, true, true}});
+  // Jeder Buchstabe jeder Sprache gehoert zum Wort.
+  WoerterPruefen("Noë", {{"Noë", 1, 3, true, true}});
+  WoerterPruefen("Manaën", {{"Manaën", 1, 6, true, true}});
+  WoerterPruefen("Cæsar and Judæa", {{"Cæsar", 1, 5, true, true}, {"and", 7, 3, false, false},
+                                     {"Judæa", 11, 5, true, false}});
   WoerterPruefen("Großvater", {{"Großvater", 1, 9, true, true}});
   WoerterPruefen("Ärger über Öl", {{"Ärger", 1, 5, true, true}, {"über", 7, 4, false, false},
                                    {"Öl", 12, 2, true, false}});
-  WoerterPruefen("éa ẞb", {{"a", 2, 1, false, true}, {"b", 5, 1, false, false}});
+  WoerterPruefen("éa ẞb", {{"éa", 1, 2, false, true}, {"ẞb", 4, 2, true, false}});
+  WoerterPruefen("ὁ λόγος, ΛΟΓΟΣ.", {{"ὁ", 1, 1, false, true}, {"λόγος", 3, 5, false, false},
+                                     {"ΛΟΓΟΣ", 10, 5, true, false}});
+  WoerterPruefen("ǅemal", {{"ǅemal", 1, 5, true, true}});  // Titelbuchstabe: gross
   WoerterPruefen("a1b", {{"a", 1, 1, false, true}, {"b", 3, 1, false, false}});
+  // Trennzeichen ausserhalb von ASCII: ×, Apostroph, Gedankenstrich, geschuetztes Leerzeichen.
+  WoerterPruefen("2×3 don’t a–b c\u00A0d", {{"don", 5, 3, false, true}, {"t", 9, 1, false, false},
+                                            {"a", 11, 1, false, false}, {"b", 13, 1, false, false},
+                                            {"c", 15, 1, false, false}, {"d", 17, 1, false, false}});
+  // Ein Kombinationszeichen hinter einem Buchstaben gehoert zum Wort (auch mehrere), eines nach
+  // einem Trennzeichen beginnt keins.
+  WoerterPruefen("Mane\u0301 \u0301x", {{"Mane\u0301", 1, 5, true, true}, {"x", 8, 1, false, false}});
+  WoerterPruefen("בְּרֵאשִׁית בָּרָא", {{"בְּרֵאשִׁית", 1, 11, false, true}, {"בָּרָא", 13, 6, false, false}});
   WoerterPruefen("", {});
   WoerterPruefen(" 12, 3: ", {});
 }

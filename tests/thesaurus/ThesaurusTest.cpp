@@ -74,13 +74,13 @@ L Kurz(const std::vector<Sinnverwandter>& v) {
 
 }  // namespace
 
-TEST(Thesaurus, GruppenFaltenNurAbisZundVerwerfenEinzelne) {
+TEST(Thesaurus, GruppenFaltenJedenBuchstabenUndVerwerfenEinzelne) {
   const Thesaurus t = Gruppen({{"Gott", "GOTT"}, {"Ärger", "Zorn"}, {"einsam"}});
   EXPECT_EQ(t.Gruppenzahl(), 1u);
   EXPECT_GE(t.Nummer("zorn"), 0);
-  EXPECT_GE(t.Nummer("Ärger"), 0);
-  EXPECT_EQ(t.Nummer("ärger"), -1);  // Umlaute werden nicht gefaltet
-  EXPECT_EQ(t.Nummer("Zorn"), -1);   // Nummer erwartet die gefaltete Form
+  EXPECT_GE(t.Nummer("ärger"), 0);  // auch Umlaute werden gefaltet
+  EXPECT_EQ(t.Nummer("Ärger"), -1);  // Nummer erwartet die gefaltete Form
+  EXPECT_EQ(t.Nummer("Zorn"), -1);
   EXPECT_EQ(t.Nummer("gott"), -1);   // nur mit sich selbst in einer Gruppe
 }
 

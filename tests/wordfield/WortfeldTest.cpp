@@ -32,7 +32,9 @@ TEST(Suchmuster, Bruchstuecke) {
       {"ge**t", false, {"ge", "t"}},
       {"ab*", false, {"ab"}},
       {"**ab***cd**", false, {"ab", "cd"}},
-      {"LiEb*Ä", false, {"lieb", "Ä"}},  // nur A-Z werden klein
+      {"LiEb*Ä", false, {"lieb", "ä"}},  // jeder Buchstabe wird gefaltet
+      {"ΛΟΓ*Σ", false, {"λογ", "σ"}},
+      {"LiEb*Ä", true, {"LiEb", "Ä"}},
       {"LiEb", true, {"LiEb"}},
       {"m??ssen", false, {"m??ssen"}},
   };
@@ -80,9 +82,13 @@ TEST(Suchmuster, Treffer) {
       // Ohne Bruchstuecke passt alles, auch das leere Wort.
       {"", false, "", true},
       {"*", true, "Gott", true},
-      // Umlaute werden nie gefaltet.
-      {"ärger", false, "Ärger", false},
+      // Ohne Grossschreibung faltet jeder Buchstabe, mit ihr keiner.
+      {"ärger", false, "Ärger", true},
+      {"ärger", true, "Ärger", false},
       {"Ärger", false, "Ärger", true},
+      {"λογ*ς", false, "ΛΟΓΟΣ", true},
+      {"gro?e", false, "GROẞE", false},  // ß hat zwei Bytes
+      {"gro??e", false, "GROẞE", true},
   };
   for (const Fall& f : faelle)
     EXPECT_EQ(Suchmuster(f.muster, f.grossKlein).Passt(f.wort), f.passt)
@@ -144,7 +150,10 @@ TEST(Teilwortfeld, TextUebernehmen) {
   TextUebernehmen(twf, "l*eb");  // kein Muster: der Text selbst
   EXPECT_THAT(twf, ElementsAre("eingeborenen Sohn", "gott", "l*eb", "Vater"));
   TextUebernehmen(twf, "Über");
-  TextUebernehmen(twf, "über");  // Umlaute zaehlen als verschieden
+  TextUebernehmen(twf, "über");  // ohne Gross-/Kleinschreibung schon da
+  EXPECT_EQ(twf.size(), 5u);
+  TextUebernehmen(twf, "ΛΟΓΟΣ");
+  TextUebernehmen(twf, "λογος");
   EXPECT_EQ(twf.size(), 6u);
 }
 
@@ -210,9 +219,12 @@ TEST(Wortfeld, HerausMitUndOhneSchreibweise) {
   w = Sortiert({"Gott", "gott", "Herr", "Herr"});
   WortfeldHeraus(w, {"gott"}, true);
   EXPECT_THAT(w, ElementsAre("Gott", "Herr"));
-  // Umlaute werden nie gefaltet.
-  w = {"Ähre", "ähre"};
+  // Ohne Beachtung fallen auch Umlaute und andere Buchstaben zusammen.
+  w = {"Ähre", "ähre", "ΛΟΓΟΣ"};
   WortfeldHeraus(w, {"ähre"}, false);
+  EXPECT_THAT(w, ElementsAre("ΛΟΓΟΣ"));
+  w = {"Ähre", "ähre"};
+  WortfeldHeraus(w, {"ähre"}, true);
   EXPECT_THAT(w, ElementsAre("Ähre"));
 }
 
