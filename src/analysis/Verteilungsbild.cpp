@@ -62,13 +62,20 @@ std::vector<Abschnittsname> AbschnittsnamenSetzen(const Verteilungsbild& d, int 
   const std::size_t n = d.Abschnitte.size();
   std::vector<Abschnittsname> namen;
   // Der letzte Abschnitt (die Offenbarung ist schmal) bekommt seinen Platz zuerst, vom Ende her:
-  // reicht sein eigener nicht, hoechstens die rechte Haelfte des vorigen.
+  // reicht sein eigener nicht, teilt er sich den vorigen mit dessen Namen, nach ihren Breiten.
   int letzterAnfang = ende;
   if (n > 0) {
     const int x0 = kStreifenNamen + Spalte(d, w, d.Abschnitte[n - 1].Vers);
     const int tw = fm.horizontalAdvance(QString::fromStdString(d.Abschnitte[n - 1].Name));
-    const int vorher = n > 1 ? kStreifenNamen + Spalte(d, w, d.Abschnitte[n - 2].Vers) : kStreifenNamen;
-    letzterAnfang = std::max({kStreifenNamen, std::min(x0 + 4, ende - tw), std::min(x0 + 4, (vorher + x0) / 2)});
+    letzterAnfang = x0 + 4;
+    if (x0 + 4 + tw > ende) {
+      const int vorher = n > 1 ? kStreifenNamen + Spalte(d, w, d.Abschnitte[n - 2].Vers) + 4 : kStreifenNamen;
+      const int twVorher = n > 1 ? fm.horizontalAdvance(QString::fromStdString(d.Abschnitte[n - 2].Name)) : 0;
+      const int platz = std::max(ende - vorher - 8, 0);
+      letzterAnfang = twVorher + tw <= platz ? ende - tw
+                                             : ende - static_cast<int>(static_cast<int64_t>(platz) * tw / (twVorher + tw));
+      letzterAnfang = std::clamp(letzterAnfang, std::min(vorher, x0 + 4), x0 + 4);
+    }
   }
   int frei = kStreifenNamen;  // ab hier darf der naechste Name stehen
   for (std::size_t i = 0; i < n; ++i) {

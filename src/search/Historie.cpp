@@ -23,15 +23,26 @@ std::vector<std::string> ErgebnisWortfeld(const Zustand& z, const std::vector<st
   const size_t anzahl = std::min(static_cast<size_t>(std::max(z.HistorieAnzahl, 0)), z.Historie.size());
   std::vector<std::string> woerter;
   std::unordered_set<std::string> gesehen;
-  bool schritt = false;
+  bool schritt = false, nichtFeld = false;
+  const std::unordered_set<std::string> aktuell(wortfeld.begin(), wortfeld.end());
   for (size_t i = 0; i < anzahl; ++i) {
     const std::vector<std::string>& e = z.Historie[i];
-    if (e.size() < 2 || (e[1] != "ODER" && e[1] != "UND")) continue;
+    if (e.size() < 2) continue;
+    if (e[1] != "ODER" && e[1] != "UND") {
+      // Das Feld eines "NICHT"-Schritts wird nicht hervorgehoben, auch wenn es noch dasteht.
+      nichtFeld = nichtFeld || std::unordered_set<std::string>(e.begin() + 2, e.end()) == aktuell;
+      continue;
+    }
     schritt = true;
     for (size_t j = 2; j < e.size(); ++j)
       if (gesehen.insert(e[j]).second) woerter.push_back(e[j]);
   }
-  return schritt ? woerter : wortfeld;
+  if (!schritt) return wortfeld;
+  // Ein danach geaendertes Wortfeld gilt dazu: der Anwender sieht, womit er arbeitet.
+  if (!nichtFeld)
+    for (const std::string& w : wortfeld)
+      if (gesehen.insert(w).second) woerter.push_back(w);
+  return woerter;
 }
 
 std::vector<std::string> HistorieTabelle(const Zustand& z) {

@@ -12,8 +12,9 @@ class Dialoge;
 void HistorieErweitern(Zustand& z, const std::string& art, const std::vector<std::string>& wortfeld);
 
 // Die Woerter aller Wortfelder, die das Ergebnis gebaut haben (Schritte "ODER" und "UND" seit dem
-// Leeren, nicht "NICHT"), jedes einmal, in der Folge der Schritte; ohne solche Schritte das
-// aktuelle Wortfeld. Sie werden in Ergebnisliste und Kapitel hervorgehoben.
+// Leeren, nicht "NICHT"), jedes einmal, in der Folge der Schritte, dazu das aktuelle Wortfeld,
+// ausser es ist das eines "NICHT"-Schritts; ohne Schritte das aktuelle Wortfeld. Sie werden in
+// Ergebnisliste und Kapitel hervorgehoben.
 std::vector<std::string> ErgebnisWortfeld(const Zustand& z, const std::vector<std::string>& wortfeld);
 
 // Die Zeilen der Tabelle: Zeile j haelt Element j jedes gueltigen Eintrags, getrennt durch ";".

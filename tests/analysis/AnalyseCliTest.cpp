@@ -217,7 +217,7 @@ TEST(AnalyseCli, Kollokationen) {
 
 // Die Abschnittsnamen des Streifens: bei 828 Pixeln hat jeder Abschnitt einen sichtbaren Namen,
 // ganz oder mit "…" gekuerzt, auch die schmale Offenbarung; keiner ueberdeckt einen anderen oder
-// ragt aus dem Streifen. Breit genug stehen alle ganz.
+// ragt aus dem Streifen.
 TEST(Verteilung, AbschnittsnamenPassenOderSindSichtbarGekuerzt) {
   Verteilungsbild d;
   d.Von = 0;
@@ -227,14 +227,15 @@ TEST(Verteilung, AbschnittsnamenPassenOderSindSichtbarGekuerzt) {
                   {23145, "NT Geschichtsb."}, {27924, "NT Lehrbücher"},       {30698, "NT Prophetische B."}};
   d.Zeilen = {{"a", {}}};
   const QFontMetrics fm(VerteilungSchrift());
-  for (const int breite : {828, 1600}) {
+  for (const int breite : {828, 1600, 2400}) {
     const auto namen = AbschnittsnamenSetzen(d, breite, fm);
     ASSERT_EQ(namen.size(), d.Abschnitte.size()) << breite;
     for (std::size_t i = 0; i < namen.size(); ++i) {
       const QString voll = QString::fromStdString(d.Abschnitte[i].Name);
       EXPECT_TRUE(namen[i].Text == voll || namen[i].Text.endsWith(QStringLiteral("…"))) << breite << " " << i;
-      if (breite == 1600) {
-        EXPECT_EQ(namen[i].Text, voll);
+      // Breit genug stehen alle ganz; bei 1600 Pixeln teilen sich die letzten beiden den Platz.
+      if (breite == 2400 || (breite == 1600 && i + 2 < namen.size())) {
+        EXPECT_EQ(namen[i].Text, voll) << breite << " " << i;
       }
       const int ende = namen[i].X + fm.horizontalAdvance(namen[i].Text);
       EXPECT_LE(ende, breite - kStreifenRand) << breite << " " << i;

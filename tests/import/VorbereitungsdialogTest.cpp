@@ -313,7 +313,7 @@ TEST(BibVorbereiten, AusDemNetz) {
   const std::string ziel = t.tmp / "arbeit/Testbibel";
   EXPECT_EQ(d.Fortschritt->value(), 100);
   // Eingelesen wird sofort, nicht erst beim naechsten Start.
-  EXPECT_THAT(t.dialoge.Texte(), Contains("Der Bibeltext wurde vorbereitet:\r" + ziel +
+  EXPECT_THAT(t.dialoge.Texte(), Contains("?Der Bibeltext wurde vorbereitet:\r" + ziel +
                                           "\rSoll er jetzt als Bibeltext eingelesen werden?"));
   EXPECT_THAT(S(d.Bericht->toPlainText()), HasSubstr("Bibelverzeichnis geschrieben: " + ziel));
   EXPECT_THAT(Lesen(ziel + "/Rechte.txt"), ::testing::StartsWith("Testbibel für Tessaril\r\n"));

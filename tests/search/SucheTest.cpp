@@ -470,8 +470,11 @@ TEST(Historie, ErgebnisWortfeld) {
   EXPECT_EQ(ErgebnisWortfeld(k.Z, aktuell), aktuell);
   HistorieErweitern(k.Z, "ODER", {"Gott", "Herr"});
   HistorieErweitern(k.Z, "UND", {"Herr", "Vater"});
+  EXPECT_EQ(ErgebnisWortfeld(k.Z, {"Herr", "Vater"}), (std::vector<std::string>{"Gott", "Herr", "Vater"}));
   HistorieErweitern(k.Z, "NICHT", {"Sohn"});
-  EXPECT_EQ(ErgebnisWortfeld(k.Z, aktuell), (std::vector<std::string>{"Gott", "Herr", "Vater"}));
+  // Das "NICHT"-Feld, das noch dasteht, nicht; ein danach neu gebautes Feld dazu.
+  EXPECT_EQ(ErgebnisWortfeld(k.Z, {"Sohn"}), (std::vector<std::string>{"Gott", "Herr", "Vater"}));
+  EXPECT_EQ(ErgebnisWortfeld(k.Z, aktuell), (std::vector<std::string>{"Gott", "Herr", "Vater", "Wort"}));
   ErgebnisLoeschen(k.Z);
   EXPECT_EQ(ErgebnisWortfeld(k.Z, aktuell), aktuell);
   HistorieErweitern(k.Z, "NICHT", {"Sohn"});

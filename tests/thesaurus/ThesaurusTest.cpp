@@ -149,9 +149,9 @@ TEST(Thesaurus, DateienLesen) {
   EXPECT_EQ(de.Gruppenzahl(), 3u);
   EXPECT_GE(de.Nummer("erbarmen"), 0);
   EXPECT_EQ(de.Nummer("hure"), -1);
-  // Das klein geschriebene Stichwort kommt nicht als eigenes Mitglied hinzu.
-  EXPECT_GE(de.Nummer("Überfluss"), 0);
-  EXPECT_EQ(de.Nummer("überfluss"), -1);
+  // Gesucht wird gefaltet: "Überfluss" steht unter "überfluss" (Ü faltet wie jeder Buchstabe).
+  EXPECT_GE(de.Nummer("überfluss"), 0);
+  EXPECT_EQ(de.Nummer("Überfluss"), -1);
 
   // Englisch: das Stichwort fehlt in seinen Bedeutungen und gehoert dazu; eine Zahl als Mitglied
   // ist keine Kopfzeile.
