@@ -5,6 +5,7 @@
 #include "app/Fenster.h"
 #include "app/Geometrie.h"
 #include "app/Konkor.h"
+#include "app/Listenfeld.h"
 #include "app/Steuerelemente.h"
 #include "corpus/Buchstruktur.h"
 #include "pages/Druckbild.h"
@@ -397,7 +398,16 @@ void TBuStatForm::BreiteAnpassen() {
   int hoehe = 0, breite = 0;
   Bildschirmgroesse(this, hoehe, breite);
   const int rand = Fenster().Konkordanz ? Z().Rand.Links : 50;
-  resize(std::max(width(), std::min(noetig, breite - std::max(x(), 0) - rand)), height());
+  int grenze = breite - std::max(x(), 0) - rand;
+  // Steht das Fenster links der Ergebnisliste, waechst es nicht ueber sie: sie bleibt zu sehen
+  // (die Tabellen rollen dann).
+  if (TKonkordanz* k = Fenster().Konkordanz; k && k->isVisible() && k->SuchErgeb) {
+    const QRect liste(k->SuchErgeb->mapToGlobal(QPoint(0, 0)), k->SuchErgeb->size());
+    const QRect fenster = frameGeometry();
+    const bool nebeneinander = fenster.top() < liste.bottom() && liste.top() < fenster.bottom();
+    if (nebeneinander && fenster.right() < liste.left()) grenze = std::min(grenze, liste.left() - 12 - x());
+  }
+  resize(std::max(width(), std::min(noetig, grenze)), height());
 }
 
 void TBuStatForm::SpaltenAnpassen(bool bib, bool bue) {
