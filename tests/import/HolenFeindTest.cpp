@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 
+#include "import/Clilauf.h"
 #include "import/Holen.h"
 #include "import/Modularchiv.h"
 #include "import/Modulkonf.h"
@@ -29,23 +30,6 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 namespace {
-
-struct Lauf {
-  int Status = 0;
-  std::string Ausgabe;
-};
-
-Lauf Cli(const std::string& home, const std::string& argumente, const std::string& vorher = "") {
-  const std::string befehl = vorher + " HOME='" + home + "' '" + TESSARIL_CLI + "' " + argumente + " 2>&1 < /dev/null";
-  Lauf l;
-  FILE* p = ::popen(befehl.c_str(), "r");
-  if (!p) return {-1, {}};
-  char puffer[4096];
-  for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;) l.Ausgabe.append(puffer, n);
-  const int s = ::pclose(p);
-  l.Status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-  return l;
-}
 
 // Jeder Eintrag unter den Ordnern mit Art, Groesse und Pruefsumme des Inhalts.
 std::map<std::string, std::string> Bestand(const std::vector<std::string>& ordner) {

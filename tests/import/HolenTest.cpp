@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "import/Clilauf.h"
 #include "import/Holen.h"
 #include "import/Quellen.h"
 #include "support/Ftplager.h"
@@ -23,25 +24,6 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
 namespace {
-
-struct Lauf {
-  int Status = 0;
-  std::string Ausgabe;
-};
-
-// tessaril-cli mit HOME im Testordner; Standard- und Fehlerausgabe zusammen. vorher: weitere
-// Umgebung oder Grenzen der Shell ("ulimit ...;").
-Lauf Cli(const std::string& home, const std::string& argumente, const std::string& vorher = "") {
-  const std::string befehl = vorher + " HOME='" + home + "' '" + TESSARIL_CLI + "' " + argumente + " 2>&1 < /dev/null";
-  Lauf l;
-  FILE* p = ::popen(befehl.c_str(), "r");
-  if (!p) return {-1, {}};
-  char puffer[4096];
-  for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;) l.Ausgabe.append(puffer, n);
-  const int s = ::pclose(p);
-  l.Status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-  return l;
-}
 
 std::string Lesen(const std::string& pfad) {
   std::string s;
