@@ -25,10 +25,9 @@ gruendlich() {
   export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export QT_QPA_PLATFORM=offscreen
-  # Unter ASan bricht eine Anforderung von 8 TB auf dem Vorlesefaden des Laders trotz
-  # allocator_may_return_null ab (auf dem Hauptfaden nicht, siehe test_text); bis das geklaert
-  # ist, laeuft dieser eine Fall nur im gewoehnlichen ./pruefen.
-  export GTEST_FILTER=-Laden.KeinSpeicherFuerEineDatei
+  # Laden.KeinSpeicherFuerEineDatei (8 TB auf dem Vorlesefaden) ueberspringt sich unter ASan
+  # selbst (TESSARIL_SANITIZER): ein GTEST_FILTER hier ginge an Tests vorbei, die CTest mit einem
+  # eigenen --gtest_filter startet.
   (cd "$ziel" && ctest --output-on-failure -j2 "$@") || return 1
 
   local arbeit

@@ -429,6 +429,12 @@ TEST(Laden, LeererBibeltextStuerztNicht) {
 // Kein Speicher fuer eine Datei (duenn besetzt, 8 TB): das Laden meldet sie wie eine unlesbare
 // Datei, auch auf dem Vorlesefaden, statt das Programm zu beenden.
 TEST(Laden, KeinSpeicherFuerEineDatei) {
+#ifdef TESSARIL_SANITIZER
+  // Unter ASan bricht eine Anforderung von 8 TB auf dem Vorlesefaden trotz
+  // allocator_may_return_null ab (auf dem Hauptfaden nicht, siehe test_text); der Fall laeuft
+  // nur im gewoehnlichen Bau.
+  GTEST_SKIP() << "8 TB und AddressSanitizer vertragen sich nicht";
+#endif
   struct Lauf {
     const char* datei;
     bool vorlesen;
