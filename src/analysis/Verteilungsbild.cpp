@@ -160,16 +160,24 @@ void VerteilungMalen(QPainter& p, const Verteilungsbild& d, int breite) {
 
 QImage VerteilungBild(const Verteilungsbild& d, int breite) {
   QImage bild(std::max(breite, 1), VerteilungHoehe(d), QImage::Format_RGB32);
+  // Fehlt der Speicher fuer das Bild, bleibt es leer; ein Maler darauf fuellte die Ausgabe nur mit
+  // Warnungen von Qt.
+  if (bild.isNull()) return bild;
   QPainter p(&bild);
   VerteilungMalen(p, d, bild.width());
   return bild;
 }
 
-bool VerteilungPng(const Verteilungsbild& d, int breite, std::string& daten) {
+bool VerteilungPng(const Verteilungsbild& d, int breite, std::string& daten, bool* speicherFehlt) {
   QByteArray bytes;
   QBuffer puffer(&bytes);
   puffer.open(QIODevice::WriteOnly);
-  if (!VerteilungBild(d, breite).save(&puffer, "PNG")) return false;
+  const QImage bild = VerteilungBild(d, breite);
+  if (bild.isNull()) {
+    if (speicherFehlt) *speicherFehlt = true;
+    return false;
+  }
+  if (!bild.save(&puffer, "PNG")) return false;
   daten.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   return true;
 }

@@ -45,6 +45,7 @@ QFont VerteilungSchrift();
 void VerteilungMalen(QPainter& p, const Verteilungsbild& d, int breite);
 QImage VerteilungBild(const Verteilungsbild& d, int breite);
 
-// PNG- bzw. PDF-Daten des Streifens; false, wenn Qt sie nicht erzeugen konnte.
-bool VerteilungPng(const Verteilungsbild& d, int breite, std::string& daten);
+// PNG- bzw. PDF-Daten des Streifens; false, wenn Qt sie nicht erzeugen konnte (speicherFehlt:
+// weil der Speicher fuer das Bild fehlte).
+bool VerteilungPng(const Verteilungsbild& d, int breite, std::string& daten, bool* speicherFehlt = nullptr);
 bool VerteilungPdf(const Verteilungsbild& d, int breite, std::string& daten);

@@ -18,7 +18,13 @@ int AnalyseZeichnen(const Verteilungsbild& bild, bool pdf, int breite, const std
     app = std::make_unique<QGuiApplication>(argc, argv);
   }
   std::string daten;
-  if (!(pdf ? VerteilungPdf(bild, breite, daten) : VerteilungPng(bild, breite, daten))) {
+  bool speicherFehlt = false;
+  if (!(pdf ? VerteilungPdf(bild, breite, daten) : VerteilungPng(bild, breite, daten, &speicherFehlt))) {
+    if (speicherFehlt) {
+      // Wie jeder Speichermangel eines Befehls: Meldung, Status 1, keine Datei.
+      std::cerr << "Fehler: Nicht genügend Speicher; der Befehl wurde abgebrochen.\n";
+      return 1;
+    }
     std::cerr << "Fehler: Der Streifen konnte nicht als " << (pdf ? "PDF" : "PNG") << " gezeichnet werden.\n";
     return 2;
   }

@@ -1,5 +1,8 @@
 #include "search/Suchdaten.h"
 
+#include <cerrno>
+#include <new>
+
 #include "app/Zustand.h"
 #include "corpus/Bibeldaten.h"
 #include "text/Dateien.h"
@@ -150,13 +153,18 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
   // Das erste Fehlschlagen je Datei zaehlt.
   for (std::size_t a = 0; a < aufgaben.size(); ++a)
     if (DateiErgebnis& ziel = dateien[aufgaben[a].first].ergebnis; ziel && !ergebnisse[a]) ziel = ergebnisse[a];
-  // Ohne Speicher fuer den Bibeltext oder die Verstexte geht es nicht weiter, wie beim Lesen
-  // ohne zweiten Faden; der Text mit Adressen gilt dann als nicht korrekt eingelesen.
-  for (std::size_t i = 0; i < erste; ++i)
+  // Ohne Speicher fuer irgendeine Datei geht es nicht weiter, wie beim Lesen ohne zweiten Faden:
+  // der Befehl meldet den Speichermangel, statt dem Text mit Adressen die Schuld zu geben.
+  for (std::size_t i = 0; i < dateien.size(); ++i)
     if (dateien[i].ausnahme) std::rethrow_exception(dateien[i].ausnahme);
   bool adressenOk = true;
-  for (std::size_t i = erste; i < dateien.size(); ++i)
+  static const std::string kKeinSpeicher = SystemFehlertext(ENOMEM);
+  for (std::size_t i = erste; i < dateien.size(); ++i) {
+    // Fehlte zum Lesen nur Speicher, liegt es nicht am Text mit Adressen.
+    if (!dateien[i].ergebnis && dateien[i].ergebnis.Fehler.find(kKeinSpeicher) != std::string::npos)
+      throw std::bad_alloc();
     adressenOk = adressenOk && dateien[i].ergebnis && !dateien[i].ausnahme;
+  }
   if (strom && dateien[0].ergebnis) {
     // Die Funde der hinteren Haelfte zaehlen ab dem Ende der vorderen.
     const std::int64_t verse = teile[0].Zeilen + teile[1].Zeilen;

@@ -218,6 +218,34 @@ TEST_F(Befehlsprozess, KeinSpeicherBeimLaden) {
   }
 }
 
+// Der Verteilungsstreifen als PNG und PDF unter knappen Grenzen des Adressraums: entweder er
+// entsteht, oder der Befehl sagt auf Deutsch, dass Speicher fehlt (Status 1, keine Datei); nie
+// ein Abbruch (134), nie englische Zeilen von Qt oder der C++-Laufzeit.
+TEST_F(Befehlsprozess, StreifenUnterKnappemSpeicher) {
+#ifdef TESSARIL_SANITIZER
+  GTEST_SKIP() << "ulimit -v und AddressSanitizer vertragen sich nicht";
+#endif
+  for (const long speicher : {100000L, 130000L, 160000L})
+    for (const char* format : {"png", "pdf"}) {
+      const std::string ziel = std::string("aus.") + format;
+      std::filesystem::remove(o / ziel);
+      const std::string fall = std::to_string(speicher) + " KB, " + format;
+      const Lauf l = Starten(o, "analyse Bibel feld.ut8 --ansicht verteilung --breite 20000 --format " +
+                                    std::string(format) + " -o " + ziel,
+                             "/dev/null", 0, speicher);
+      if (l.Status == 0) {
+        EXPECT_TRUE(std::filesystem::exists(o / ziel)) << fall;
+      } else {
+        EXPECT_EQ(l.Status, 1) << fall << ": " << l.Fehler;
+        EXPECT_NE(l.Fehler.find("Fehler: Nicht genügend Speicher; der Befehl wurde abgebrochen."), std::string::npos)
+            << fall << ": " << l.Fehler;
+        EXPECT_FALSE(std::filesystem::exists(o / ziel)) << fall;
+      }
+      for (const char* fremd : {"QPainter", "terminate called", "std::bad_alloc"})
+        EXPECT_EQ(l.Fehler.find(fremd), std::string::npos) << fall << ": " << l.Fehler;
+    }
+}
+
 // Eine Datei der Bibel, fuer die der Speicher unter der Grenze des Adressraums nicht reicht (400 MB,
 // duenn angelegt), auf dem Vorlesefaden (VersListe_Text) wie beim Laden selbst (TextMitAdressen_Text):
 // die Meldung sagt, dass Speicher fehlt, statt der Bibel die Schuld zu geben; Status 1, keine
