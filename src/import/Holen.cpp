@@ -32,14 +32,6 @@ constexpr std::uint64_t kMaxModulBytes = 512ull << 20;
 constexpr std::size_t kMaxModuldateienJeModul = 64;
 constexpr std::size_t kMaxListeBytes = 4u << 20;  // Verzeichnisliste
 
-std::string Klein(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-
-std::string Anf(const std::string& s) { return "„" + s + "“"; }
-
 bool GueltigesUtf8(const std::string& s) {
   for (std::size_t i = 0; i < s.size();) {
     const auto c = static_cast<unsigned char>(s[i]);
@@ -56,7 +48,7 @@ bool GueltigesUtf8(const std::string& s) {
 std::string AlsUtf8(const std::string& s) { return GueltigesUtf8(s) ? s : AnsiNachUtf8(s); }
 
 std::string Kennung(const Netzquelle& q) {
-  std::string k = "tessaril-" + Klein(q.Art) + "-" + q.Rechner + q.Ordner;
+  std::string k = "tessaril-" + AsciiKlein(q.Art) + "-" + q.Rechner + q.Ordner;
   for (char& c : k)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
   if (k.size() > 100) {
@@ -121,7 +113,7 @@ std::vector<std::pair<std::string, ModulKonf>> KonfsLesen(const fs::path& ordner
 }
 
 std::string ArtDesTreibers(const std::string& treiber) {
-  const std::string t = Klein(treiber);
+  const std::string t = AsciiKlein(treiber);
   if (BibeltextTreiber(t)) return "Biblical Texts";
   if (t == "rawcom" || t == "rawcom4" || t == "zcom" || t == "zcom4" || t == "hrefcom" || t == "rawfiles")
     return "Commentaries";
@@ -190,12 +182,12 @@ extern "C" size_t AblageSchreiben(char* daten, size_t groesse, size_t anzahl, vo
 std::string Netzquelle::Adresse() const {
   std::string o = Ordner;
   if (o.empty() || o[0] != '/') o = "/" + o;
-  return Klein(Art) + "://" + Rechner + o;
+  return AsciiKlein(Art) + "://" + Rechner + o;
 }
 
 bool NetzquelleLesen(const std::string& adresse, Netzquelle& quelle, std::string& fehler) {
   const std::size_t trenner = adresse.find("://");
-  const std::string schema = trenner == std::string::npos ? std::string() : Klein(adresse.substr(0, trenner));
+  const std::string schema = trenner == std::string::npos ? std::string() : AsciiKlein(adresse.substr(0, trenner));
   if (schema != "http" && schema != "https" && schema != "ftp") {
     fehler = "Die Adresse " + Anf(adresse) +
              " ist keine Quelle: erwartet wird eine Adresse mit http://, https:// oder ftp://.";
@@ -564,11 +556,11 @@ ImportErgebnis Holer::Auflisten(const Netzquelle& quelle, std::vector<NetzModul>
   // Was schon installiert ist: im Ordner des Anwenders oder des Systems.
   std::set<std::string> installiert;
   for (const std::string& o : {d_->Sword, d_->O.SystemOrdner})
-    for (const auto& [datei, k] : KonfsLesen(fs::path(o) / "mods.d")) installiert.insert(Klein(k.Name));
+    for (const auto& [datei, k] : KonfsLesen(fs::path(o) / "mods.d")) installiert.insert(AsciiKlein(k.Name));
   module.clear();
   std::set<std::string> gesehen;
   for (const auto& [datei, k] : KonfsLesen(fs::path(cache) / "mods.d")) {
-    if (!gesehen.insert(Klein(k.Name)).second) continue;
+    if (!gesehen.insert(AsciiKlein(k.Name)).second) continue;
     NetzModul n;
     n.Name = k.Name;
     n.Sprache = AlsUtf8(k.Wert("Lang"));
@@ -582,11 +574,11 @@ ImportErgebnis Holer::Auflisten(const Netzquelle& quelle, std::vector<NetzModul>
     n.Art = ArtDesTreibers(k.Wert("ModDrv"));
     n.Bibel = BibeltextTreiber(k.Wert("ModDrv"));
     n.Gesperrt = k.Hat("CipherKey") && k.Wert("CipherKey").empty();
-    n.Installiert = installiert.count(Klein(n.Name)) > 0;
+    n.Installiert = installiert.count(AsciiKlein(n.Name)) > 0;
     module.push_back(std::move(n));
   }
   std::sort(module.begin(), module.end(),
-            [](const NetzModul& a, const NetzModul& b) { return Klein(a.Name) < Klein(b.Name); });
+            [](const NetzModul& a, const NetzModul& b) { return AsciiKlein(a.Name) < AsciiKlein(b.Name); });
   return {};
 }
 
@@ -594,7 +586,7 @@ ImportErgebnis Holer::Installieren(const Netzquelle& quelle, const std::string& 
   std::vector<NetzModul> module;
   if (ImportErgebnis e = Auflisten(quelle, module); !e) return e;
   const auto it = std::find_if(module.begin(), module.end(),
-                               [&](const NetzModul& m) { return Klein(m.Name) == Klein(modul); });
+                               [&](const NetzModul& m) { return AsciiKlein(m.Name) == AsciiKlein(modul); });
   if (it == module.end())
     return ImportErgebnis::Fehlschlag("Die Quelle " + Anf(quelle.Adresse()) + " hat kein Modul " + Anf(modul) + ".");
   const NetzModul& m = *it;
@@ -612,7 +604,7 @@ ImportErgebnis Holer::Installieren(const Netzquelle& quelle, const std::string& 
   std::string konfDatei;
   ModulKonf konf;
   for (auto& [datei, k] : KonfsLesen(fs::path(d_->Cache(quelle)) / "mods.d"))
-    if (Klein(k.Name) == Klein(m.Name)) {
+    if (AsciiKlein(k.Name) == AsciiKlein(m.Name)) {
       konfDatei = datei;
       konf = std::move(k);
       break;
@@ -637,9 +629,9 @@ ImportErgebnis Holer::Installieren(const Netzquelle& quelle, const std::string& 
   }
   // Kein anderes installiertes Modul darf denselben Ordner haben.
   for (const auto& [datei, k] : KonfsLesen(fs::path(d_->Sword) / "mods.d")) {
-    if (Klein(k.Name) == Klein(m.Name)) continue;
+    if (AsciiKlein(k.Name) == AsciiKlein(m.Name)) continue;
     for (const std::string& p : k.Werte("DataPath"))
-      if (Klein(DatenpfadNormalisiert(p)) == Klein(eigen))
+      if (AsciiKlein(DatenpfadNormalisiert(p)) == AsciiKlein(eigen))
         return unzulaessig("nennt den Datenordner " + Anf("./" + eigen + "/") +
                            ", der schon dem installierten Modul " + Anf(k.Name) + " gehört");
   }
@@ -740,7 +732,7 @@ ImportErgebnis Holer::Installieren(const Netzquelle& quelle, const std::string& 
   }
   // Eine andere Moduldatei desselben Moduls (anderer Dateiname) gehoert zum ersetzten.
   for (const auto& [datei, k] : KonfsLesen(fs::path(d_->Sword) / "mods.d"))
-    if (datei != konfDatei && Klein(k.Name) == Klein(m.Name)) fs::remove(fs::path(d_->Sword) / "mods.d" / datei, f);
+    if (datei != konfDatei && AsciiKlein(k.Name) == AsciiKlein(m.Name)) fs::remove(fs::path(d_->Sword) / "mods.d" / datei, f);
   if (d_->O.Fortschritt) d_->O.Fortschritt(100);
   return {};
 }

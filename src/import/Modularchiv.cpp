@@ -9,8 +9,6 @@
 
 namespace {
 
-std::string Anf(const std::string& s) { return "„" + s + "“"; }
-
 // "mods.d/name.conf" oder "./mods.d/name.conf" -> "name.conf"; sonst leer.
 std::string KonfName(std::string pfad) {
   if (pfad.rfind("./", 0) == 0) pfad.erase(0, 2);

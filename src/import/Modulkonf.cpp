@@ -5,13 +5,6 @@
 
 namespace {
 
-std::string Klein(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-std::string Anf(const std::string& s) { return "„" + s + "“"; }
-
 std::string Getrimmt(const std::string& s) {
   std::size_t a = 0, b = s.size();
   while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
@@ -111,23 +104,30 @@ std::string Dekodiert(const std::string& s) {
 
 }  // namespace
 
+std::string AsciiKlein(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string Anf(const std::string& s) { return "„" + s + "“"; }
+
 std::string ModulKonf::Wert(const std::string& schluessel) const {
-  const std::string k = Klein(schluessel);
+  const std::string k = AsciiKlein(schluessel);
   for (const auto& [s, w] : Eintraege)
-    if (Klein(s) == k) return w;
+    if (AsciiKlein(s) == k) return w;
   return {};
 }
 
 bool ModulKonf::Hat(const std::string& schluessel) const {
-  const std::string k = Klein(schluessel);
-  return std::any_of(Eintraege.begin(), Eintraege.end(), [&](const auto& e) { return Klein(e.first) == k; });
+  const std::string k = AsciiKlein(schluessel);
+  return std::any_of(Eintraege.begin(), Eintraege.end(), [&](const auto& e) { return AsciiKlein(e.first) == k; });
 }
 
 std::vector<std::string> ModulKonf::Werte(const std::string& schluessel) const {
-  const std::string k = Klein(schluessel);
+  const std::string k = AsciiKlein(schluessel);
   std::vector<std::string> w;
   for (const auto& [s, v] : Eintraege)
-    if (Klein(s) == k) w.push_back(v);
+    if (AsciiKlein(s) == k) w.push_back(v);
   return w;
 }
 
@@ -178,14 +178,14 @@ bool ModulKonfLesen(const std::string& text, ModulKonf& konf, std::string& fehle
 }
 
 bool BibeltextTreiber(const std::string& treiber) {
-  const std::string t = Klein(treiber);
+  const std::string t = AsciiKlein(treiber);
   return t == "rawtext" || t == "rawtext4" || t == "ztext" || t == "ztext4";
 }
 
 std::string EigenerDatenordner(const ModulKonf& konf) {
-  const std::string treiber = Klein(konf.Wert("ModDrv"));
+  const std::string treiber = AsciiKlein(konf.Wert("ModDrv"));
   if (!BibeltextTreiber(treiber) || !ModulnameGueltig(konf.Name)) return {};
-  return "modules/texts/" + treiber + "/" + Klein(konf.Name);
+  return "modules/texts/" + treiber + "/" + AsciiKlein(konf.Name);
 }
 
 std::string DatenpfadNormalisiert(const std::string& pfad) {
@@ -319,7 +319,7 @@ std::vector<std::string> ListenNamen(const std::string& text, bool html) {
   while ((i = [&] {
             // "href" ohne Ruecksicht auf Gross-/Kleinschreibung
             for (std::size_t k = i; k + 4 <= text.size(); ++k)
-              if (std::tolower(static_cast<unsigned char>(text[k])) == 'h' && Klein(text.substr(k, 4)) == "href") return k;
+              if (std::tolower(static_cast<unsigned char>(text[k])) == 'h' && AsciiKlein(text.substr(k, 4)) == "href") return k;
             return std::string::npos;
           }()) != std::string::npos) {
     i += 4;

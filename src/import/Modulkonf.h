@@ -7,6 +7,11 @@
 #include <utility>
 #include <vector>
 
+// Klein geschrieben nur A-Z (Modul- und Treibernamen sind ASCII).
+std::string AsciiKlein(std::string s);
+// Ein Name in deutschen Anfuehrungszeichen fuer Meldungen: „name“.
+std::string Anf(const std::string& s);
+
 // Grenzen fuer die Modulliste einer Quelle.
 inline constexpr std::size_t kMaxModuldateien = 10000;
 inline constexpr std::size_t kMaxModuldateiBytes = 1 << 20;         // eine .conf

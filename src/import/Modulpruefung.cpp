@@ -22,13 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Anf(const std::string& s) { return "„" + s + "“"; }
-
-std::string Klein(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // Sammelt die Meldungen von libsword, statt sie auszugeben.
 class Mitschrift : public sword::SWLog {
  public:
@@ -104,7 +97,7 @@ ImportErgebnis ModulPruefen(const std::string& wurzel, const ModulKonf& konf, co
                             const std::atomic<bool>* abbruch) {
   SwordMeldungenAbfangen();
   const std::string name = konf.Name;
-  const std::string treiber = Klein(konf.Wert("ModDrv"));
+  const std::string treiber = AsciiKlein(konf.Wert("ModDrv"));
   const fs::path ordner = fs::path(wurzel) / datenordner;
   auto kaputt = [&](const std::string& was) { return ImportErgebnis::Fehlschlag("Das Modul " + Anf(name) + " " + was); };
 
@@ -112,7 +105,7 @@ ImportErgebnis ModulPruefen(const std::string& wurzel, const ModulKonf& konf, co
   const bool z = treiber == "ztext" || treiber == "ztext4";
   const bool vier = treiber == "rawtext4" || treiber == "ztext4";
   char block = 'c';
-  if (const std::string b = Klein(konf.Wert("BlockType")); b == "book") block = 'b';
+  if (const std::string b = AsciiKlein(konf.Wert("BlockType")); b == "book") block = 'b';
   else if (b == "verse") block = 'v';
   const std::size_t versBreite = z ? (vier ? 12 : 10) : (vier ? 8 : 6);
   const Buchfinder buecher(konf.Wert("Versification"));
