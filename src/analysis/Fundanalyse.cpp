@@ -1,6 +1,7 @@
 #include "analysis/Fundanalyse.h"
 
 #include "corpus/Bibeldaten.h"
+#include "grundtext/Grundtext.h"
 #include "search/Ergebnisliste.h"
 #include "stats/Statistik.h"
 #include "text/Kodierung.h"
@@ -9,6 +10,7 @@
 #include "wordfield/Sortierung.h"
 
 #include <algorithm>
+#include <map>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -169,6 +171,40 @@ class Eintragspruefer {
   }
 };
 
+// Nach Grundtextnummern: ein Wort trifft die Eintraege, deren Nummer es traegt.
+class Nummernpruefer {
+ public:
+  Nummernpruefer(const Bibeldaten& b, const std::vector<std::string>& eintraege, Suchmodus modus,
+                 std::vector<std::vector<std::uint32_t>>& listen)
+      : listen_(listen) {
+    if (!modus.Nummern || !b.Grundnummern || b.Grundnummern->Verse() != b.VerslisteS[VsText].size()) return;
+    g_ = b.Grundnummern.get();
+    for (const std::string& e : eintraege) kennungen_.push_back(g_->Kennung(e));
+  }
+  explicit operator bool() const { return g_ != nullptr; }
+
+  std::uint32_t Liste(std::size_t vers, std::size_t wort) {
+    if (wort >= g_->WoerterIm(vers)) return 0;
+    treffer_.clear();
+    for (auto [k, e] = g_->WortNummern(vers, wort); k != e; ++k)
+      for (std::uint32_t i = 0; i < kennungen_.size(); ++i)
+        if (kennungen_[i] == static_cast<std::int32_t>(*k)) treffer_.push_back(i);
+    if (treffer_.empty()) return 0;
+    std::sort(treffer_.begin(), treffer_.end());
+    treffer_.erase(std::unique(treffer_.begin(), treffer_.end()), treffer_.end());
+    const auto [it, neu] = nr_.emplace(treffer_, static_cast<std::uint32_t>(listen_.size()));
+    if (neu) listen_.push_back(treffer_);
+    return it->second;
+  }
+
+ private:
+  const Grundtext* g_ = nullptr;
+  std::vector<std::int32_t> kennungen_;
+  std::vector<std::vector<std::uint32_t>>& listen_;
+  std::vector<std::uint32_t> treffer_;
+  std::map<std::vector<std::uint32_t>, std::uint32_t> nr_;
+};
+
 }  // namespace
 
 std::string_view VersBuchname(const Bibeldaten& b, std::int32_t versindex) {
@@ -198,6 +234,7 @@ Fundanalyse FundeAnalysieren(const Bibeldaten& b, const std::vector<std::string>
   a.Verse.erase(std::unique(a.Verse.begin(), a.Verse.end()), a.Verse.end());
 
   Eintragspruefer pruefer(a.Eintraege, modus, a.Eintragslisten);
+  Nummernpruefer nummern(b, a.Eintraege, modus, a.Eintragslisten);
   std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> buchNr;
   struct Spanne {
     std::uint32_t Anfang, Ende, Liste;
@@ -233,8 +270,9 @@ Fundanalyse FundeAnalysieren(const Bibeldaten& b, const std::vector<std::string>
     const std::string_view text = AnalyseVerstext(b, v);
     woerter.clear();
     bool treffer = false;
+    std::size_t wortNr = 0;
     WoerterDurchgehen(text, grenzen, [&](std::string_view wort, std::uint32_t anfang, std::uint32_t ende) {
-      const std::uint32_t liste = pruefer.Liste(wort);
+      const std::uint32_t liste = nummern ? nummern.Liste(static_cast<std::size_t>(v), wortNr++) : pruefer.Liste(wort);
       treffer = treffer || liste != 0;
       woerter.push_back({anfang, ende, liste});
     });

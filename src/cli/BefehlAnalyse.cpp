@@ -17,7 +17,7 @@
 namespace {
 
 const char kAufruf[] =
-    "Aufruf: tessaril-cli analyse BIBELVERZEICHNIS WORTFELDDATEI [--fragmente] [--gross]\n"
+    "Aufruf: tessaril-cli analyse BIBELVERZEICHNIS WORTFELDDATEI [--fragmente] [--gross] [--nummern]\n"
     "        [--von VERSNUMMER] [--bis VERSNUMMER] [--und WORTFELDDATEI]... [--nicht WORTFELDDATEI]... [--umkreis K]\n"
     "        --ansicht woerter|kwic|verteilung|kollokationen [--sortierung stelle|wort|1L|2L|1R|2R] [--kontext N]\n"
     "        [--mindestens N] [--anzahl N]\n"
@@ -105,6 +105,7 @@ int BefehlAnalyse(int argc, char** argv) {
     std::cerr << f << "\n";
     return 1;
   }
+  if (const int status = GrundnummernLaden(z, suche); status != 0) return status;
   Zeilendialoge d(std::cerr, "");
   std::string infozeile;
   const bool gelaufen = SucheLaufen(z, d, suche, infozeile);

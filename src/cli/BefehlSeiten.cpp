@@ -29,7 +29,7 @@
 namespace {
 
 const char kAufruf[] =
-    "Aufruf: tessaril-cli seiten BIBELVERZEICHNIS WORTFELDDATEI [--fragmente] [--gross]\n"
+    "Aufruf: tessaril-cli seiten BIBELVERZEICHNIS WORTFELDDATEI [--fragmente] [--gross] [--nummern]\n"
     "        [--von VERSNUMMER] [--bis VERSNUMMER] [--und WORTFELDDATEI]... [--nicht WORTFELDDATEI]... [--umkreis K]\n"
     "        [--statistik] [--buchstatistik INDEX]... [--max-bilder N] [--durchlaeufe N] -o ZIEL\n"
     "        (INDEX 0-78 wie in der Liste \"Buchstatistik\"; ZIEL mit .pdf: eine PDF-Datei, sonst BMP-Dateien)\n";
@@ -123,6 +123,7 @@ int BefehlSeiten(int argc, char** argv) {
   Zeilendialoge laden(ladeMeldungen, "");
   const Ladeergebnis geladen = BibelLaden(z, laden);
   if (!BibelBrauchbar(z, geladen, ladeMeldungen.str())) return 1;
+  if (const int status = GrundnummernLaden(z, suche); status != 0) return status;
   if (!z.Bibel.TextMitAdressenOK) std::cerr << ladeMeldungen.str();
   Zeilendialoge d(std::cerr, "");
   std::string infozeile;

@@ -20,22 +20,12 @@
 namespace {
 
 const char kAufruf[] =
-    "Aufruf: tessaril-cli statistik BIBELVERZEICHNIS WORTFELDDATEI [--fragmente] [--gross]\n"
+    "Aufruf: tessaril-cli statistik BIBELVERZEICHNIS WORTFELDDATEI [--fragmente] [--gross] [--nummern]\n"
     "        [--von VERSNUMMER] [--bis VERSNUMMER] [--und WORTFELDDATEI]... [--nicht WORTFELDDATEI]... [--umkreis K]\n"
     "        [--ansicht bereiche|buecher|kapitel] [--buch NR] [--zweite-haelfte] [--genauigkeit N]\n"
     "        [--format ut8|txt|htm] [--wfname NAME] [-o DATEI]\n";
 
 enum class Ansichtsart { Bereiche, Buecher, Kapitel };
-
-// Beim Laden: Warnungen und Fehler auf die Fehlerausgabe, schlichte Hinweise (der Rechtetext,
-// fehlender Text mit Adressen, den die Suche selbst meldet) nicht.
-class Ladedialoge : public Zeilendialoge {
- public:
-  using Zeilendialoge::Zeilendialoge;
-  void Meldung(MeldungsArt art, const std::string& text) override {
-    if (art != MeldungsArt::Einfach) Zeilendialoge::Meldung(art, text);
-  }
-};
 
 }  // namespace
 
@@ -89,6 +79,7 @@ int BefehlStatistik(int argc, char** argv) {
   z.Bibelverzeichnis = frei[0];
   Ladedialoge laden(std::cerr, "");
   if (!BibelBrauchbar(z, BibelLaden(z, laden), "")) return 1;
+  if (const int status = GrundnummernLaden(z, suche); status != 0) return status;
   Zeilendialoge d(std::cerr, "");
   const int32_t buch = kapitel ? std::stoi(buchText) : 0;
   if (buch > z.Bibel.AnzBuecher) {

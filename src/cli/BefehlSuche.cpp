@@ -24,7 +24,7 @@
 namespace {
 
 const char kAufruf[] =
-    "Aufruf: tessaril-cli suche BIBELVERZEICHNIS WORTFELDDATEI [--fragmente] [--gross]\n"
+    "Aufruf: tessaril-cli suche BIBELVERZEICHNIS WORTFELDDATEI [--fragmente] [--gross] [--nummern]\n"
     "        [--von VERSNUMMER] [--bis VERSNUMMER] [--und WORTFELDDATEI]... [--nicht WORTFELDDATEI]... [--umkreis K]\n"
     "        [--format ut8|txt|htm] [--wfname NAME] [-o DATEI]\n";
 
@@ -73,13 +73,16 @@ int BefehlSuche(int argc, char** argv) {
   Zustand z;
   z.Bibelverzeichnis = frei[0];
   // Das ODER-Wortfeld laeuft schon beim Lesen; von den Anzeigetexten kommen nur die der Funde.
+  // Nach Grundtextnummern sucht der Befehl erst, wenn Verstexte und Nummern geladen sind.
+  const bool imStrom = !suche.Modus.Nummern;
   Stromsuche strom;
   strom.Wortfeld = &suche.Wortfeld;
   strom.Modus = suche.Modus;
-  if (std::string f; !SuchdatenLaden(z, !suche.Schritte.empty(), f, &strom)) {
+  if (std::string f; !SuchdatenLaden(z, !suche.Schritte.empty() || !imStrom, f, imStrom ? &strom : nullptr)) {
     std::cerr << f << "\n";
     return 1;
   }
+  if (const int status = GrundnummernLaden(z, suche); status != 0) return status;
   // "Und" im Umkreis braucht Buch und Kapitel jedes Verses.
   if (std::string f; suche.Umkreis > 0 && !suche.Schritte.empty() && !KapitelzuordnungLaden(z, f)) {
     std::cerr << f << "\n";
@@ -87,7 +90,7 @@ int BefehlSuche(int argc, char** argv) {
   }
   Zeilendialoge d(std::cerr, "");
   std::string infozeile;
-  const bool gelaufen = SucheLaufen(z, d, suche, infozeile, &strom.Ergebnis);
+  const bool gelaufen = SucheLaufen(z, d, suche, infozeile, imStrom ? &strom.Ergebnis : nullptr);
   if (!infozeile.empty()) std::cerr << infozeile << "\n";
   if (!gelaufen) return 1;
 
@@ -95,6 +98,7 @@ int BefehlSuche(int argc, char** argv) {
     d.Zeige("Die Liste der Suchergebnisse ist leer.");
     return 0;
   }
+  if (!imStrom) return ZeilenAusgeben(ErgebnisExportZeilen(z.Bibel, z.Fundliste, aus.Format, false, aus.WfName), aus.Datei);
   const Fundtexte texte = AnzeigezeilenNachladen(z, strom);
   const std::vector<std::string> zeilen = ErgebnisExportZeilen(
       z.Bibel, z.Fundliste, aus.Format, false, aus.WfName, [&](std::int32_t v) { return texte.Anzeige(v); });

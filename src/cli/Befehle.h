@@ -22,3 +22,5 @@ inline bool HilfeGewuenscht(int argc, char** argv) {
 }
 int BefehlAnalyse(int argc, char** argv);
 int BefehlSinnverwandte(int argc, char** argv);
+int BefehlGrundtext(int argc, char** argv);
+int BefehlWiedergaben(int argc, char** argv);

@@ -1,11 +1,13 @@
 #include "cli/Suchaufruf.h"
 
 #include "app/Zustand.h"
+#include "grundtext/Grundtext.h"
 #include "search/Export.h"
 #include "text/Dateien.h"
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -61,6 +63,8 @@ bool SuchoptionLesen(int argc, char** argv, int& i, Suchaufruf& a, bool& fehler)
     a.Modus.Fragmente = true;
   } else if (o == "--gross") {
     a.Modus.GrossBeachten = true;
+  } else if (o == "--nummern") {
+    a.Modus.Nummern = true;
   } else if (o == "--von" || o == "--bis") {
     std::string& ziel = o == "--von" ? a.Von : a.Bis;
     wert(ziel);
@@ -143,3 +147,20 @@ bool FormatLesen(const std::string& text, Ausgabeformat& f) {
   return true;
 }
 
+
+int GrundnummernLaden(Zustand& z, const Suchaufruf& a) {
+  if (!a.Modus.Nummern) return 0;
+  if (a.Modus.Fragmente || a.Modus.GrossBeachten) {
+    std::cerr << "Fehler: --nummern sucht Grundtextnummern und geht nicht mit --fragmente oder --gross.\n";
+    return 2;
+  }
+  if (z.Bibel.Grundnummern) return 0;
+  auto g = std::make_shared<Grundtext>();
+  std::string fehler;
+  if (!GrundtextLesen(z.Bibelverzeichnis, z.Bibel.VerslisteS[VsText], *g, fehler)) {
+    std::cerr << "Fehler: --nummern braucht eine Bibel mit Grundtextnummern. " << fehler << "\n";
+    return 1;
+  }
+  z.Bibel.Grundnummern = std::move(g);
+  return 0;
+}

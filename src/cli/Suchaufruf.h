@@ -23,7 +23,7 @@ struct Suchaufruf {
   std::int32_t Umkreis = 0;  // "--umkreis": gilt fuer jedes "--und"
 };
 
-// Liest die Suchoption argv[i] (--fragmente, --gross, --von, --bis, --und, --nicht, --umkreis) samt Wert und
+// Liest die Suchoption argv[i] (--fragmente, --gross, --nummern, --von, --bis, --und, --nicht, --umkreis) samt Wert und
 // rueckt i hinter den Wert. false, wenn argv[i] keine Suchoption ist; fehler bei fehlendem oder
 // falschem Wert.
 bool SuchoptionLesen(int argc, char** argv, int& i, Suchaufruf& a, bool& fehler);
@@ -43,6 +43,11 @@ int WortfelderLesen(const std::string& datei, Suchaufruf& a);
 // vorab: das ODER-Wortfeld lief schon beim Lesen des Originaltexts (siehe Stromsuche).
 bool SucheLaufen(Zustand& z, Dialoge& d, const Suchaufruf& a, std::string& infozeile,
                  const Vorabsuche* vorab = nullptr);
+
+// Mit --nummern: liest die Grundtextnummern der geladenen Bibel (Verstexte muessen geladen sein)
+// nach z.Bibel.Grundnummern. 0, sonst Meldung auf der Fehlerausgabe und der Exit-Status (1: die
+// Bibel hat keine oder kaputte Nummern; 2: --nummern mit --fragmente oder --gross).
+int GrundnummernLaden(Zustand& z, const Suchaufruf& a);
 
 // Wert der Option argv[i] aus argv[i + 1]; i rueckt weiter. fehler, wenn er fehlt.
 void OptionswertLesen(int argc, char** argv, int& i, std::string& ziel, bool& fehler);

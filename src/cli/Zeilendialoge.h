@@ -41,3 +41,14 @@ class Zeilendialoge : public Dialoge {
   std::ostream& aus_;
   std::string vorsatz_;
 };
+
+// Beim Laden: Warnungen und Fehler auf die Fehlerausgabe, schlichte Hinweise (der Rechtetext,
+// fehlender Text mit Adressen, den die Suche selbst meldet) nicht.
+class Ladedialoge : public Zeilendialoge {
+ public:
+  using Zeilendialoge::Zeilendialoge;
+  void Meldung(MeldungsArt art, const std::string& text) override {
+    if (art != MeldungsArt::Einfach) Zeilendialoge::Meldung(art, text);
+  }
+};
+

@@ -69,13 +69,15 @@ const Befehl kBefehle[] = {
     {"seiten", SeitenStarten},
     {"analyse", AnalyseStarten},
     {"sinnverwandte", BefehlSinnverwandte},
+    {"grundtext", BefehlGrundtext},
+    {"wiedergaben", BefehlWiedergaben},
 };
 
 void Aufruf(std::ostream& aus) {
   aus << "Aufruf: tessaril-cli --version\n"
          "        tessaril-cli --help\n"
          "        tessaril-cli BEFEHL ...   (BEFEHL: pruefen, vorbereiten, holen, wortliste, suche, statistik,\n"
-         "                                   seiten, kapitel, analyse, sinnverwandte)\n"
+         "                                   seiten, kapitel, analyse, sinnverwandte, grundtext, wiedergaben)\n"
          "        tessaril-cli BEFEHL --help\n";
 }
 }  // namespace

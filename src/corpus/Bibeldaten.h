@@ -18,6 +18,7 @@ enum { ViNummer = 0, ViKapitel = 1, ViVers = 2, ViWoerter = 3, ViTreffer = 4 };
 enum { VsBuch = 0, VsText = 1 };
 
 class Wortindex;
+struct Grundtext;
 
 // Fuer Fragmente ohne Gross-/Kleinschreibung: die Verstexte, die sich ausserhalb von A-Z falten,
 // einmal je Bibel gefaltet (TextFalten). Nr[v]: 0, wenn Vers v so bleibt, sonst Texte[Nr[v] - 1].
@@ -77,6 +78,9 @@ struct Bibeldaten {
   // Ebenso die gefalteten Verstexte, bei der ersten Suche nach Fragmenten ohne
   // Gross-/Kleinschreibung (search/Suche.h, VerseFalten).
   std::shared_ptr<const GefalteteVerse> Gefaltet;
+  // Die Strong-Nummern des Verstextes (grundtext/Grundtext.h), wenn das Bibelverzeichnis sie hat
+  // und sie geladen sind.
+  std::shared_ptr<const Grundtext> Grundnummern;
 };
 
 // Hoechster Versindex, fuer den alle Verslisten einen Eintrag haben. Nach einem neuen Bibeltext

@@ -3,6 +3,8 @@
 #include "app/Dialoge.h"
 #include "app/Zustand.h"
 #include "corpus/Bibeldaten.h"
+#include "grundtext/Grundtext.h"
+#include "grundtext/Grundtextanalyse.h"
 #include "search/Historie.h"
 #include "search/Wortindex.h"
 #include "search/Wortkennung.h"
@@ -520,12 +522,32 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
     const std::uint32_t nr = gefaltet->Nr[u];
     return suche.PasstGefaltet(nr == 0 ? texte[u] : std::string_view(gefaltet->Texte[nr - 1]));
   };
+  // Nach Grundtextnummern: die passenden Verse stehen vorab als Bitfeld fest.
+  std::vector<std::uint64_t> nummernTreffer;
+  if (a.Modus.Nummern) {
+    if (b.Grundnummern && b.Grundnummern->Verse() == texte.size()) nummernTreffer = NummernTreffer(*b.Grundnummern, wortfeld);
+    else nummernTreffer.assign((texte.size() + 63) / 64, 0);
+  }
+  const auto nummerPasst = [&](std::int32_t v) {
+    const auto u = static_cast<std::size_t>(v);
+    return v >= 0 && u < texte.size() && ((nummernTreffer[u >> 6] >> (u & 63)) & 1u) != 0;
+  };
   if (a.Schritt == Suchschritt::Oder) {
     const std::int32_t letzter = std::min<std::int32_t>(
         b.LetzterVersIndex, (a.Vorab ? a.Vorab->Verse : static_cast<std::int32_t>(b.Originaltext.size())) - 1);
     auto zeile = [&](std::int32_t v) { return b.Originaltext[static_cast<std::size_t>(v)]; };
     const std::int32_t von = std::max<std::int32_t>(a.Von, 0);
     const std::int32_t bis = std::min(a.Bis, letzter);
+    if (a.Modus.Nummern) {
+      e.Untersucht = std::max(bis - von + 1, 0);
+      for (std::int32_t v = von; v <= bis; ++v)
+        if (nummerPasst(v)) {
+          fundliste.push_back(FundlistenEintrag(v));
+          ++e.Anzahl;
+        }
+      e.Fundliste = std::move(fundliste);
+      return e;
+    }
     if (a.Vorab) {
       e.Untersucht = std::max(bis - von + 1, 0);
       for (const std::int32_t v : a.Vorab->Funde) {
@@ -577,15 +599,17 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
   const std::int32_t umkreis = und ? std::clamp<std::int32_t>(a.Umkreis, 0, UmkreisHoechstens) : 0;
   // Mit dem Wortindex stehen die passenden Verse (ganze Woerter) vorab fest; sonst wird jeder
   // Vers gelesen, den die Liste braucht.
-  const bool mitIndex = !a.Modus.Fragmente && b.Index && b.Index->Verse() == texte.size();
+  const bool mitIndex = a.Modus.Nummern || (!a.Modus.Fragmente && b.Index && b.Index->Verse() == texte.size());
   std::vector<std::uint64_t> treffer;
   std::optional<Wortfeldsuche> suche;
-  if (mitIndex)
+  if (a.Modus.Nummern)
+    treffer = std::move(nummernTreffer);
+  else if (mitIndex)
     treffer = b.Index->Treffer(wortfeld);
   else
     suche.emplace(wortfeld, a.Modus);
   // Kennt der Index die Kapitelanfaenge, erweitert er die Treffer gleich um den Umkreis.
-  const bool erweitert = mitIndex && umkreis > 0 && b.Index->UmkreisErweitern(treffer, umkreis);
+  const bool erweitert = mitIndex && !a.Modus.Nummern && umkreis > 0 && b.Index->UmkreisErweitern(treffer, umkreis);
   const auto versPasst = [&](std::int32_t v) {
     if (v < 0 || static_cast<std::size_t>(v) >= texte.size()) return false;
     const auto u = static_cast<std::size_t>(v);
@@ -702,8 +726,8 @@ Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const s
   }
 
   // Der Wortindex hilft nur ganzen Woertern; nur ihre gelesenen Verse zaehlen fuer ihn.
-  const bool ganz = schritt != Suchschritt::Oder && !modus.Fragmente;
-  if (modus.Fragmente && !modus.GrossBeachten && !vorab) VerseFalten(z.Bibel);
+  const bool ganz = schritt != Suchschritt::Oder && !modus.Fragmente && !modus.Nummern;
+  if (modus.Fragmente && !modus.GrossBeachten && !vorab && !modus.Nummern) VerseFalten(z.Bibel);
   if (ganz && z.WortindexSofort) WortindexBauen(z.Bibel);
   if (ganz) WortindexBauenWennLohnend(z.Bibel);
   const bool neu = z.Fundliste.empty();
@@ -731,7 +755,8 @@ Suchlauf BibelstellenSuchen(Zustand& z, Dialoge& d, Suchschritt schritt, const s
                 rest;
     HistorieErweitern(z, schritt == Suchschritt::Und ? UndHistorienart(a.Umkreis) : std::string("NICHT"), wortfeld);
   }
-  if (!modus.Fragmente) lauf.Hinweis = NieGanzesWortHinweis(wortfeld);
+  if (modus.Nummern) lauf.Hinweis = KeineNummerHinweis(wortfeld);
+  else if (!modus.Fragmente) lauf.Hinweis = NieGanzesWortHinweis(wortfeld);
   lauf.Gelaufen = true;
   return lauf;
 }

@@ -16,6 +16,9 @@ class Dialoge;
 struct Suchmodus {
   bool Fragmente = false;      // sonst ganze Woerter
   bool GrossBeachten = false;  // nur bei Fragmenten
+  // Die Eintraege sind Grundtextnummern (G26, H157): ein Vers passt, wenn er eine traegt
+  // (Bibeldaten::Grundnummern; ohne sie passt nichts).
+  bool Nummern = false;
 };
 
 enum class Suchschritt { Oder, Und, Nicht };
