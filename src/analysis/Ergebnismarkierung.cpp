@@ -20,6 +20,7 @@ Suchmodus Hauptsuchart(const TKonkordanz& k) {
   Suchmodus modus;
   modus.Fragmente = k.WFragChB && k.WFragChB->isChecked();
   modus.GrossBeachten = k.GrKl && k.GrKl->isChecked();
+  modus.Nummern = k.GrundNrChB && k.GrundNrChB->isEnabled() && k.GrundNrChB->isChecked();
   return modus;
 }
 

@@ -6,6 +6,7 @@
 #include "app/Konkor.h"
 #include "app/Listenfeld.h"
 #include "app/Rollflaeche.h"
+#include "grundtext/Grundtextreiter.h"
 #include "search/Ergebnisliste.h"
 #include "search/Export.h"
 #include "search/Suche.h"
@@ -43,8 +44,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 constexpr int kMaxStreifenzeilen = 8;
-const char* const kReiterNamen[] = {"Wörter", "Konkordanz", "Verteilung", "Kollokationen"};
+const char* const kReiterNamen[] = {"Wörter", "Konkordanz", "Verteilung", "Kollokationen", "Grundtext"};
 constexpr int kKollokationsreiter = 3;
+constexpr int kGrundtextreiter = 4;
 
 // Zellen der Kollokationen: sortieren nach dem Wert (Zahlen) oder in Woerterbuchordnung (Wort);
 // die erste Zelle kennt ihre Kollokation.
@@ -407,6 +409,16 @@ TFundanalyse::TFundanalyse(Dialoge& dialoge) : Nebenfenster(FensterArt::Fundanal
   connect(KollMindestens, &QSpinBox::valueChanged, this, [this] { KollokationenNeu(); });
   connect(KollAnzahl, &QSpinBox::valueChanged, this, [this] { KollokationenNeu(); });
   connect(ZurTeilwortfeldliste, &QPushButton::clicked, this, &TFundanalyse::ZurTeilwortfeldlisteClick);
+
+  // Grundtext
+  GrundtextSeite = new Grundtextreiter(dialoge_, nullptr);
+  GrundtextSeite->ZurTeilwortfeldliste = [this](std::vector<std::string> w) { WoerterZurTeilwortfeldliste(std::move(w)); };
+  {
+    auto* gr = new QHBoxLayout;
+    exportKnoepfe(GrundtextSeite, gr, kGrundtextreiter, false);
+    static_cast<QVBoxLayout*>(GrundtextSeite->layout())->addLayout(gr);
+  }
+  Reiter->addTab(GrundtextSeite, QString::fromUtf8(kReiterNamen[kGrundtextreiter]));
   connect(Reiter, &QTabWidget::currentChanged, this, [this] { KollokationenBereitstellen(); });
 
   auto* unten = new QHBoxLayout;
@@ -441,7 +453,7 @@ void TFundanalyse::FundanalyseAktivieren() {
   // Der Stand, von dem die Analyse abhaengt; ErgebnisGeaendert gehoert der Statistik.
   std::vector<std::string> stand = k->Z().Fundliste;
   const Suchmodus modus = Hauptsuchart(*k);
-  stand.push_back(modus.Fragmente ? "F" : "G");
+  stand.push_back(modus.Nummern ? "N" : modus.Fragmente ? "F" : "G");
   stand.push_back(modus.GrossBeachten ? "g" : "k");
   // Der Bereich der Suche, nicht der eingestellte: ohne neue Suche gehoert das Ergebnis zu ihm.
   const Suchbereich bereich = Ergebnisbereich(k->Z());
@@ -488,6 +500,7 @@ void TFundanalyse::Aufbauen() {
   kollokationen_.clear();
   KollTabelle->setRowCount(0);
   kollokationenOffen_ = true;
+  grundtextOffen_ = true;
   KollokationenBereitstellen();
   Info->setText(QStringLiteral("%1 Fundverse, %2 Treffer von %3 Wörtern des Wortfelds; %4")
                     .arg(analyse_.Verse.size())
@@ -546,6 +559,10 @@ void TFundanalyse::StreifenNeu() {
 
 void TFundanalyse::KollokationenBereitstellen() {
   if (kollokationenOffen_ && Reiter->currentIndex() == kKollokationsreiter) KollokationenNeu();
+  if (grundtextOffen_ && Reiter->currentIndex() == kGrundtextreiter) {
+    grundtextOffen_ = false;
+    if (TKonkordanz* k = Fenster().Konkordanz) GrundtextSeite->Neu(k->Z(), analyse_, streifen_.Von, streifen_.Bis);
+  }
 }
 
 void TFundanalyse::KollokationenNeu() {
@@ -594,16 +611,21 @@ std::vector<Kollokation> TFundanalyse::KollokationenAngezeigt(bool nurGewaehlte)
 }
 
 void TFundanalyse::ZurTeilwortfeldlisteClick() {
-  TKonkordanz* k = Fenster().Konkordanz;
-  if (!k) return;
-  std::vector<std::string> t = k->Teilwortfeldliste->Eintraege();
-  const std::size_t vorher = t.size();
+  std::vector<std::string> w;
   // Ueber die Zeilen, nicht ihre Nummern: die Tabelle kann umsortiert sein.
-  for (const Kollokation& x : KollokationenAngezeigt(true)) t.push_back(x.Wort);
-  if (t.size() == vorher) {
+  for (const Kollokation& x : KollokationenAngezeigt(true)) w.push_back(x.Wort);
+  if (w.empty()) {
     dialoge_.Zeige("Bitte zuerst Wörter in der Tabelle auswählen.");
     return;
   }
+  WoerterZurTeilwortfeldliste(std::move(w));
+}
+
+void TFundanalyse::WoerterZurTeilwortfeldliste(std::vector<std::string> woerter) {
+  TKonkordanz* k = Fenster().Konkordanz;
+  if (!k) return;
+  std::vector<std::string> t = k->Teilwortfeldliste->Eintraege();
+  t.insert(t.end(), std::make_move_iterator(woerter.begin()), std::make_move_iterator(woerter.end()));
   k->TeilwortfeldSetzen(std::move(t));
   k->KeineDoppeltenTWF();
 }
@@ -710,6 +732,7 @@ Analysetabelle TFundanalyse::Tabelle(int reiter) const {
   if (reiter == 0) return ::WoerterTabelle(anteile_, woerterModell_->Reihe());
   if (reiter == 1) return KwicTabelle(b, analyse_, ordnung_, Kontext->value());
   if (reiter == 3) return KollokationenTabelle(KollokationenAngezeigt(false));
+  if (reiter == kGrundtextreiter) return GrundtextSeite->Tabelle();
   if (weitere_.empty()) return VerteilungTabelle(b, analyse_);
   // Mit weiteren Zeilen: jede Zeile des Streifens mit ihren Versen.
   Analysetabelle t;
@@ -721,7 +744,7 @@ Analysetabelle TFundanalyse::Tabelle(int reiter) const {
 
 void TFundanalyse::Exportieren(int reiter, Analyseexport f) {
   static const char* const kVorschlag[] = {"Fundanalyse Wörter", "Fundanalyse Konkordanz", "Fundanalyse Verteilung",
-                                           "Fundanalyse Kollokationen"};
+                                           "Fundanalyse Kollokationen", "Fundanalyse Grundtext"};
   if (reiter < 0 || reiter >= static_cast<int>(std::size(kVorschlag))) return;
   std::string daten;
   if (f == Analyseexport::Png || f == Analyseexport::Pdf) {

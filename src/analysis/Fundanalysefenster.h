@@ -1,6 +1,7 @@
-// Fenster TFundanalyse ("Fundanalyse"): vier Reiter ueber dem aktuellen Ergebnis: Woerter
-// (Wortanteile), Konkordanz (jeder Treffer im Zusammenhang), Verteilung (Streifen) und
-// Kollokationen (auffaellig haeufige Woerter der Fundverse). Neu
+// Fenster TFundanalyse ("Fundanalyse"): fuenf Reiter ueber dem aktuellen Ergebnis: Woerter
+// (Wortanteile), Konkordanz (jeder Treffer im Zusammenhang), Verteilung (Streifen),
+// Kollokationen (auffaellig haeufige Woerter der Fundverse) und Grundtext (die hebraeischen und
+// griechischen Woerter dahinter). Neu
 // aufgebaut wird nur bei einer Aktivierung, nach der sich Ergebnis, Wortfeld oder Suchart
 // geaendert haben; die Kollokationen (die teuersten) erst, wenn ihr Reiter sichtbar ist.
 #pragma once
@@ -26,6 +27,7 @@ class QTableWidget;
 class WoerterModell;
 class KonkordanzModell;
 class Streifenflaeche;
+class Grundtextreiter;
 
 class TFundanalyse : public Nebenfenster {
  public:
@@ -85,6 +87,7 @@ class TFundanalyse : public Nebenfenster {
   QSpinBox* KollAnzahl = nullptr;
   QTableWidget* KollTabelle = nullptr;
   QPushButton* ZurTeilwortfeldliste = nullptr;
+  Grundtextreiter* GrundtextSeite = nullptr;
   QPushButton* FundHilfe = nullptr;
   QPushButton* SchliessenBtn = nullptr;
   QLabel* Info = nullptr;
@@ -97,8 +100,11 @@ class TFundanalyse : public Nebenfenster {
   void KonkordanzOrdnenNeu();
   void StreifenNeu();
   void KollokationenNeu();
-  // Rechnet die Kollokationen nach einem Aufbau, sobald ihr Reiter sichtbar ist.
+  // Rechnet die Kollokationen nach einem Aufbau, sobald ihr Reiter sichtbar ist; ebenso den
+  // Grundtext.
   void KollokationenBereitstellen();
+  // Woerter auf die Teilwortfeldliste des Hauptfensters, ohne Doppelte.
+  void WoerterZurTeilwortfeldliste(std::vector<std::string> woerter);
 
   Dialoge& dialoge_;
   bool erstaktivierung_ = true;
@@ -122,6 +128,7 @@ class TFundanalyse : public Nebenfenster {
   std::vector<Zusatzzeile> weitere_;
   std::vector<Kollokation> kollokationen_;
   bool kollokationenOffen_ = false;  // seit dem letzten Aufbau noch nicht gerechnet
+  bool grundtextOffen_ = false;
   WoerterModell* woerterModell_ = nullptr;
   KonkordanzModell* konkordanzModell_ = nullptr;
 };

@@ -241,6 +241,8 @@ class TKonkordanz : public QWidget {
   QPushButton* BibelstellenEliminieren = nullptr;
   QPushButton* ErgebLLoe = nullptr;
   QCheckBox* WFragChB = nullptr;
+  // Suche nach Grundtextnummern (G26, H157); nur mit einer Bibel, die sie hat.
+  QCheckBox* GrundNrChB = nullptr;
   QPushButton* SprungBT = nullptr;
   QGroupBox* SpErgebVL = nullptr;
   QGroupBox* SpWortfeldGB = nullptr;

@@ -2,6 +2,7 @@
 // Kern (corpus/Laden, corpus/Bereich, corpus/NeuerBibeltext); hier werden nur Steuerelemente
 // gelesen und geschrieben.
 #include "app/Konkor.h"
+#include "grundtext/Grundtextanalyse.h"
 
 #include "analysis/Fundanalysefenster.h"
 #include "app/Steuerelemente.h"
@@ -15,6 +16,7 @@
 #include "pages/Druckbild.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -152,6 +154,18 @@ void TKonkordanz::KorpusLaden(bool rechtetext) {
                         " lässt sich nicht laden. Tessaril wird beendet.");
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     return;
+  }
+  // Strong-Nummern, wenn die Bibel sie hat; kaputte meldet das Programm und sucht ohne sie.
+  if (std::string f; !GrundnummernBereitstellen(Z().Bibel, Z().Bibelverzeichnis, f))
+    Dlg().Meldung(MeldungsArt::Warnung, "Die Grundtextnummern dieser Bibel lassen sich nicht verwenden: " + f);
+  if (GrundNrChB) {
+    const bool mit = Z().Bibel.Grundnummern != nullptr;
+    GrundNrChB->setEnabled(mit);
+    if (!mit) GrundNrChB->setChecked(false);
+    GrundNrChB->setToolTip(mit ? QStringLiteral("Die Einträge des Wortfelds sind Strong-Nummern wie G26 oder H157; "
+                                                "gefunden werden die Verse mit einem Wort, das eine davon trägt.")
+                               : QStringLiteral("Diese Bibel hat keine Grundtextnummern. Sie kommen beim Vorbereiten "
+                                                "aus einem SWORD-Modul mit Strong-Nummern, etwa der King James Version."));
   }
   if (erg.WortlisteGelesen) {
     WortListBox->Fuellen(std::move(erg.WortlisteSortiert));

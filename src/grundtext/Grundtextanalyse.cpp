@@ -1,5 +1,6 @@
 #include "grundtext/Grundtextanalyse.h"
 
+#include "app/Zustand.h"
 #include "corpus/Bibeldaten.h"
 #include "import/Buchtabelle.h"
 #include "text/Dateien.h"
@@ -10,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -393,4 +395,46 @@ std::string GrundtextWegText(const Grundtextergebnis& e, const std::string& verg
                   " Fundverse und " + std::to_string(e.Restverse) + " weitere Verse zugeordnet";
   if (e.OhneGegenstueck > 0) t += ", " + std::to_string(e.OhneGegenstueck) + " Verse ohne Gegenstück weggelassen";
   return t + ".";
+}
+
+std::string VergleichsbibelOrdner(const Zustand& z) {
+  const std::string gemerkt = z.Einstellungsdatei.LeseText("Verzeichnisse", "Vergleichsbibel-Verzeichnis", "");
+  if (!gemerkt.empty()) return gemerkt;
+  const std::string vorgabe = PfadVerbinden(z.Programmverzeichnis, "Vergleichsbibel");
+  return OrdnerExistiert(vorgabe) ? vorgabe : std::string();
+}
+
+void VergleichsbibelMerken(Zustand& z, const std::string& ordner) {
+  z.Einstellungsdatei.SchreibeText("Verzeichnisse", "Vergleichsbibel-Verzeichnis", ordner);
+}
+
+bool GrundnummernBereitstellen(Bibeldaten& b, const std::string& verzeichnis, std::string& fehler) {
+  b.Grundnummern.reset();
+  if (!GrundtextVorhanden(verzeichnis)) return true;
+  auto g = std::make_shared<Grundtext>();
+  if (!GrundtextLesen(verzeichnis, b.VerslisteS[VsText], *g, fehler)) return false;
+  b.Grundnummern = std::move(g);
+  return true;
+}
+
+Grundtextansicht GrundtextAnsehen(const Bibeldaten& b, const Fundanalyse& a, const Vergleichsbibel* k,
+                                  const std::string& vergleichsfehler, std::int32_t von, std::int32_t bis,
+                                  std::int32_t mindestens, std::int32_t anzahl) {
+  Grundtextansicht s;
+  if (b.Grundnummern) {
+    s.G = b.Grundnummern.get();
+    s.Ergebnis = GrundtextDirekt(b, *s.G, a, anzahl);
+    s.Weg = GrundtextWegText(s.Ergebnis, {});
+  } else if (k) {
+    s.G = &k->G;
+    s.Ergebnis = GrundtextVergleichen(b, *k, a.Verse, von, bis, mindestens, anzahl);
+    s.Weg = GrundtextWegText(s.Ergebnis, k->Titel);
+  } else {
+    s.Ergebnis.Vergleich = true;
+    s.Weg = vergleichsfehler.empty()
+                ? "Diese Bibel hat keine Grundtextnummern. Wählen Sie mit „Vergleichsbibel …“ eine vorbereitete Bibel "
+                  "mit Nummern, etwa die King James Version."
+                : vergleichsfehler;
+  }
+  return s;
 }

@@ -102,3 +102,27 @@ Analysetabelle WiedergabenTabelle(const std::vector<Wiedergabe>& w);
 
 // Die Zeile ueber der Tabelle: wie sie berechnet wurde.
 std::string GrundtextWegText(const Grundtextergebnis& e, const std::string& vergleichstitel);
+
+// --- Fuer das Programm
+
+struct Zustand;
+
+// Der Ordner der Vergleichsbibel: wie in Tessaril.ini gemerkt, sonst "Vergleichsbibel" im
+// Programmverzeichnis, wenn es ihn gibt; sonst leer.
+std::string VergleichsbibelOrdner(const Zustand& z);
+void VergleichsbibelMerken(Zustand& z, const std::string& ordner);
+
+// Liest nach dem Laden einer Bibel ihre Grundtextnummern nach b.Grundnummern (ohne Grundtext.txt
+// bleibt es leer). false mit Meldung, wenn die Datei nicht zum Text passt oder unlesbar ist.
+bool GrundnummernBereitstellen(Bibeldaten& b, const std::string& verzeichnis, std::string& fehler);
+
+// Was der Reiter "Grundtext" zeigt: direkt, wenn die Bibel Nummern hat, sonst ueber die
+// Vergleichsbibel k (nullptr: keine brauchbare; dann sagt Weg, was fehlt).
+struct Grundtextansicht {
+  Grundtextergebnis Ergebnis;
+  const Grundtext* G = nullptr;  // Grundtext, auf den sich die Kennungen beziehen
+  std::string Weg;
+};
+Grundtextansicht GrundtextAnsehen(const Bibeldaten& b, const Fundanalyse& a, const Vergleichsbibel* k,
+                                  const std::string& vergleichsfehler, std::int32_t von, std::int32_t bis,
+                                  std::int32_t mindestens, std::int32_t anzahl);

@@ -100,7 +100,11 @@ void TKonkordanz::SucheAufbauen() {
 
   // Suchart ueber der Ergebnisliste.
   WFragChB = Neu<QCheckBox>(p, "WFragChB", "Wort-", 874, 46, 62, 22);
-  Neu<QLabel>(p, "LabelWFragChB", "fragmente suchen", 936, 46, 150, 22);
+  Neu<QLabel>(p, "LabelWFragChB", "fragmente suchen", 936, 46, 100, 22);
+  GrundNrChB = Neu<QCheckBox>(p, "GrundNrChB", "Grundtextnummern", 1040, 46, 150, 22);
+  GrundNrChB->setEnabled(false);
+  GrundNrChB->setToolTip(QStringLiteral("Diese Bibel hat keine Grundtextnummern. Sie kommen beim Vorbereiten aus einem "
+                                        "SWORD-Modul mit Strong-Nummern, etwa der King James Version."));
   Label26->setText(Q(EintraegeText(0)));
 
   // "Sonstiges": die beiden Speichergruppen fuellen den Bereich links vom Direkteinstieg.
@@ -162,7 +166,8 @@ void TKonkordanz::SucheAufbauen() {
 
 // Eine Suche mit dem Wortfeld; die Infozeile zeigt den Fortschritt.
 static void Suchen(TKonkordanz& k, Suchschritt schritt) {
-  const Suchmodus modus{k.WFragChB->isChecked(), k.GrKl->isChecked()};
+  Suchmodus modus{k.WFragChB->isChecked(), k.GrKl->isChecked()};
+  modus.Nummern = k.GrundNrChB && k.GrundNrChB->isEnabled() && k.GrundNrChB->isChecked();
   const Suchlauf lauf = BibelstellenSuchen(
       k.Z(), k.Dlg(), schritt, k.Wortfeldliste->Eintraege(), modus, S(k.VersNummer->text()),
       S(k.VersNummerbis->text()), [&k](const std::string& t) { k.InfozeileSetzen(t, true); }, nullptr,
