@@ -725,7 +725,10 @@ void TFundanalyse::StreifenClick(int x, int y) {
   k->BibelKapitelZeige(v);
 }
 
-void TFundanalyse::HilfeClick() { Fenster().Konkordanz->HilfeZeigen("FundanalyseHilfe"); }
+void TFundanalyse::HilfeClick() {
+  // Der Grundtext hat ein eigenes Thema.
+  Fenster().Konkordanz->HilfeZeigen(Reiter->currentIndex() == kGrundtextreiter ? "GrundtextHilfe" : "FundanalyseHilfe");
+}
 
 Analysetabelle TFundanalyse::Tabelle(int reiter) const {
   const Bibeldaten& b = Fenster().Konkordanz->Z().Bibel;

@@ -124,7 +124,7 @@ TEST(Hilfedateien, AusgelieferteTexte) {
       "WortfeldHilfe",         "SuchErgebnisHilfe",   "BibelstatistikHilfe",   "DruckBildHilfe",
       "DruckBildHilfeDruck",   "DruckBildHilfeEinst", "DruckBildHilfeDarst",   "BibelkapitelHilfe",
       "BibelkapitelHilfeText", "BibelkapitelHilfeKomm", "BibelkapitelHilfeBearb", "BibelkapitelEditHilfe",
-      "FundanalyseHilfe",
+      "FundanalyseHilfe",      "GrundtextHilfe",
   };
   const std::string ordner = TESSARIL_HILFE_QUELLE;
   size_t dateien = 0;
