@@ -301,7 +301,7 @@ void TKonkordanz::ArbeitsflaecheAufbauen() {
   Label26 = Beschriftung(p, "Label26", "", 874, 28, 295);
   SuchErgeb = new Listenfeld(p, false);
   SuchErgeb->setObjectName(QStringLiteral("SuchErgeb"));
-  SuchErgeb->setGeometry(874, 70, 295, 730);
+  SuchErgeb->setGeometry(874, 92, 295, 708);
 
   SuchErgebnisse = Beschriftung(p, "SuchErgebnisse", "Informationstext", 30, 811, 1170, 22);
 

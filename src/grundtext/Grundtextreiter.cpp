@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
@@ -50,6 +52,8 @@ void Fuellen(QTableWidget* t, const Analysetabelle& a, bool ankreuzbar) {
       t->setItem(static_cast<int>(r - 1), static_cast<int>(c), zelle);
     }
   t->resizeColumnsToContents();
+  // Lange Bedeutungen und Umschriften nicht ueber die ganze Breite; der Rest steht im Tooltip.
+  for (int c = 0; c < t->columnCount(); ++c) t->setColumnWidth(c, std::min(t->columnWidth(c), 320));
 }
 
 }  // namespace

@@ -100,8 +100,9 @@ void TKonkordanz::SucheAufbauen() {
 
   // Suchart ueber der Ergebnisliste.
   WFragChB = Neu<QCheckBox>(p, "WFragChB", "Wort-", 874, 46, 62, 22);
-  Neu<QLabel>(p, "LabelWFragChB", "fragmente suchen", 936, 46, 100, 22);
-  GrundNrChB = Neu<QCheckBox>(p, "GrundNrChB", "Grundtextnummern", 1040, 46, 150, 22);
+  Neu<QLabel>(p, "LabelWFragChB", "fragmente suchen", 936, 46, 150, 22);
+  // Darunter, ueber der (dafuer etwas kuerzeren) Ergebnisliste.
+  GrundNrChB = Neu<QCheckBox>(p, "GrundNrChB", "Grundtextnummern", 874, 68, 200, 22);
   GrundNrChB->setEnabled(false);
   GrundNrChB->setToolTip(QStringLiteral("Diese Bibel hat keine Grundtextnummern. Sie kommen beim Vorbereiten aus einem "
                                         "SWORD-Modul mit Strong-Nummern, etwa der King James Version."));
