@@ -21,7 +21,8 @@ erwartet=(./usr/bin/tessaril ./usr/bin/tessaril-cli ./usr/bin/tessaril-vorbereit
 # Jedes Programm in /usr/bin hat eine Handbuchseite; dazu copyright und changelog.
 for seite in tessaril tessaril-start tessaril-vorbereiten tessaril-zeichnen tessaril-cli tessaril-cli-pruefen \
              tessaril-cli-wortliste tessaril-cli-suche tessaril-cli-statistik tessaril-cli-kapitel tessaril-cli-seiten \
-             tessaril-cli-vorbereiten tessaril-cli-analyse tessaril-cli-sinnverwandte tessaril-cli-holen; do
+             tessaril-cli-vorbereiten tessaril-cli-analyse tessaril-cli-sinnverwandte tessaril-cli-holen \
+             tessaril-cli-grundtext tessaril-cli-wiedergaben; do
   erwartet+=("./usr/share/man/man1/$seite.1.gz")
 done
 erwartet+=(./usr/share/doc/tessaril/copyright ./usr/share/doc/tessaril/changelog.gz)
