@@ -124,8 +124,11 @@ void WiedergabenVergleichMessen(benchmark::State& state) {
   Daten& d = Bereit();
   const Bibeldaten& b = d.Ohne.Bibel;
   const auto k = NummernKennungen(d.K.G, {d.Nummern[0]});
+  // Wie im Fenster: der Bereich ist einmal gezaehlt, jede weitere Nummer kostet nur ihre Verse.
+  Bereichswoerter bereich;
+  bereich.Zaehlen(b, 0, b.LetzterVersIndex);
   for (auto _ : state) {
-    const auto w = WiedergabenVergleich(b, d.K, k, 0, b.LetzterVersIndex);
+    const auto w = WiedergabenVergleich(b, d.K, k, 0, b.LetzterVersIndex, 3, 50, nullptr, &bereich);
     benchmark::DoNotOptimize(w);
   }
 }

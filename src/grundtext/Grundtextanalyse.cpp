@@ -311,10 +311,42 @@ std::vector<Wiedergabe> WiedergabenDirekt(const Bibeldaten& b, const Grundtext& 
   return r;
 }
 
+void Bereichswoerter::Zaehlen(const Bibeldaten& b, std::int32_t von, std::int32_t bis) {
+  const Zeilenliste& texte = b.VerslisteS[VsText];
+  const void* text = texte.empty() ? nullptr : texte[0].data();
+  if (text == text_ && texte.size() == verse_ && von == von_ && bis == bis_ && text_) return;
+  text_ = text;
+  verse_ = texte.size();
+  von_ = von;
+  bis_ = bis;
+  nr_.clear();
+  formen_.clear();
+  vorkommen_.clear();
+  summe_ = 0;
+  std::vector<std::uint32_t> grenzen;
+  std::string schluessel;
+  for (std::int32_t v = std::max(von, 0); v <= bis && static_cast<std::size_t>(v) < texte.size(); ++v)
+    WoerterDurchgehen(texte[static_cast<std::size_t>(v)], grenzen, [&](std::string_view w, std::uint32_t, std::uint32_t) {
+      schluessel.assign(w);
+      const auto [it, neu] = nr_.try_emplace(schluessel, static_cast<std::int32_t>(formen_.size()));
+      if (neu) {
+        formen_.push_back(schluessel);
+        vorkommen_.push_back(0);
+      }
+      ++vorkommen_[static_cast<std::size_t>(it->second)];
+      ++summe_;
+    });
+}
+
+std::int32_t Bereichswoerter::Nr(std::string_view wort) const {
+  const auto it = nr_.find(std::string(wort));
+  return it == nr_.end() ? -1 : it->second;
+}
+
 std::vector<Kollokation> WiedergabenVergleich(const Bibeldaten& b, const Vergleichsbibel& k,
                                               const std::vector<std::uint32_t>& kennungen, std::int32_t von,
                                               std::int32_t bis, std::int32_t mindestens, std::int32_t anzahl,
-                                              std::vector<std::int32_t>* verse) {
+                                              std::vector<std::int32_t>* verse, Bereichswoerter* bereich) {
   const std::int32_t n = VerseDerBibel(b);
   von = std::max(von, 0);
   bis = std::min(bis, n - 1);
@@ -326,7 +358,42 @@ std::vector<Kollokation> WiedergabenVergleich(const Bibeldaten& b, const Verglei
     const std::int32_t kv = gegen(v);
     if (kv >= 0 && traegt[static_cast<std::size_t>(kv)]) f.push_back(v);
   }
-  std::vector<Kollokation> r = KollokationenBerechnen(b, f, {}, Suchmodus{}, von, bis, mindestens, anzahl);
+  // Die Fundverse liegen im Bereich: Rest = Bereich ohne sie, aus der Zaehlung des Bereichs.
+  Bereichswoerter eigene;
+  Bereichswoerter& z = bereich ? *bereich : eigene;
+  z.Zaehlen(b, von, bis);
+  std::vector<std::int64_t> inF(z.Formen(), 0);
+  std::vector<std::uint32_t> formen;  // in F vorkommende Formen
+  std::int64_t c = 0;
+  std::vector<std::uint32_t> grenzen;
+  const Zeilenliste& texte = b.VerslisteS[VsText];
+  for (const std::int32_t v : f)
+    WoerterDurchgehen(texte[static_cast<std::size_t>(v)], grenzen, [&](std::string_view w, std::uint32_t, std::uint32_t) {
+      const std::int32_t nr = z.Nr(w);
+      if (nr < 0) return;
+      if (inF[static_cast<std::size_t>(nr)]++ == 0) formen.push_back(static_cast<std::uint32_t>(nr));
+      ++c;
+    });
+  const std::int64_t d = z.Summe() - c;
+  std::vector<Kollokation> r;
+  if (c > 0 && d > 0) {
+    const double summe = static_cast<double>(c + d);
+    for (const std::uint32_t nr : formen) {
+      const std::int64_t za = inF[nr], zb = z.Vorkommen(nr) - za;
+      // a/c <= b/d ganzzahlig verglichen, wie bei den Kollokationen.
+      if (za < mindestens || za * d <= zb * c) continue;
+      const double a = static_cast<double>(za), bb = static_cast<double>(zb);
+      const double e1 = static_cast<double>(c) * (a + bb) / summe, e2 = static_cast<double>(d) * (a + bb) / summe;
+      double g = a * std::log(a / e1);
+      if (zb > 0) g += bb * std::log(bb / e2);
+      r.push_back({std::string(z.Wort(nr)), static_cast<std::int32_t>(za), static_cast<std::int32_t>(zb), 2 * g});
+    }
+    std::sort(r.begin(), r.end(), [](const Kollokation& x, const Kollokation& y) {
+      if (x.LogLikelihood != y.LogLikelihood) return x.LogLikelihood > y.LogLikelihood;
+      return x.Wort < y.Wort;
+    });
+    if (r.size() > static_cast<std::size_t>(std::max(anzahl, 0))) r.resize(static_cast<std::size_t>(std::max(anzahl, 0)));
+  }
   if (verse) *verse = std::move(f);
   return r;
 }

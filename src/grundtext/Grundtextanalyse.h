@@ -81,12 +81,37 @@ std::vector<Wiedergabe> WiedergabenDirekt(const Bibeldaten& b, const Grundtext& 
                                           const std::vector<std::uint32_t>& kennungen, std::int32_t von,
                                           std::int32_t bis);
 
+// Die Wortformen eines Bereichs mit ihren Vorkommen, einmal gezaehlt fuer viele Wiedergaben:
+// der Rest eines Bereichs ist dann der Bereich ohne die wenigen Fundverse.
+class Bereichswoerter {
+ public:
+  // Zaehlt [von, bis] von b, wenn es nicht schon genau diesen Bereich desselben Textes haelt.
+  void Zaehlen(const Bibeldaten& b, std::int32_t von, std::int32_t bis);
+  std::int32_t Nr(std::string_view wort) const;  // -1: kommt im Bereich nicht vor
+  std::string_view Wort(std::size_t nr) const { return formen_[nr]; }
+  std::size_t Formen() const { return formen_.size(); }
+  std::int64_t Vorkommen(std::size_t nr) const { return vorkommen_[nr]; }
+  std::int64_t Summe() const { return summe_; }
+
+ private:
+  const void* text_ = nullptr;  // Puffer der gezaehlten Verstexte
+  std::size_t verse_ = 0;
+  std::int32_t von_ = 0, bis_ = -1;
+  std::unordered_map<std::string, std::int32_t> nr_;
+  std::vector<std::string> formen_;
+  std::vector<std::int64_t> vorkommen_;
+  std::int64_t summe_ = 0;
+};
+
 // Wiedergaben ueber die Vergleichsbibel: die Verse von [von, bis], deren Gegenstueck eine der
-// Nummern traegt (verse), und die Woerter, die in ihnen auffallen (Kollokationen ohne Wortfeld).
+// Nummern traegt (verse), und die Woerter, die in ihnen auffallen (Kollokationen ohne Wortfeld,
+// gleich KollokationenBerechnen). bereich: die Zaehlung des Bereichs, fuer weitere Aufrufe
+// behalten (nullptr: nur fuer diesen Aufruf).
 std::vector<Kollokation> WiedergabenVergleich(const Bibeldaten& b, const Vergleichsbibel& k,
                                               const std::vector<std::uint32_t>& kennungen, std::int32_t von,
                                               std::int32_t bis, std::int32_t mindestens = 3,
-                                              std::int32_t anzahl = 50, std::vector<std::int32_t>* verse = nullptr);
+                                              std::int32_t anzahl = 50, std::vector<std::int32_t>* verse = nullptr,
+                                              Bereichswoerter* bereich = nullptr);
 
 // Suche nach Nummern: Bitfeld ueber die Verse von g (64 je Wort), gesetzt fuer jeden Vers, der
 // eine der Nummern des Wortfelds traegt. Eintraege, die keine Nummer sind, finden nichts.

@@ -126,6 +126,8 @@ void Grundtextreiter::Neu(Zustand& z, const Fundanalyse& a, std::int32_t von, st
   analyse_ = &a;
   von_ = von;
   bis_ = bis;
+  // Neues Ergebnis, vielleicht eine neue Bibel: den Bereich fuer die Wiedergaben neu zaehlen.
+  bereich_ = Bereichswoerter{};
   Rechnen();
 }
 
@@ -191,7 +193,8 @@ void Grundtextreiter::GrundtextTabelleDblClick(int zeile) {
                                " Wortformen. Angehakte Wörter gehen mit „Zur Teilwortfeldliste“ ins Teilwortfeld."));
   } else if (vergleich_) {
     std::vector<std::int32_t> verse;
-    const auto w = WiedergabenVergleich(b, *vergleich_, {k}, von, bis, GrMindestens->value(), GrAnzahl->value(), &verse);
+    const auto w = WiedergabenVergleich(b, *vergleich_, {k}, von, bis, GrMindestens->value(), GrAnzahl->value(), &verse,
+                                        &bereich_);
     for (const Kollokation& x : w) woerter_.push_back(x.Wort);
     t = KollokationenTabelle(w);
     WiedergabenInfo->setText(Q("Wiedergaben von " + name + ": Wörter, die in den " + std::to_string(verse.size()) +

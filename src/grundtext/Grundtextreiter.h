@@ -62,6 +62,7 @@ class Grundtextreiter : public QWidget {
   std::int32_t von_ = 0, bis_ = -1;
   Grundtextansicht ansicht_;
   std::unique_ptr<Vergleichsbibel> vergleich_;
+  Bereichswoerter bereich_;  // fuer die Wiedergaben ueber die Vergleichsbibel
   std::string vergleichOrdner_;
   std::string vergleichFehler_;
   std::vector<std::string> woerter_;  // Wiedergaben in der Reihenfolge der Tabelle

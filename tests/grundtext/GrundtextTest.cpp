@@ -236,7 +236,27 @@ TEST(GrundtextVergleich, WiedergabenUeberDieVergleichsbibel) {
   const auto w = WiedergabenVergleich(f.Gesucht.Z.Bibel, f.K, kennungen, 0, 16, 3, 50, &verse);
   EXPECT_EQ(verse, (std::vector<std::int32_t>{14, 15, 16}));
   ASSERT_FALSE(w.empty());
+  EXPECT_EQ(w[0].Wort, "Liebe");
   EXPECT_EQ(w[0].InFunden, 3);
+  // Genau die Kollokationen dieser Verse; die behaltene Zaehlung des Bereichs aendert nichts,
+  // auch nicht nach einem anderen Bereich.
+  auto gleich = [](const std::vector<Kollokation>& x, const std::vector<Kollokation>& y) {
+    ASSERT_EQ(x.size(), y.size());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      EXPECT_EQ(x[i].Wort, y[i].Wort);
+      EXPECT_EQ(x[i].InFunden, y[i].InFunden);
+      EXPECT_EQ(x[i].ImRest, y[i].ImRest);
+      EXPECT_DOUBLE_EQ(x[i].LogLikelihood, y[i].LogLikelihood);
+    }
+  };
+  for (const std::int32_t mindestens : {1, 3}) {
+    Bereichswoerter bereich;
+    gleich(WiedergabenVergleich(f.Gesucht.Z.Bibel, f.K, kennungen, 0, 16, mindestens, 50, nullptr, &bereich),
+           KollokationenBerechnen(f.Gesucht.Z.Bibel, verse, {}, Suchmodus{}, 0, 16, mindestens, 50));
+    WiedergabenVergleich(f.Gesucht.Z.Bibel, f.K, kennungen, 5, 15, mindestens, 50, nullptr, &bereich);
+    gleich(WiedergabenVergleich(f.Gesucht.Z.Bibel, f.K, kennungen, 0, 16, mindestens, 50, nullptr, &bereich),
+           KollokationenBerechnen(f.Gesucht.Z.Bibel, verse, {}, Suchmodus{}, 0, 16, mindestens, 50));
+  }
 }
 
 TEST(GrundtextVergleich, KeineBrauchbareVergleichsbibel) {
