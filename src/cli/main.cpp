@@ -9,13 +9,18 @@
 #include <climits>
 #include <cstring>
 #include <iostream>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 // "vorbereiten" und "holen" brauchen libsword und "seiten" QtGui; beide laufen als eigene Programme neben
-// tessaril-cli, damit die anderen Befehle ohne diese Bibliotheken schnell starten.
+// tessaril-cli, damit die anderen Befehle ohne diese Bibliotheken schnell starten. Sie laufen als
+// Kindprozess: kann eines nicht starten (Bibliothek fehlt, zu wenig Speicher fuer die
+// Bibliotheken; der Lader endet dann mit 127, was unsere Programme nie tun), sagt das
+// tessaril-cli auf Deutsch mit Status 1.
 int ProgrammStarten(const char* name, int argc, char** argv) {
   char pfad[PATH_MAX];
   const ssize_t n = ::readlink("/proc/self/exe", pfad, sizeof pfad - 1);
@@ -27,9 +32,29 @@ int ProgrammStarten(const char* name, int argc, char** argv) {
   }
   std::vector<char*> args(argv, argv + argc);
   args.push_back(nullptr);
-  ::execv(programm.c_str(), args.data());
-  std::cerr << "Fehler: " << programm << " kann nicht gestartet werden: " << SystemFehlertext(errno) << ".\n";
-  return 2;
+  pid_t kind = 0;
+  // posix_spawn teilt den Speicher bis zum exec: auch unter einer engen Speichergrenze.
+  if (const int f = ::posix_spawn(&kind, programm.c_str(), nullptr, nullptr, args.data(), environ); f != 0) {
+    std::cerr << "Fehler: " << programm << " kann nicht gestartet werden: " << SystemFehlertext(f) << ".\n";
+    return f == ENOMEM || f == EAGAIN ? 1 : 2;
+  }
+  int status = 0;
+  while (::waitpid(kind, &status, 0) < 0)
+    if (errno != EINTR) {
+      std::cerr << "Fehler: " << programm << " ist verschwunden: " << SystemFehlertext(errno) << ".\n";
+      return 1;
+    }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
+    std::cerr << "Fehler: Das Hilfsprogramm " << programm
+              << " ließ sich nicht starten (nicht genügend Speicher für seine Bibliotheken, oder eine fehlt).\n";
+    return 1;
+  }
+  if (WIFSIGNALED(status)) {
+    std::cerr << "Fehler: Das Hilfsprogramm " << programm << " wurde abgebrochen (" << ::strsignal(WTERMSIG(status))
+              << ").\n";
+    return 1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
 int VorbereitenStarten(int argc, char** argv) { return ProgrammStarten("tessaril-vorbereiten", argc, argv); }

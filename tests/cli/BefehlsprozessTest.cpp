@@ -291,6 +291,39 @@ TEST_F(Befehlsprozess, UnbrauchbaresBibelverzeichnis) {
   }
 }
 
+// Ein Hilfsprogramm (tessaril-zeichnen, tessaril-vorbereiten), das nicht starten kann, meldet
+// tessaril-cli auf Deutsch mit Status 1; seinen eigenen Status gibt es sonst weiter. Die
+// Hilfsprogramme sind hier Skripte neben einer Kopie von tessaril-cli.
+TEST_F(Befehlsprozess, HilfsprogrammStartetNicht) {
+  const std::string bin = o / "bin";
+  std::filesystem::create_directories(bin);
+  std::filesystem::copy_file(TESSARIL_CLI, bin + "/tessaril-cli");
+  struct Fall {
+    const char* Skript;
+    int Status;
+    const char* Meldung;
+  };
+  for (const Fall& f :
+       {Fall{"echo 'error while loading shared libraries: libQt6Gui.so.6' >&2; exit 127", 1,
+             "ließ sich nicht starten (nicht genügend Speicher für seine Bibliotheken, oder eine fehlt)"},
+        Fall{"kill -KILL $$", 1, "wurde abgebrochen"}, Fall{"echo 'Fehler: selbst' >&2; exit 2", 2, "Fehler: selbst"},
+        Fall{"exit 0", 0, ""}}) {
+    for (const char* name : {"tessaril-zeichnen", "tessaril-vorbereiten"}) {
+      const std::string skript = bin + "/" + name;
+      ASSERT_TRUE(DateiSchreiben(skript, std::string("#!/bin/sh\n") + f.Skript + "\n"));
+      std::filesystem::permissions(skript, std::filesystem::perms::owner_all);
+    }
+    for (const char* args : {"seiten Bibel feld.ut8 -o aus.pdf", "vorbereiten --text quelle Ziel"}) {
+      const std::string befehl = "cd '" + o.Pfad() + "' && bin/tessaril-cli " + args + " 2> fehler.txt";
+      const int s = std::system(befehl.c_str());
+      std::string fehler;
+      DateiLesen(o / "fehler.txt", fehler);
+      EXPECT_EQ(WIFEXITED(s) ? WEXITSTATUS(s) : -1, f.Status) << f.Skript << ", " << args << ": " << fehler;
+      EXPECT_NE(fehler.find(f.Meldung), std::string::npos) << f.Skript << ", " << args << ": " << fehler;
+    }
+  }
+}
+
 // --help: der Aufruf auf die Standardausgabe, Status 0, nichts auf der Fehlerausgabe.
 TEST_F(Befehlsprozess, HilfeAufDerStandardausgabe) {
   for (const char* args : {"--help", "help", "pruefen --help", "wortliste --help", "suche --help", "statistik --help",
