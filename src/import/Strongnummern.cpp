@@ -1,0 +1,47 @@
+#include "import/Strongnummern.h"
+
+namespace {
+
+bool Ziffer(char c) { return c >= '0' && c <= '9'; }
+bool AsciiBuchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Ziffern einer normalisierten Nummer (hinter dem Buchstaben bis zum Anhang).
+std::string_view Zahl(std::string_view nummer) {
+  std::size_t e = 1;
+  while (e < nummer.size() && Ziffer(nummer[e])) ++e;
+  return nummer.substr(1, e - 1);
+}
+
+}  // namespace
+
+std::string StrongNummerNormalisieren(std::string_view wert) {
+  if (wert.size() < 2) return {};
+  const char b = wert[0] == 'g' ? 'G' : wert[0] == 'h' ? 'H' : wert[0];
+  if (b != 'G' && b != 'H') return {};
+  std::size_t i = 1;
+  while (i < wert.size() && Ziffer(wert[i])) ++i;
+  if (i == 1) return {};
+  for (std::size_t j = i; j < wert.size(); ++j)
+    if (!AsciiBuchstabe(wert[j])) return {};
+  std::size_t null = 1;
+  while (null + 1 < i && wert[null] == '0') ++null;
+  std::string n(1, b);
+  n.append(wert.substr(null));
+  return n;
+}
+
+bool StrongNummerVor(std::string_view a, std::string_view b) {
+  if (a.empty() || b.empty()) return a.size() < b.size();
+  if (a[0] != b[0]) return a[0] < b[0];
+  const std::string_view za = Zahl(a), zb = Zahl(b);
+  if (za.size() != zb.size()) return za.size() < zb.size();
+  if (za != zb) return za < zb;
+  return a.substr(1 + za.size()) < b.substr(1 + zb.size());
+}
+
+std::string StrongSchluessel(std::string_view nummer) {
+  if (nummer.empty()) return {};
+  const std::string_view z = Zahl(nummer);
+  if (z.empty() || z.size() > 5) return {};
+  return std::string(5 - z.size(), '0') + std::string(z);
+}
