@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -23,6 +24,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
+#if defined(TESSARIL_OSIS2MOD) && defined(TESSARIL_IMP2LD)
 std::vector<std::string> Zeilen(const std::string& ordner, const std::string& datei) {
   std::vector<std::string> z;
   EXPECT_TRUE(ZeilenLesen(PfadVerbinden(ordner, datei), z)) << datei;
@@ -104,6 +106,8 @@ std::string Hebraeisch() {
          "\n$$$01234\n<entryFree n=\"1234\"><orth>בּקע</orth> <orth type=\"trans\">bâqa‛</orth> "
          "<def>A primitive root; to cleave: - break.</def></entryFree>\n";
 }
+
+#endif
 
 }  // namespace
 
@@ -239,5 +243,33 @@ TEST(Grundtext, ModulOhneNummernSchreibtKeine) {
   EXPECT_FALSE(fs::exists(tmp / "ziel/Grundtext.txt"));
   EXPECT_FALSE(fs::exists(tmp / "ziel/Grundwoerter.txt"));
   EXPECT_THAT(bericht, ::testing::Not(::testing::Contains(HasSubstr("Strong"))));
+#endif
+}
+
+// Ein Modul in ThML, dessen Moduldatei Strong-Nummern nennt: die liest nur der OSIS-Weg; der
+// Bericht sagt es, statt eine Datei voller Striche zu schreiben.
+TEST(Grundtext, NummernAusThmlNichtUebernommen) {
+#ifndef TESSARIL_IMP2VS
+  GTEST_SKIP() << "imp2vs nicht gefunden";
+#else
+  TempOrdner tmp;
+  const std::string mods = tmp / "sword";
+  ASSERT_EQ(SwordModulAusImpAnlegen(mods, TESSARIL_IMP2VS, "thml", "ThML",
+                                    "$$$Genesis 1:1\nIn the beginning<sync type=\"Strongs\" value=\"H7225\"/>.\n"),
+            "");
+  std::string konf;
+  ASSERT_TRUE(DateiLesen(mods + "/mods.d/thml.conf", konf));
+  QuelldateiSchreiben(mods + "/mods.d/thml.conf", konf + "Feature=StrongsNumbers\nGlobalOptionFilter=ThMLStrongs\n");
+  std::vector<std::string> bericht;
+  VorbereitenOptionen o;
+  o.Art = QuellArt::Sword;
+  o.Quelle = "thml";
+  o.SwordPfad = mods;
+  o.Ziel = tmp / "ziel";
+  ASSERT_TRUE(BibeltextVorbereiten(o, bericht));
+  EXPECT_FALSE(fs::exists(tmp / "ziel/Grundtext.txt"));
+  EXPECT_FALSE(fs::exists(tmp / "ziel/Grundwoerter.txt"));
+  EXPECT_THAT(bericht, ::testing::Contains("  Strong-Nummern übergangen: Sie werden nur aus Modulen in OSIS "
+                                           "übernommen (dieses Modul: ThML)."));
 #endif
 }
