@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <map>
 #include <set>
-#include <unordered_set>
 #include <sys/stat.h>
 
 #include "corpus/Bibelsprache.h"
@@ -97,8 +96,7 @@ void DoppelteAdressenEntfernen(ImportBuch& buch, std::vector<std::string>& hinwe
 // die Nummer und vier leere Felder. bericht: eine Zeile fuer den Bericht.
 std::vector<std::string> GrundwoerterBauen(const ImportBibel& bibel, const std::vector<std::string>& grundtext,
                                            std::string& bericht) {
-  std::vector<std::string_view> nummern;
-  std::unordered_set<std::string_view> gesehen;
+  StrongNummernMenge menge;
   long woerter = 0, mitNummer = 0;
   for (const std::string& zeile : grundtext) {
     const std::string_view verstext = std::string_view(zeile).substr(0, zeile.find('\t'));
@@ -109,21 +107,19 @@ std::vector<std::string> GrundwoerterBauen(const ImportBibel& bibel, const std::
       mitNummer += verstext.substr(p, e - p) != "-";
       p = e + 1;
     }
-    GrundtextNummern(zeile, [&](std::string_view n) {
-      if (gesehen.insert(n).second) nummern.push_back(n);
-    });
+    GrundtextNummern(zeile, [&](std::string_view n) { menge.Einfuegen(n); });
   }
-  std::sort(nummern.begin(), nummern.end(), StrongNummerVor);
+  const std::vector<std::string> nummern = menge.Geordnet();
   std::vector<std::string> zeilen;
   zeilen.reserve(nummern.size());
   long eingetragen = 0;
-  for (std::string_view n : nummern) {
-    const auto it = bibel.Grundwoerter.find(std::string(n));
+  for (const std::string& n : nummern) {
+    const auto it = bibel.Grundwoerter.find(n);
     if (it != bibel.Grundwoerter.end()) {
       zeilen.push_back(it->second);
       ++eingetragen;
     } else {
-      zeilen.push_back(std::string(n) + "\t\t\t\t");
+      zeilen.push_back(n + "\t\t\t\t");
     }
   }
   bericht = "Grundtext: " + std::to_string(mitNummer) + " von " + std::to_string(woerter) +

@@ -45,3 +45,32 @@ std::string StrongSchluessel(std::string_view nummer) {
   if (z.empty() || z.size() > 5) return {};
   return std::string(5 - z.size(), '0') + std::string(z);
 }
+
+void StrongNummernMenge::Einfuegen(std::string_view nummer) {
+  if (nummer.size() >= 2 && nummer.size() <= 6) {
+    int zahl = 0;
+    std::size_t i = 1;
+    while (i < nummer.size() && Ziffer(nummer[i])) zahl = zahl * 10 + (nummer[i++] - '0');
+    if (i == nummer.size()) {
+      bits_[static_cast<std::size_t>((nummer[0] == 'H' ? kGrenze : 0) + zahl)] = true;
+      return;
+    }
+  }
+  if (uebrige_.find(nummer) == uebrige_.end()) uebrige_.emplace(nummer);
+}
+
+std::vector<std::string> StrongNummernMenge::Geordnet() const {
+  std::vector<std::string> aus;
+  auto u = uebrige_.begin();
+  for (int b = 0; b < 2; ++b) {
+    const char buchstabe = b == 0 ? 'G' : 'H';
+    for (int zahl = 0; zahl < kGrenze; ++zahl) {
+      if (!bits_[static_cast<std::size_t>(b * kGrenze + zahl)]) continue;
+      std::string n = buchstabe + std::to_string(zahl);
+      for (; u != uebrige_.end() && StrongNummerVor(*u, n); ++u) aus.push_back(*u);
+      aus.push_back(std::move(n));
+    }
+  }
+  aus.insert(aus.end(), u, uebrige_.end());
+  return aus;
+}

@@ -2,8 +2,10 @@
 // Grundtext.txt und Grundwoerter.txt eines Bibelverzeichnisses und ihre Ordnung.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // "G0025" -> "G25", "h07225" -> "H7225", "H1234a" -> "H1234a": Buchstabe gross, Zahl ohne
 // fuehrende Nullen, ein Buchstabenanhang bleibt, wie er steht. Leer, wenn wert keine
@@ -14,7 +16,23 @@ std::string StrongNummerNormalisieren(std::string_view wert);
 // Nummern normalisiert.
 bool StrongNummerVor(std::string_view a, std::string_view b);
 struct StrongOrdnung {
+  using is_transparent = void;
   bool operator()(std::string_view a, std::string_view b) const { return StrongNummerVor(a, b); }
+};
+
+// Die verschiedenen Nummern einer ganzen Bibel, schnell gesammelt: jede Nummer ohne Anhang bis
+// 99999 ist ein Bit, nur die uebrigen stehen in einer Menge.
+class StrongNummernMenge {
+ public:
+  // nummer normalisiert.
+  void Einfuegen(std::string_view nummer);
+  // In der Ordnung von StrongNummerVor.
+  std::vector<std::string> Geordnet() const;
+
+ private:
+  std::vector<bool> bits_ = std::vector<bool>(2 * kGrenze);
+  std::set<std::string, StrongOrdnung> uebrige_;
+  static constexpr int kGrenze = 100000;
 };
 
 // Schluessel der Strong-Woerterbuecher: fuenf Ziffern ohne Buchstaben ("H1234a" -> "01234");

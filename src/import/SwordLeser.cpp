@@ -344,18 +344,11 @@ std::optional<std::unordered_map<std::string, std::string>> ZldDateienLesen(
 // Die Eintraege der Strong-Woerterbuecher zu allen Nummern der Verse: zuerst am Ort des
 // Bibelmoduls, dann an den ueblichen Orten der Installation und des Anwenders.
 void GrundwoerterNachschlagen(SWMgr& mgr, bool eigenerOrt, ImportBibel& bibel) {
-  std::vector<std::string> nummern;
-  {
-    std::unordered_set<std::string_view> gesehen;
-    for (const ImportBuch& b : bibel.Buecher)
-      for (const ImportKapitel& k : b.Kapitel)
-        for (const ImportVers& v : k.Verse)
-          GrundtextNummern(v.Grundtext, [&](std::string_view n) {
-            if (gesehen.insert(n).second) nummern.emplace_back(n);
-          });
-  }
-  // In Schluesselfolge: das Woerterbuch entpackt jeden Block nur einmal.
-  std::sort(nummern.begin(), nummern.end(), StrongNummerVor);
+  StrongNummernMenge menge;
+  for (const ImportBuch& b : bibel.Buecher)
+    for (const ImportKapitel& k : b.Kapitel)
+      for (const ImportVers& v : k.Verse) GrundtextNummern(v.Grundtext, [&](std::string_view n) { menge.Einfuegen(n); });
+  const std::vector<std::string> nummern = menge.Geordnet();
   std::unique_ptr<SWMgr> ueblich;
   std::string fehlend;
   struct Buch {

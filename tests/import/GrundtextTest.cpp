@@ -131,6 +131,13 @@ TEST(Strongnummern, SchreibweiseOrdnungUndSchluessel) {
   std::vector<std::string> nummern{"H157", "G26", "H1234a", "G3", "H1234", "G25", "H99", "H1234b"};
   std::sort(nummern.begin(), nummern.end(), StrongNummerVor);
   EXPECT_THAT(nummern, ElementsAre("G3", "G25", "G26", "H99", "H157", "H1234", "H1234a", "H1234b"));
+  // Die Menge einer ganzen Bibel gibt jede Nummer einmal, in derselben Ordnung.
+  StrongNummernMenge menge;
+  for (const char* n : {"H1234b", "G26", "H157", "G123456", "H1234a", "G3", "H0", "G26", "H1234", "H99999a", "H99999",
+                        "H1234a", "G25", "H99"})
+    menge.Einfuegen(n);
+  EXPECT_THAT(menge.Geordnet(), ElementsAre("G3", "G25", "G26", "G123456", "H0", "H99", "H157", "H1234", "H1234a",
+                                            "H1234b", "H99999", "H99999a"));
 
   std::vector<std::string> lemma;
   LemmaNummern("strong:H0853 lemma.TR:ho strong:H7225 strong:X1 strongs:G1 strong:g0026",
