@@ -335,7 +335,8 @@ std::optional<std::unordered_map<std::string, std::string>> ZldDateienLesen(
   const std::string ordner = Konfig(&d, "AbsoluteDataPath"), datenpfad = Konfig(&d, "DataPath");
   const std::size_t schnitt = datenpfad.find_last_of('/');
   const std::string name = schnitt == std::string::npos ? datenpfad : datenpfad.substr(schnitt + 1);
-  if (ordner.empty() || name.empty()) return std::nullopt;
+  // Nur Dateien unterhalb des Modulorts; einen Pfad mit ".." liest, wenn ueberhaupt, libsword.
+  if (ordner.empty() || name.empty() || datenpfad.find("..") != std::string::npos) return std::nullopt;
   std::unordered_set<std::string> schluessel;
   for (const auto& [s, n] : gesucht) schluessel.insert(s);
   return ZldEintraege(ordner + (ordner.back() == '/' ? "" : "/") + name, schluessel);
@@ -388,7 +389,7 @@ void GrundwoerterNachschlagen(SWMgr& mgr, bool eigenerOrt, ImportBibel& bibel) {
       if (schluessel == d->getKeyText()) eintragen(schluessel, roh);
     }
   }
-  if (!fehlend.empty()) bibel.GrundwoerterHinweis = "nicht installiert: " + fehlend;
+  if (!fehlend.empty()) bibel.GrundwoerterHinweis = "Wörterbuch nicht installiert: " + fehlend;
 }
 
 }  // namespace
