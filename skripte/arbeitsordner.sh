@@ -1,6 +1,7 @@
 # Wird eingebunden (source), nicht ausgefuehrt.
 # Richtet einen Arbeitsordner (Programmverzeichnis) ein; gemeinsam fuer ./starten und den
-# Programmstart aus dem Menue (tessaril-start).
+# Programmstart aus dem Menue (tessaril-start): Hilfetexte, Bibeltext (World English Bible) und
+# Vergleichsbibel (King James Version mit Strong-Nummern).
 #   arbeitsordner_einrichten ARBEITSORDNER HILFETEXTE TESSARIL_CLI
 arbeitsordner_einrichten() {
   local arbeit="$1" hilfe="$2" cli="$3"
@@ -27,5 +28,15 @@ arbeitsordner_einrichten() {
     # Die hier frueher ohne Sprache.txt vorbereitete World English Bible gaelte sonst als deutsch
     # ("Sinnverwandte" naehme den deutschen Thesaurus).
     printf 'en\r\n' > "$arbeit/Bibeltext/Sprache.txt" || true
+  fi
+
+  # Vergleichsbibel: die King James Version mit Strong-Nummern (Grundtext.txt, Grundwoerter.txt),
+  # durch die auch eine Bibel ohne Nummern zu ihren hebraeischen und griechischen Woertern kommt.
+  if [ ! -e "$arbeit/Vergleichsbibel" ]; then
+    if "$cli" vorbereiten --sword engKJV2006eb --titel "King James Version" "$arbeit/Vergleichsbibel"; then
+      echo "Vergleichsbibel vorbereitet: $arbeit/Vergleichsbibel"
+    else
+      echo "Hinweis: Die Vergleichsbibel (King James Version) konnte nicht vorbereitet werden; Tessaril startet ohne sie." >&2
+    fi
   fi
 }

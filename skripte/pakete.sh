@@ -18,6 +18,9 @@ PAKETE=(cmake ninja-build g++ pkg-config ccache
         # King James Version mit Strong-Nummern: Vergleichsbibel fuer den Grundtext und zweite
         # englische Bibel zum Ausprobieren des Vorbereitens (Gottesname, Fussnoten).
         sword-text-kjv
+        # Strong-Woerterbuecher: Grundwort, Umschrift und Bedeutung jeder Nummer (Grundwoerter.txt);
+        # zlib entpackt sie beim Vorbereiten.
+        sword-dict-strongs-greek sword-dict-strongs-hebrew zlib1g-dev
         # Debian-Paket: dpkg-shlibdeps und file ermitteln die Abhaengigkeiten (cpack), der Test
         # prueft den Menueeintrag mit desktop-file-validate.
         dpkg-dev file desktop-file-utils)

@@ -40,6 +40,35 @@ void VersTextAnhaengen(ImportVers& vers, const std::string& text) {
 
 namespace {
 
+void EntitaetAnhaengen(std::string& text, const std::string& name) {
+  if (name == "amp") text += '&';
+  else if (name == "lt") text += '<';
+  else if (name == "gt") text += '>';
+  else if (name == "quot") text += '"';
+  else if (name == "apos") text += '\'';
+  else text += "&" + name + ";";
+}
+
+}  // namespace
+
+std::string Aufgeloest(const std::string& roh, std::size_t anfang, std::size_t ende) {
+  std::string stueck;
+  for (std::size_t k = anfang; k < ende; ++k) {
+    if (roh[k] == '&') {
+      const std::size_t s = roh.find(';', k);
+      if (s != std::string::npos && s < ende && s - k < 10) {
+        EntitaetAnhaengen(stueck, roh.substr(k + 1, s - k - 1));
+        k = s;
+        continue;
+      }
+    }
+    stueck += roh[k];
+  }
+  return stueck;
+}
+
+namespace {
+
 constexpr std::size_t kBeispiele = 3;
 constexpr int kBeispielZeichen = 40;
 

@@ -5,12 +5,15 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct ImportVers {
   int Vers = 0;
   // Die Zeilen des Verses, wie die Quelle sie umbricht (Poesie); ohne Zeilenende-Zeichen.
   std::vector<std::string> Zeilen;
+  // Nur in einer Bibel mit Strong-Nummern: die Zeile von Grundtext.txt (import/Grundtextdateien.h).
+  std::string Grundtext = {};
 };
 
 struct ImportKapitel {
@@ -53,6 +56,12 @@ struct ImportBibel {
   std::vector<ImportBuch> Buecher;    // in der Folge der Quelle; der Schreiber ordnet kanonisch
   std::vector<std::string> Hinweise;  // Uebergangenes mit Grund, fuer den Bericht
   Auslassungen Ausgelassen;           // Fussnoten, Ueberschriften usw., gezaehlt
+  // Die Quelle traegt Strong-Nummern: der Schreiber legt Grundtext.txt und Grundwoerter.txt an.
+  bool MitGrundtext = false;
+  // Nummer -> Zeile von Grundwoerter.txt, fuer jede Nummer mit Woerterbucheintrag.
+  std::unordered_map<std::string, std::string> Grundwoerter = {};
+  // Was der Bericht zu den Woerterbuechern sagt (etwa, dass eines fehlt); leer: nichts.
+  std::string GrundwoerterHinweis = {};
 };
 
 // Ergebnis eines Lesers oder Schreibers; Fehler ist eine deutsche Meldung fuer den Anwender.
@@ -68,6 +77,10 @@ struct ImportErgebnis {
 // Bereinigt eine Textzeile: Tabulatoren und Zeilenenden werden Leerzeichen, Folgen von
 // Leerzeichen eines, vorn und hinten keins.
 std::string ZeileBereinigen(const std::string& zeile);
+
+// Das Stueck [anfang, ende) eines XML-Textes mit aufgeloesten Zeichenreferenzen der fuenf
+// vordefinierten Namen (&amp; &lt; &gt; &quot; &apos;); andere bleiben stehen.
+std::string Aufgeloest(const std::string& roh, std::size_t anfang, std::size_t ende);
 
 // Die ersten n Zeichen (nicht Bytes) eines UTF-8-Textes, mit " …", wenn mehr folgt.
 std::string TextAnfang(const std::string& s, int n);

@@ -11,6 +11,8 @@
 #include "corpus/Bibelsprache.h"
 #include "corpus/Buchstruktur.h"
 #include "import/Buchtabelle.h"
+#include "import/Grundtextdateien.h"
+#include "import/Strongnummern.h"
 #include "text/Dateien.h"
 #include "wordfield/Wortliste.h"
 
@@ -88,6 +90,43 @@ void DoppelteAdressenEntfernen(ImportBuch& buch, std::vector<std::string>& hinwe
     hinweise.push_back(std::string(e.Lang) +
                        ": Versadressen stehen in der Quelle mehrmals, behalten ist jeweils der "
                        "erste Vers: " + doppelt);
+}
+
+// Je Nummer aus Grundtext.txt eine Zeile, in der Ordnung der Nummern; ohne Woerterbucheintrag
+// die Nummer und vier leere Felder. bericht: eine Zeile fuer den Bericht.
+std::vector<std::string> GrundwoerterBauen(const ImportBibel& bibel, const std::vector<std::string>& grundtext,
+                                           std::string& bericht) {
+  StrongNummernMenge menge;
+  long woerter = 0, mitNummer = 0;
+  for (const std::string& zeile : grundtext) {
+    const std::string_view verstext = std::string_view(zeile).substr(0, zeile.find('\t'));
+    for (std::size_t p = 0; p < verstext.size();) {
+      std::size_t e = verstext.find(' ', p);
+      if (e == std::string_view::npos) e = verstext.size();
+      ++woerter;
+      mitNummer += verstext.substr(p, e - p) != "-";
+      p = e + 1;
+    }
+    GrundtextNummern(zeile, [&](std::string_view n) { menge.Einfuegen(n); });
+  }
+  const std::vector<std::string> nummern = menge.Geordnet();
+  std::vector<std::string> zeilen;
+  zeilen.reserve(nummern.size());
+  long eingetragen = 0;
+  for (const std::string& n : nummern) {
+    const auto it = bibel.Grundwoerter.find(n);
+    if (it != bibel.Grundwoerter.end()) {
+      zeilen.push_back(it->second);
+      ++eingetragen;
+    } else {
+      zeilen.push_back(n + "\t\t\t\t");
+    }
+  }
+  bericht = "Grundtext: " + std::to_string(mitNummer) + " von " + std::to_string(woerter) +
+            " Wörtern mit Strong-Nummern, " + std::to_string(nummern.size()) + " verschiedene Nummern, " +
+            std::to_string(eingetragen) + " davon mit Wörterbucheintrag" +
+            (bibel.GrundwoerterHinweis.empty() ? "" : " (" + bibel.GrundwoerterHinweis + ")");
+  return zeilen;
 }
 
 }  // namespace
@@ -181,6 +220,7 @@ ImportErgebnis VerzeichnisBauen(const ImportBibel& bibel, bool mitApokryphen,
   std::vector<std::string> original, kurz, kurzMPkt, lang, gehoben;
   std::vector<std::string> originaltext, nummer, kapitelListe, versListe, buchListe, textListe;
   std::vector<std::string> zeileVon, zeileBis, adrBuch, adrKapitel, adrVers, adrText;
+  std::vector<std::string> grundtext;  // nur mit Strong-Nummern
   std::set<std::string> vergeben;  // Originalnamen, normalisiert
   std::vector<std::string> bericht;
   int gesamtKapitel = 0;
@@ -237,6 +277,7 @@ ImportErgebnis VerzeichnisBauen(const ImportBibel& bibel, bool mitApokryphen,
         versListe.push_back(vers);
         buchListe.push_back(e.Lang);
         textListe.push_back(text);
+        if (bibel.MitGrundtext) grundtext.push_back(v.Grundtext);
         zeileVon.push_back(std::to_string(adrText.size()));
         const std::vector<std::string> zeilen =
             v.Zeilen.empty() ? std::vector<std::string>{""} : v.Zeilen;
@@ -294,6 +335,12 @@ ImportErgebnis VerzeichnisBauen(const ImportBibel& bibel, bool mitApokryphen,
       {"Rechte.txt", std::move(rechte)},
   };
   if (!bibel.Sprache.empty()) inhalt.Dateien.push_back({kSprachdatei, {bibel.Sprache}});
+  std::string grundtextBericht;
+  if (bibel.MitGrundtext) {
+    std::vector<std::string> grundwoerter = GrundwoerterBauen(bibel, grundtext, grundtextBericht);
+    inhalt.Dateien.push_back({"Grundtext.txt", std::move(grundtext)});
+    inhalt.Dateien.push_back({"Grundwoerter.txt", std::move(grundwoerter)});
+  }
 
   inhalt.Bericht.clear();
   inhalt.Bericht.push_back("Bibeltext: " + bibel.Titel);
@@ -303,6 +350,7 @@ ImportErgebnis VerzeichnisBauen(const ImportBibel& bibel, bool mitApokryphen,
                            std::to_string(wl.Wortliste.size()) + " Wörter, " +
                            std::to_string(wl.GrWortliste.size()) + " Hauptwörter");
   inhalt.Bericht.insert(inhalt.Bericht.end(), bericht.begin(), bericht.end());
+  if (!grundtextBericht.empty()) inhalt.Bericht.push_back(grundtextBericht);
   if (hinweise.empty()) {
     inhalt.Bericht.push_back("Nichts übergangen.");
   } else {

@@ -12,6 +12,9 @@ struct LeseOptionen {
   bool MitApokryphen = false;  // deuterokanonische Buecher gar nicht erst lesen, wenn false
   // Gelesener Anteil der Quelle in Prozent (0 bis 100); leer: keine Meldung.
   std::function<void(int)> Fortschritt = {};
+  // Strong-Nummern lesen (Grundtext.txt, Grundwoerter.txt); aus nur zum Vergleich in Tests und
+  // Messungen.
+  bool Grundtext = true;
   void Melden(long erledigt, long gesamt) const {
     if (Fortschritt && gesamt > 0) Fortschritt(static_cast<int>(erledigt * 100 / gesamt));
   }

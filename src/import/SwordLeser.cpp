@@ -8,12 +8,18 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "corpus/Bibelsprache.h"
 #include "import/Buchtabelle.h"
+#include "import/Grundtextdateien.h"
 #include "import/Leser.h"
+#include "import/Strongnummern.h"
+#include "import/Woerterbuchdatei.h"
+#include "text/Kodierung.h"
 
 using sword::SWMgr;
 using sword::SWModule;
@@ -91,15 +97,6 @@ std::string TagName(const std::string& tag) {
   return tag.substr(i, j - i);
 }
 
-void EntitaetAnhaengen(std::string& text, const std::string& name) {
-  if (name == "amp") text += '&';
-  else if (name == "lt") text += '<';
-  else if (name == "gt") text += '>';
-  else if (name == "quot") text += '"';
-  else if (name == "apos") text += '\'';
-  else text += "&" + name + ";";
-}
-
 // Beginnt der Text mit etwas, vor das nach einer entfernten Fussnote ein Leerzeichen gehoert?
 bool BrauchtLuecke(char letztes, const std::string& weiter) {
   if (weiter.empty() || letztes == ' ' || letztes == '\n' || weiter[0] == ' ') return false;
@@ -109,23 +106,6 @@ bool BrauchtLuecke(char letztes, const std::string& weiter) {
       static_cast<unsigned char>(weiter[2]) == 0x9C)
     return true;  // oeffnendes Anfuehrungszeichen
   return c >= 0xC3 && c < 0xE2;  // Buchstaben ausserhalb von ASCII
-}
-
-// Zeichenreferenzen eines Textstuecks aufgeloest.
-std::string Aufgeloest(const std::string& roh, std::size_t anfang, std::size_t ende) {
-  std::string stueck;
-  for (std::size_t k = anfang; k < ende; ++k) {
-    if (roh[k] == '&') {
-      const std::size_t s = roh.find(';', k);
-      if (s != std::string::npos && s < ende && s - k < 10) {
-        EntitaetAnhaengen(stueck, roh.substr(k + 1, s - k - 1));
-        k = s;
-        continue;
-      }
-    }
-    stueck += roh[k];
-  }
-  return stueck;
 }
 
 // Der Text hinter allen Marken, fuer den Bericht.
@@ -184,17 +164,23 @@ std::string SpannenEntfernen(std::string roh, const Spanne* anfang, const Spanne
 }
 
 // Ein offenes Element und was sein Ende bewirkt.
-enum class Offen { Sonst, Zeile, Titel, Gottesname, Weg, ImWeg, Stumm };
+enum class Offen { Sonst, Zeile, Titel, Gottesname, Weg, ImWeg, Stumm, Wort };
 
 // Liest den Verstext aus dem OSIS-Rohtext eines Eintrags: Fussnoten, Querverweise,
 // redaktionelle Ueberschriften, Sprecherangaben und Strong-Nummern (Attribute) fallen weg und
 // stehen in weg; kanonische Ueberschriften (Psalmtitel) bleiben als eigene Zeile; Zeilen der
 // Poesie bleiben Zeilen; den Gottesnamen setzen gedruckte Bibeln in Kapitaelchen, hier steht
-// er in Grossbuchstaben.
-std::string OsisKlartext(const std::string& roh, std::vector<Ausgelassenes>& weg) {
+// er in Grossbuchstaben. nummern, wenn angegeben, erhaelt die Strong-Nummern der <w>: im
+// Verstext als Spannen des Klartexts, in weggelassenen Ueberschriften (Psalmtitel) als Nummern
+// ausserhalb des Verstexts, in Fussnoten keine.
+std::string OsisKlartext(const std::string& roh, std::vector<Ausgelassenes>& weg,
+                         VersNummern* nummern = nullptr) {
   std::string text;
   std::vector<std::pair<Offen, std::string>> stapel;
+  // Die Nummern jedes offenen <w> mit Nummern: Anfang und Anzahl in nummern->Nummern.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> woerter;
   bool imWeg = false;    // in einem weggelassenen Element
+  bool wegTitel = false; // das weggelassene Element ist eine Ueberschrift
   int stumm = 0;         // Tiefe in der Stellenangabe einer Fussnote ("1:1 ")
   int gottesname = 0;    // Tiefe in <divineName>
   bool luecke = false;
@@ -224,7 +210,10 @@ std::string OsisKlartext(const std::string& roh, std::vector<Ausgelassenes>& weg
           stapel.pop_back();
           if (oben == Offen::Weg) {
             imWeg = false;
+            wegTitel = false;
             luecke = true;
+          } else if (oben == Offen::Wort) {
+            woerter.pop_back();
           } else if (oben == Offen::Stumm) {
             --stumm;
           } else if (oben == Offen::Gottesname) {
@@ -240,6 +229,8 @@ std::string OsisKlartext(const std::string& roh, std::vector<Ausgelassenes>& weg
         continue;
       }
       if (imWeg) {
+        if (nummern && wegTitel && name == "w")
+          LemmaNummern(Attribut(tag, "lemma"), [&](std::string n) { nummern->Aussen.push_back(std::move(n)); });
         // Die Stellenangabe am Anfang einer Fussnote wiederholt nur die Adresse.
         const bool angabe = name == "reference" && Attribut(tag, "type") == "annotateRef";
         stapel.emplace_back(angabe ? Offen::Stumm : Offen::ImWeg, name);
@@ -255,10 +246,23 @@ std::string OsisKlartext(const std::string& roh, std::vector<Ausgelassenes>& weg
                                                                            : Auslassung::Fussnote;
         weg.push_back({art, {}});
         imWeg = true;
+        wegTitel = titel;
         stapel.emplace_back(Offen::Weg, name);
         continue;
       }
       if (titel) text += '\n';
+      if (nummern && name == "w" && nummern->AllesAussen) {
+        LemmaNummern(Attribut(tag, "lemma"), [&](std::string n) { nummern->Aussen.push_back(std::move(n)); });
+      } else if (nummern && name == "w") {
+        const auto erste = static_cast<std::uint32_t>(nummern->Nummern.size());
+        LemmaNummern(Attribut(tag, "lemma"), [&](std::string n) { nummern->Nummern.push_back(std::move(n)); });
+        const auto anzahl = static_cast<std::uint32_t>(nummern->Nummern.size()) - erste;
+        if (anzahl > 0) {
+          woerter.emplace_back(erste, anzahl);
+          stapel.emplace_back(Offen::Wort, name);
+          continue;
+        }
+      }
       stapel.emplace_back(titel ? Offen::Titel
                           : name == "l" ? Offen::Zeile
                           : name == "divineName" ? Offen::Gottesname
@@ -278,9 +282,114 @@ std::string OsisKlartext(const std::string& roh, std::vector<Ausgelassenes>& weg
     if (gottesname > 0) stueck = Grossbuchstaben(stueck);
     if (luecke && !text.empty() && BrauchtLuecke(text.back(), stueck)) text += ' ';
     if (!stueck.empty()) luecke = false;
+    const auto anfang = static_cast<std::uint32_t>(text.size());
     text += stueck;
+    if (!woerter.empty() && !stueck.empty())
+      nummern->Spannen.push_back({anfang, static_cast<std::uint32_t>(text.size()), woerter.back().first,
+                                  woerter.back().second});
   }
   return text;
+}
+
+// Leert, ohne den Speicher freizugeben: er dient dem naechsten Vers.
+void VersNummernLeeren(VersNummern& n) {
+  n.Spannen.clear();
+  n.Nummern.clear();
+  n.Aussen.clear();
+  n.AllesAussen = false;
+}
+
+// Sagt die Moduldatei, dass der Text Strong-Nummern traegt (Feature=StrongsNumbers oder ein
+// Filter wie GlobalOptionFilter=OSISStrongs)?
+bool KonfigNenntStrong(SWModule& m) {
+  const sword::ConfigEntMap& konf = m.getConfig();
+  for (auto it = konf.lower_bound("Feature"); it != konf.upper_bound("Feature"); ++it)
+    if (std::string(it->second.c_str()) == "StrongsNumbers") return true;
+  for (auto it = konf.lower_bound("GlobalOptionFilter"); it != konf.upper_bound("GlobalOptionFilter"); ++it) {
+    const std::string_view f(it->second.c_str());
+    if (f.size() >= 7 && f.substr(f.size() - 7) == "Strongs") return true;
+  }
+  return false;
+}
+
+// Ein Strong-Woerterbuch nach seinem Namen oder, fehlt er, nach seinem Merkmal (GreekDef).
+SWModule* WoerterbuchSuchen(SWMgr& mgr, const char* name, const char* merkmal) {
+  const auto woerterbuch = [](SWModule* m) {
+    return m && std::strcmp(m->getType(), "Lexicons / Dictionaries") == 0;
+  };
+  if (SWModule* m = mgr.getModule(name); woerterbuch(m)) return m;
+  for (auto& [n, m] : mgr.Modules) {
+    if (!woerterbuch(m)) continue;
+    const sword::ConfigEntMap& konf = m->getConfig();
+    for (auto it = konf.lower_bound("Feature"); it != konf.upper_bound("Feature"); ++it)
+      if (std::strcmp(it->second.c_str(), merkmal) == 0) return m;
+  }
+  return nullptr;
+}
+
+// Die Rohtexte der gesuchten Schluessel unmittelbar aus den Dateien eines zLD-Woerterbuchs ohne
+// Verschluesselung; nichts, wenn das nicht geht.
+std::optional<std::unordered_map<std::string, std::string>> ZldDateienLesen(
+    SWModule& d, const std::unordered_map<std::string, std::vector<std::string>>& gesucht) {
+  if (Klein(Konfig(&d, "ModDrv")) != "zld" || !Konfig(&d, "CipherKey").empty()) return std::nullopt;
+  const std::string ordner = Konfig(&d, "AbsoluteDataPath"), datenpfad = Konfig(&d, "DataPath");
+  const std::size_t schnitt = datenpfad.find_last_of('/');
+  const std::string name = schnitt == std::string::npos ? datenpfad : datenpfad.substr(schnitt + 1);
+  // Nur Dateien unterhalb des Modulorts; einen Pfad mit ".." liest, wenn ueberhaupt, libsword.
+  if (ordner.empty() || name.empty() || datenpfad.find("..") != std::string::npos) return std::nullopt;
+  std::unordered_set<std::string> schluessel;
+  for (const auto& [s, n] : gesucht) schluessel.insert(s);
+  return ZldEintraege(ordner + (ordner.back() == '/' ? "" : "/") + name, schluessel);
+}
+
+// Die Eintraege der Strong-Woerterbuecher zu allen Nummern der Verse: zuerst am Ort des
+// Bibelmoduls, dann an den ueblichen Orten der Installation und des Anwenders.
+void GrundwoerterNachschlagen(SWMgr& mgr, bool eigenerOrt, ImportBibel& bibel) {
+  StrongNummernMenge menge;
+  for (const ImportBuch& b : bibel.Buecher)
+    for (const ImportKapitel& k : b.Kapitel)
+      for (const ImportVers& v : k.Verse) GrundtextNummern(v.Grundtext, [&](std::string_view n) { menge.Einfuegen(n); });
+  const std::vector<std::string> nummern = menge.Geordnet();
+  std::unique_ptr<SWMgr> ueblich;
+  std::string fehlend;
+  struct Buch {
+    char Buchstabe;
+    const char* Name;
+    const char* Merkmal;
+  };
+  for (const Buch& w : {Buch{'G', "StrongsGreek", "GreekDef"}, Buch{'H', "StrongsHebrew", "HebrewDef"}}) {
+    const auto erste = std::find_if(nummern.begin(), nummern.end(), [&](const std::string& n) { return n[0] == w.Buchstabe; });
+    if (erste == nummern.end()) continue;
+    SWModule* d = WoerterbuchSuchen(mgr, w.Name, w.Merkmal);
+    if (!d && eigenerOrt) {
+      if (!ueblich) ueblich = std::make_unique<SWMgr>();
+      d = WoerterbuchSuchen(*ueblich, w.Name, w.Merkmal);
+    }
+    if (!d) {
+      fehlend += (fehlend.empty() ? "" : ", ") + std::string(w.Name);
+      continue;
+    }
+    // Schluessel -> Nummern ("H1234" und "H1234a" teilen sich einen Eintrag).
+    std::unordered_map<std::string, std::vector<std::string>> gesucht;
+    for (auto it = erste; it != nummern.end() && (*it)[0] == w.Buchstabe; ++it)
+      if (std::string schluessel = StrongSchluessel(*it); !schluessel.empty()) gesucht[schluessel].push_back(*it);
+    const auto eintragen = [&](const std::string& schluessel, const std::string& roh) {
+      // Manche Ausgaben sind doppelt kodiert ("××”×‘" fuer "אהב").
+      const Grundworteintrag eintrag = GrundworteintragLesen(DoppelteKodierungAufheben(roh));
+      for (const std::string& n : gesucht[schluessel]) bibel.Grundwoerter[n] = GrundwoerterZeile(n, eintrag);
+    };
+    if (auto alle = ZldDateienLesen(*d, gesucht)) {
+      for (const auto& [schluessel, roh] : *alle) eintragen(schluessel, roh);
+      continue;
+    }
+    for (const auto& [schluessel, nummernDazu] : gesucht) {
+      d->setKey(schluessel.c_str());
+      // Ein Woerterbuch springt zum naechsten Schluessel; nur der genaue zaehlt.
+      const std::string roh = d->getRawEntry();
+      if (schluessel == d->getKeyText()) eintragen(schluessel, roh);
+    }
+  }
+  if (!fehlend.empty()) bibel.GrundwoerterHinweis = "Wörterbuch nicht installiert: " + fehlend;
 }
 
 }  // namespace
@@ -317,6 +426,12 @@ ImportErgebnis SwordLesen(const std::string& modul, const std::string& pfad,
   const bool osis = quellart == "osis";
   const bool thml = quellart == "thml";
   const bool gbf = quellart == "gbf";
+  // Strong-Nummern liest nur der OSIS-Weg; ob das Modul welche hat, sagt die Moduldatei oder
+  // der Text selbst.
+  const bool nummernLesen = optionen.Grundtext && osis;
+  bool nummernGefunden = false;
+  VersNummern versNummern;
+  std::vector<std::uint32_t> wortPuffer;
   std::unique_ptr<VerseKey> vk(dynamic_cast<VerseKey*>(m->createKey()));
   if (!vk) return ImportErgebnis::Fehlschlag("Das SWORD-Modul „" + modul + "“ hat keine Versadressen.");
   vk->setIntros(false);
@@ -350,7 +465,8 @@ ImportErgebnis SwordLesen(const std::string& modul, const std::string& pfad,
       // Was das Buch weglaesst, erst gezaehlt, wenn das Buch aufgenommen wird.
       std::vector<std::pair<std::string, Ausgelassenes>> buchWeg;
       // wo: Adresse fuer Beispiele im Bericht; hinten: fuer Text hinter dem Kapitelende.
-      auto eintragLesen = [&](int c, int v, const std::string& wo, const std::string& hinten) {
+      auto eintragLesen = [&](int c, int v, const std::string& wo, const std::string& hinten,
+                              VersNummern* nummern) {
         vk->setTestament(t);
         vk->setBook(bt);
         vk->setChapter(c);
@@ -360,7 +476,7 @@ ImportErgebnis SwordLesen(const std::string& modul, const std::string& pfad,
         std::vector<Ausgelassenes> weg;
         std::string text;
         if (osis) {
-          text = OsisKlartext(m->getRawEntry(), weg);
+          text = OsisKlartext(m->getRawEntry(), weg, nummern);
         } else {
           std::string roh = m->getRawEntry();
           if (thml) roh = SpannenEntfernen(std::move(roh), std::begin(kThml), std::end(kThml), weg);
@@ -372,11 +488,16 @@ ImportErgebnis SwordLesen(const std::string& modul, const std::string& pfad,
         return text;
       };
       // Einleitungen des Buches und der Kapitel (Vers 0) sind kein Verstext.
+      // Nummern der Einleitung eines Kapitels (Psalmtitel vor dem ersten Vers) fuer Vers 1.
+      std::vector<std::string> vorgemerkt;
       auto einleitungLesen = [&](int c, const std::string& wo) {
         if (!osis) return;
         const std::size_t vorher = buchWeg.size();
         vk->setIntros(true);
-        std::string text = ZeileBereinigen(eintragLesen(c, 0, wo, wo));
+        VersNummernLeeren(versNummern);
+        versNummern.AllesAussen = true;
+        std::string text = ZeileBereinigen(eintragLesen(c, 0, wo, wo, nummernLesen && c > 0 ? &versNummern : nullptr));
+        vorgemerkt = std::move(versNummern.Aussen);
         vk->setIntros(false);
         // Eine Einleitung ist ein Text ausserhalb der Verse, auch mit einem Kapitelende darin.
         for (auto it = buchWeg.begin() + static_cast<std::ptrdiff_t>(vorher); it != buchWeg.end();) {
@@ -398,12 +519,20 @@ ImportErgebnis SwordLesen(const std::string& modul, const std::string& pfad,
         for (int v = 1; v <= sb->getVerseMax(c); ++v) {
           const std::string wo = kap + std::to_string(v);
           ImportVers vers{v, {}};
-          VersTextAnhaengen(vers, eintragLesen(c, v, wo, "nach " + wo));
+          VersNummernLeeren(versNummern);
+          const std::string text = eintragLesen(c, v, wo, "nach " + wo, nummernLesen ? &versNummern : nullptr);
+          VersTextAnhaengen(vers, text);
           if (vers.Zeilen.empty()) {
             // Verse, die das Modul nicht hat, gibt es in diesem Text nicht.
             ++buchFehlend;
             if (buchBeispiel.size() < 200) buchBeispiel += (buchBeispiel.empty() ? "" : ", ") + wo;
             continue;
+          }
+          if (nummernLesen) {
+            versNummern.Aussen.insert(versNummern.Aussen.begin(), vorgemerkt.begin(), vorgemerkt.end());
+            vorgemerkt.clear();
+            nummernGefunden = nummernGefunden || !versNummern.Leer();
+            vers.Grundtext = GrundtextZeile(text, versNummern, wortPuffer);
           }
           kapitel.Verse.push_back(std::move(vers));
         }
@@ -428,6 +557,14 @@ ImportErgebnis SwordLesen(const std::string& modul, const std::string& pfad,
                              " Verse der Verszählung fehlen im Modul oder sind leer und wurden "
                              "nicht aufgenommen: " + fehlendBeispiel +
                              (fehlendBeispiel.size() >= 200 ? " …" : ""));
+
+  if (nummernLesen) {
+    bibel.MitGrundtext = nummernGefunden || KonfigNenntStrong(*m);
+    if (bibel.MitGrundtext) GrundwoerterNachschlagen(*mgr, !pfad.empty(), bibel);
+  } else if (optionen.Grundtext && KonfigNenntStrong(*m)) {
+    bibel.Hinweise.push_back("Strong-Nummern übergangen: Sie werden nur aus Modulen in OSIS übernommen "
+                             "(dieses Modul: " + Konfig(m, "SourceType") + ").");
+  }
 
   bibel.Sprache = SprachcodeNormalisieren(Konfig(m, "Lang"));
   if (bibel.Titel.empty()) bibel.Titel = Konfig(m, "Description");

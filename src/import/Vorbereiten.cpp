@@ -14,7 +14,7 @@ ImportErgebnis BibeltextVorbereiten(const VorbereitenOptionen& optionen,
   auto melden = [&](int prozent) {
     if (optionen.Fortschritt) optionen.Fortschritt(prozent);
   };
-  LeseOptionen lesen{optionen.MitApokryphen, {}};
+  LeseOptionen lesen{optionen.MitApokryphen, {}, optionen.Grundtext};
   if (optionen.Fortschritt) lesen.Fortschritt = [&](int p) { melden(p * 90 / 100); };
   melden(0);
   ImportErgebnis e;

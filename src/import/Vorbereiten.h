@@ -25,6 +25,8 @@ struct VorbereitenOptionen {
   std::function<void(int)> Fortschritt = {};
   // Nur SWORD, nur fuer den Kindprozess: das Modul erst von dieser Adresse nach ~/.sword holen.
   std::string NetzQuelle = {};
+  // Strong-Nummern uebernehmen, wenn die Quelle welche hat; aus nur fuer Tests und Messungen.
+  bool Grundtext = true;
 };
 
 // bericht erhaelt auch im Fehlerfall, was bis dahin bekannt war.

@@ -85,6 +85,25 @@ std::string AnsiNachUtf8(std::string_view ansi) {
   return utf8;
 }
 
+std::string DoppelteKodierungAufheben(std::string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  bool ausserhalbAscii = false;
+  for (std::size_t p = 0; p < text.size();) {
+    const long cp = Decodieren(text, p);
+    if (cp < 0) return std::string(text);
+    const char b = AnsiByte(static_cast<char32_t>(cp));
+    // '?' steht auch fuer "nicht in Windows-1252": dann war der Text nie so kodiert.
+    if (b == '?' && cp != '?') return std::string(text);
+    ausserhalbAscii = ausserhalbAscii || cp >= 0x80;
+    bytes += b;
+  }
+  if (!ausserhalbAscii) return std::string(text);
+  for (std::size_t p = 0; p < bytes.size();)
+    if (Decodieren(bytes, p) < 0) return std::string(text);
+  return bytes;
+}
+
 std::string Utf8NachHtml(std::string_view utf8) {
   std::string mitEntitaeten;
   for (const ZeichenTeil& z : ZeichenZerlegen(utf8)) mitEntitaeten += Entitaet(z.Text);

@@ -9,6 +9,11 @@
 std::string Utf8NachAnsi(std::string_view utf8);
 // Die fuenf unbelegten Bytes 0x81 0x8D 0x8F 0x90 0x9D werden zum gleichwertigen Codepunkt.
 std::string AnsiNachUtf8(std::string_view ansi);
+// Macht eine doppelte Kodierung rueckgaengig: UTF-8, das einmal als Windows-1252 gelesen und
+// wieder als UTF-8 geschrieben wurde ("××”×‘" fuer "אהב"). Nur wenn jedes Zeichen ein Byte von
+// Windows-1252 ist (die fuenf unbelegten als Steuerzeichen gleicher Nummer) und die Bytes
+// gueltiges UTF-8 ausserhalb von ASCII ergeben; sonst bleibt der Text, wie er ist.
+std::string DoppelteKodierungAufheben(std::string_view text);
 // Windows-1252 mit &auml; ... &szlig; und &#Bytewert; fuer alle anderen Bytes ab 0x80.
 // < > & und " bleiben unveraendert.
 std::string Utf8NachHtml(std::string_view utf8);

@@ -41,7 +41,7 @@ for p in libqt6widgets6 libqt6printsupport6 libsword qt6-qpa-plugins qt6-transla
   grep -q "$p" <<<"$abh" || falsch "Abhängigkeit fehlt: $p ($abh)"
 done
 empfohlen="$(dpkg-deb -f "$deb" Recommends)"
-for p in sword-text-web mythes-de mythes-en-us; do
+for p in sword-text-web sword-text-kjv sword-dict-strongs-greek sword-dict-strongs-hebrew mythes-de mythes-en-us; do
   grep -q "$p" <<<"$empfohlen" || falsch "Empfehlung $p fehlt"
 done
 # Empfohlen werden nur Daten; die Quellpakete der Thesauren brachten Programme mit.
@@ -108,6 +108,12 @@ if [ -e /usr/share/sword/mods.d/engWEB2015eb.conf ]; then
   [ "$(tr -d '\r' < "$arbeit/Bibeltext/Sprache.txt")" = en ] || falsch "Sprache.txt der World English Bible nicht en"
 else
   echo "Hinweis: Das SWORD-Modul WEB fehlt (sword-text-web); der Bibeltext wird nicht geprüft."
+fi
+if [ -e /usr/share/sword/mods.d/engKJV2006eb.conf ]; then
+  [ -s "$arbeit/Vergleichsbibel/Grundtext.txt" ] || { cat "$tmp/start.log"; falsch "Vergleichsbibel nicht vorbereitet"; }
+  head -1 "$arbeit/Vergleichsbibel/Rechte.txt" | grep -q 'King James Version' || falsch "Rechte.txt der Vergleichsbibel ohne Titel"
+else
+  echo "Hinweis: Das SWORD-Modul engKJV2006eb fehlt (sword-text-kjv); die Vergleichsbibel wird nicht geprüft."
 fi
 # Ein zweiter Start laesst Aenderungen des Anwenders stehen.
 echo "Meine Fassung" > "$arbeit/Hilfe/ArbeitHilfe.txt"

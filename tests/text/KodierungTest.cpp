@@ -114,3 +114,31 @@ TEST(Kodierung, FaltungAusserhalbAscii) {
     EXPECT_FALSE(FaltungAusserhalbAscii(bleibt)) << bleibt;
   for (const char* faltet : {"Öl", "ΛΟΓΟΣ", "λόγος", "ẞ", "\u212A", "µ", "xÆ"}) EXPECT_TRUE(FaltungAusserhalbAscii(faltet)) << faltet;
 }
+
+namespace {
+
+// Ein UTF-8-Text, einmal als Windows-1252 gelesen und wieder als UTF-8 geschrieben; die fuenf
+// unbelegten Bytes als Steuerzeichen gleicher Nummer.
+std::string DoppeltKodiert(const std::string& utf8) {
+  std::string aus;
+  for (unsigned char b : utf8) {
+    const std::string z = Veroeffentlicht(b);
+    aus += z.empty() ? std::string{static_cast<char>(0xC2), static_cast<char>(b)} : z;
+  }
+  return aus;
+}
+
+}  // namespace
+
+TEST(Kodierung, DoppelteKodierungAufheben) {
+  EXPECT_EQ(DoppeltKodiert("אהב"), "\xC3\x97\xC2\x90\xC3\x97\xE2\x80\x9D\xC3\x97\xE2\x80\x98");  // ××”×‘
+  // Wiederhergestellt: Hebraeisch mit allen fuenf unbelegten Bytes (ׁ D7 81, ם D7 9D, ֍ D6 8D,
+  // ֏ D6 8F, א D7 90), Griechisch, Umlaute, ein ganzer Eintrag mit Marken.
+  for (const char* urtext : {"אהב", "שׁלום", "\u058D\u058F", "ἀγάπη", "Grüße", "<orth>בּקע</orth> 'âhab",
+                             "a ‛b’ “c” – €"})
+    EXPECT_EQ(DoppelteKodierungAufheben(DoppeltKodiert(urtext)), urtext) << urtext;
+  // Unveraendert: richtig kodierter Text, reines ASCII, Zeichen ausserhalb von Windows-1252,
+  // Bytes, die kein UTF-8 ergeben, und Fehlgeformtes.
+  for (const char* bleibt : {"", "agape", "אהב", "'âhab", "agápē", "Ã", "5 €", "×× ✓", "\xFF", "Ã\xC2"})
+    EXPECT_EQ(DoppelteKodierungAufheben(bleibt), bleibt) << bleibt;
+}
