@@ -6,6 +6,7 @@
 #include "text/Dateien.h"
 
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstring>
 #include <iostream>
@@ -21,6 +22,15 @@ namespace {
 // Kindprozess: kann eines nicht starten (Bibliothek fehlt, zu wenig Speicher fuer die
 // Bibliotheken; der Lader endet dann mit 127, was unsere Programme nie tun), sagt das
 // tessaril-cli auf Deutsch mit Status 1.
+// Waehrend das Hilfsprogramm laeuft, gehen Abbruchsignale an tessaril-cli an es weiter: es
+// raeumt selbst auf und sagt, was geschah (nach exec gilt im Kind wieder die Vorgabe).
+volatile sig_atomic_t gKind = 0;
+volatile sig_atomic_t gSignal = 0;
+extern "C" void SignalWeitergeben(int signal) {
+  gSignal = signal;
+  if (gKind > 0) ::kill(static_cast<pid_t>(gKind), signal);
+}
+
 int ProgrammStarten(const char* name, int argc, char** argv) {
   char pfad[PATH_MAX];
   const ssize_t n = ::readlink("/proc/self/exe", pfad, sizeof pfad - 1);
@@ -33,8 +43,18 @@ int ProgrammStarten(const char* name, int argc, char** argv) {
   std::vector<char*> args(argv, argv + argc);
   args.push_back(nullptr);
   pid_t kind = 0;
+  struct sigaction sa {};
+  sa.sa_handler = SignalWeitergeben;
+  sigemptyset(&sa.sa_mask);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::sigaction(signal, &sa, nullptr);
   // posix_spawn teilt den Speicher bis zum exec: auch unter einer engen Speichergrenze.
-  if (const int f = ::posix_spawn(&kind, programm.c_str(), nullptr, nullptr, args.data(), environ); f != 0) {
+  const int f = ::posix_spawn(&kind, programm.c_str(), nullptr, nullptr, args.data(), environ);
+  if (f == 0) {
+    gKind = kind;
+    // Kam das Signal vor dem Start, gilt es auch dem Kind.
+    if (gSignal != 0) ::kill(kind, gSignal);
+  }
+  if (f != 0) {
     std::cerr << "Fehler: " << programm << " kann nicht gestartet werden: " << SystemFehlertext(f) << ".\n";
     return f == ENOMEM || f == EAGAIN ? 1 : 2;
   }

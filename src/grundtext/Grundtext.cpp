@@ -1,54 +1,26 @@
 #include "grundtext/Grundtext.h"
 
+#include "import/Strongnummern.h"
 #include "text/Dateien.h"
 #include "text/Wortgrenzen.h"
 #include "text/Zeilenliste.h"
 
 #include <algorithm>
-#include <charconv>
 #include <numeric>
 #include <string>
 #include <unordered_map>
 
 bool NummerNormalisieren(std::string_view text, std::string& nummer) {
-  if (text.size() < 2) return false;
-  const char art = text[0] == 'g' ? 'G' : text[0] == 'h' ? 'H' : text[0];
-  if (art != 'G' && art != 'H') return false;
-  std::size_t i = 1;
-  while (i < text.size() && text[i] == '0') ++i;
-  const std::size_t ziffern = i;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-  // Mindestens eine Ziffer; "G0" ist keine Nummer.
-  if (i == 1 || i == ziffern || i - ziffern > 5) return false;
-  // Dahinter hoechstens ein Buchstabe (H1234a).
-  if (text.size() - i > 1) return false;
-  if (i < text.size()) {
-    const char c = text[i];
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
-  }
-  nummer.assign(1, art);
-  nummer.append(text.substr(ziffern));
-  return true;
+  nummer = StrongNummerNormalisieren(text);
+  if (nummer.empty()) return false;
+  // Eingaben der Anwender: hoechstens fuenf Ziffern (die Woerterbuecher), ein Buchstabe dahinter,
+  // keine Null.
+  std::size_t ziffern = 1;
+  while (ziffern < nummer.size() && nummer[ziffern] >= '0' && nummer[ziffern] <= '9') ++ziffern;
+  return ziffern - 1 <= 5 && nummer.size() - ziffern <= 1 && !(ziffern == 2 && nummer[1] == '0');
 }
 
-namespace {
-
-unsigned long NummerZahl(std::string_view n) {
-  unsigned long z = 0;
-  std::size_t i = 1;
-  while (i < n.size() && n[i] >= '0' && n[i] <= '9') z = z * 10 + static_cast<unsigned long>(n[i++] - '0');
-  return z;
-}
-
-}  // namespace
-
-bool NummerVor(std::string_view a, std::string_view b) {
-  if (a.empty() || b.empty()) return a.size() < b.size();
-  if (a[0] != b[0]) return a[0] < b[0];
-  const unsigned long x = NummerZahl(a), y = NummerZahl(b);
-  if (x != y) return x < y;
-  return a < b;
-}
+bool NummerVor(std::string_view a, std::string_view b) { return StrongNummerVor(a, b); }
 
 std::int32_t Grundtext::Kennung(std::string_view nummer) const {
   std::string n;
