@@ -5,11 +5,13 @@
 #include "cli/Zeilenausgabe.h"
 #include "text/Dateien.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <climits>
 #include <cstring>
 #include <iostream>
+#include <fcntl.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -47,16 +49,64 @@ int ProgrammStarten(const char* name, int argc, char** argv) {
   sa.sa_handler = SignalWeitergeben;
   sigemptyset(&sa.sa_mask);
   for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::sigaction(signal, &sa, nullptr);
+  // Die Fehlerausgabe des Kindes laeuft durch tessaril-cli: so bleibt die englische Zeile des
+  // Laders weg, wenn das Programm nicht starten kann; alles andere geht unveraendert weiter.
+  int rohr[2] = {-1, -1};
+  posix_spawn_file_actions_t umleitung;
+  ::posix_spawn_file_actions_init(&umleitung);
+  const bool umgeleitet = ::pipe2(rohr, O_CLOEXEC) == 0;
+  if (umgeleitet) ::posix_spawn_file_actions_adddup2(&umleitung, rohr[1], STDERR_FILENO);
   // posix_spawn teilt den Speicher bis zum exec: auch unter einer engen Speichergrenze.
-  const int f = ::posix_spawn(&kind, programm.c_str(), nullptr, nullptr, args.data(), environ);
+  const int f = ::posix_spawn(&kind, programm.c_str(), &umleitung, nullptr, args.data(), environ);
+  ::posix_spawn_file_actions_destroy(&umleitung);
+  if (umgeleitet) ::close(rohr[1]);
   if (f == 0) {
     gKind = kind;
     // Kam das Signal vor dem Start, gilt es auch dem Kind.
     if (gSignal != 0) ::kill(kind, gSignal);
   }
   if (f != 0) {
+    if (umgeleitet) ::close(rohr[0]);
     std::cerr << "Fehler: " << programm << " kann nicht gestartet werden: " << SystemFehlertext(f) << ".\n";
     return f == ENOMEM || f == EAGAIN ? 1 : 2;
+  }
+  // Zurueckgehalten wird nur der Anfang, solange er die Zeile des Laders sein kann.
+  // Der Lader nennt argv[0] oder den Pfad.
+  const std::string lader[] = {std::string(argv[0]) + ": error while loading shared libraries",
+                               programm + ": error while loading shared libraries"};
+  std::string anfang;
+  bool durch = false;
+  auto schreiben = [](const char* p, std::size_t n) {
+    while (n > 0) {
+      const ssize_t w = ::write(STDERR_FILENO, p, n);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) return;
+      p += w;
+      n -= static_cast<std::size_t>(w);
+    }
+  };
+  if (umgeleitet) {
+    char puffer[4096];
+    for (;;) {
+      const ssize_t n = ::read(rohr[0], puffer, sizeof puffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      if (durch) {
+        schreiben(puffer, static_cast<std::size_t>(n));
+        continue;
+      }
+      anfang.append(puffer, static_cast<std::size_t>(n));
+      const auto moeglich = [&](const std::string& l) {
+        const std::size_t k = std::min(anfang.size(), l.size());
+        return anfang.compare(0, k, l, 0, k) == 0;
+      };
+      if (!moeglich(lader[0]) && !moeglich(lader[1])) {
+        schreiben(anfang.data(), anfang.size());
+        anfang.clear();
+        durch = true;
+      }
+    }
+    ::close(rohr[0]);
   }
   int status = 0;
   while (::waitpid(kind, &status, 0) < 0)
@@ -64,7 +114,9 @@ int ProgrammStarten(const char* name, int argc, char** argv) {
       std::cerr << "Fehler: " << programm << " ist verschwunden: " << SystemFehlertext(errno) << ".\n";
       return 1;
     }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
+  const bool ladefehler = WIFEXITED(status) && WEXITSTATUS(status) == 127;
+  if (!durch && !ladefehler) schreiben(anfang.data(), anfang.size());
+  if (ladefehler) {
     std::cerr << "Fehler: Das Hilfsprogramm " << programm
               << " ließ sich nicht starten (nicht genügend Speicher für seine Bibliotheken, oder eine fehlt).\n";
     return 1;

@@ -304,7 +304,7 @@ TEST_F(Befehlsprozess, HilfsprogrammStartetNicht) {
     const char* Meldung;
   };
   for (const Fall& f :
-       {Fall{"echo 'error while loading shared libraries: libQt6Gui.so.6' >&2; exit 127", 1,
+       {Fall{"echo \"$0: error while loading shared libraries: libQt6Gui.so.6: failed to map segment\" >&2; exit 127", 1,
              "ließ sich nicht starten (nicht genügend Speicher für seine Bibliotheken, oder eine fehlt)"},
         Fall{"kill -KILL $$", 1, "wurde abgebrochen"}, Fall{"echo 'Fehler: selbst' >&2; exit 2", 2, "Fehler: selbst"},
         Fall{"exit 0", 0, ""}}) {
@@ -320,6 +320,8 @@ TEST_F(Befehlsprozess, HilfsprogrammStartetNicht) {
       DateiLesen(o / "fehler.txt", fehler);
       EXPECT_EQ(WIFEXITED(s) ? WEXITSTATUS(s) : -1, f.Status) << f.Skript << ", " << args << ": " << fehler;
       EXPECT_NE(fehler.find(f.Meldung), std::string::npos) << f.Skript << ", " << args << ": " << fehler;
+      // Die englische Zeile des Laders bleibt weg.
+      EXPECT_EQ(fehler.find("error while loading"), std::string::npos) << f.Skript << ", " << args << ": " << fehler;
     }
   }
 }
