@@ -1,10 +1,12 @@
 #include "search/Suchdaten.h"
 
 #include <cerrno>
+#include <ctime>
 #include <new>
 
 #include "app/Zustand.h"
 #include "corpus/Bibeldaten.h"
+#include "search/Vermessung.h"
 #include "text/Dateien.h"
 #include "text/Nebeneinander.h"
 #include "text/Zeilenliste.h"
@@ -53,6 +55,69 @@ DateiErgebnis OriginalteilDurchsuchen(const std::string& pfad, const Wortfeldsuc
       },
       t.Ab);
 }
+
+// Die gemerkten Vermessungen der ersten kVermessen Adressdateien (siehe Vermessung.h).
+class GemerkteVermessung {
+ public:
+  GemerkteVermessung(const std::string& verzeichnis, const std::array<const char*, Stromsuche::kVermessen>& namen)
+      : datei_(PfadVerbinden(verzeichnis, kVermessungsdatei)) {
+    std::string inhalt;
+    std::vector<Vermessung> liste;
+    if (DateiExistiert(datei_) && DateiLesen(datei_, inhalt)) VermessungenLesen(inhalt, liste);
+    for (std::size_t j = 0; j < namen.size(); ++j) {
+      Vermessung& v = vermessungen_[j];
+      v.Name = namen[j];
+      if (!DateistandLesen(PfadVerbinden(verzeichnis, namen[j]), v.Stand)) continue;
+      for (const Vermessung& g : liste)
+        if (g.Name == v.Name && g.Stand == v.Stand && g.Jede == Stromsuche::kSprungweite) {
+          v = g;
+          bekannt_[j] = true;
+        }
+    }
+  }
+
+  // Uebernimmt die gemerkte Vermessung von Datei j; false, wenn es keine passende gibt.
+  bool Nehmen(std::size_t j, std::size_t& zeilen, std::vector<std::uint64_t>& marken) const {
+    if (!bekannt_[j]) return false;
+    zeilen = static_cast<std::size_t>(vermessungen_[j].Zeilen);
+    marken = vermessungen_[j].Marken;
+    return true;
+  }
+
+  // Nach dem Vermessen der uebrigen: merkt alle, wenn jede Datei vermessen ist und seit einer
+  // Weile ruht (eine eben geschriebene Datei kann sich in derselben Zeitmarke noch einmal aendern).
+  // Ein Bibelverzeichnis ohne Schreibrecht bleibt ungemerkt.
+  void Merken(const std::string& verzeichnis, const Stromsuche& strom) {
+    if (std::all_of(bekannt_.begin(), bekannt_.end(), [](bool b) { return b; })) return;
+    struct timespec jetzt{};
+    ::clock_gettime(CLOCK_REALTIME, &jetzt);
+    const std::int64_t grenze = (static_cast<std::int64_t>(jetzt.tv_sec) - 2) * 1000000000;
+    std::vector<Vermessung> liste;
+    for (std::size_t j = 0; j < vermessungen_.size(); ++j) {
+      Vermessung v = vermessungen_[j];
+      Dateistand danach;
+      if (!bekannt_[j]) {
+        if (!DateistandLesen(PfadVerbinden(verzeichnis, v.Name), danach) || !(danach == v.Stand) ||
+            v.Stand.Geaendert > grenze || v.Stand.Status > grenze)
+          return;
+        v.Jede = Stromsuche::kSprungweite;
+        v.Zeilen = strom.Zeilen[j];
+        v.Marken = strom.Sprungmarken[j];
+      }
+      liste.push_back(std::move(v));
+    }
+    DateiSchreiben(datei_, VermessungenSchreiben(liste));
+  }
+
+ private:
+  std::string datei_;
+  std::array<Vermessung, Stromsuche::kVermessen> vermessungen_;
+  std::array<bool, Stromsuche::kVermessen> bekannt_{};
+};
+
+constexpr std::array<const char*, Stromsuche::kVermessen> kVermesseneDateien = {
+    "TextMitAdressen_Text.txt", "TextMitAdressen_Buch.txt", "TextMitAdressen_Vers.txt",
+    "TextMitAdressen_Kapitel.txt"};
 
 }  // namespace
 
@@ -115,7 +180,9 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
     return *suche;
   };
   Originalteil teile[2];
+  std::optional<GemerkteVermessung> gemerkt;
   if (strom) {
+    gemerkt.emplace(z.Bibelverzeichnis, kVermesseneDateien);
     std::uint64_t groesse = 0;  // nicht lesbar: ein Teil, der den Fehler meldet
     DateiGroesse(b.Originaltextdatei, groesse);
     const std::uint64_t mitte = NaechsterZeilenanfang(b.Originaltextdatei, groesse / 2);
@@ -126,11 +193,13 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
   }
   for (std::size_t i = strom ? 1 : 0; i < dateien.size(); ++i) {
     Datei& d = dateien[i];
-    if (const std::size_t j = i - erste; strom && i >= erste && j < Stromsuche::kVermessen)
+    if (const std::size_t j = i - erste; strom && i >= erste && j < Stromsuche::kVermessen) {
+      // Gemerkt und seitdem unveraendert: keine Aufgabe.
+      if (gemerkt->Nehmen(j, strom->Zeilen[j], strom->Sprungmarken[j])) continue;
       aufgaben.emplace_back(i, [&, j] {
         return ZeilenVermessen(d.pfad, Stromsuche::kSprungweite, strom->Zeilen[j], strom->Sprungmarken[j]);
       });
-    else
+    } else
       aufgaben.emplace_back(i, [&] { return ZeilenLesen(d.pfad, *d.liste); });
   }
   // Erst eine Suchaufgabe, dann eine Datei, dann die zweite Suchaufgabe: so wartet kein Faden
@@ -158,6 +227,10 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
   for (std::size_t i = 0; i < dateien.size(); ++i)
     if (dateien[i].ausnahme) std::rethrow_exception(dateien[i].ausnahme);
   bool adressenOk = true;
+  if (strom && std::all_of(dateien.begin() + static_cast<std::ptrdiff_t>(erste),
+                           dateien.begin() + static_cast<std::ptrdiff_t>(erste + Stromsuche::kVermessen),
+                           [](const Datei& d) { return d.ergebnis.Ok; }))
+    gemerkt->Merken(z.Bibelverzeichnis, *strom);
   static const std::string kKeinSpeicher = SystemFehlertext(ENOMEM);
   for (std::size_t i = erste; i < dateien.size(); ++i) {
     // Fehlte zum Lesen nur Speicher, liegt es nicht am Text mit Adressen.
@@ -271,9 +344,7 @@ Fundtexte AnzeigezeilenNachladen(const Zustand& z, const Stromsuche& strom) {
   auto dicht = [&](std::size_t zeile) {
     return static_cast<std::size_t>(std::lower_bound(gebraucht.begin(), gebraucht.end(), zeile) - gebraucht.begin());
   };
-  static constexpr std::array<const char*, Stromsuche::kVermessen> kDateien = {
-      "TextMitAdressen_Text.txt", "TextMitAdressen_Buch.txt", "TextMitAdressen_Vers.txt",
-      "TextMitAdressen_Kapitel.txt"};
+  const auto& kDateien = kVermesseneDateien;
   for (Zeilenliste& l : ergebnis.Listen) l.resize(gebraucht.size());
   auto nachladen = [&](std::size_t j) {
     Zeilenliste& liste = ergebnis.Listen[j];
