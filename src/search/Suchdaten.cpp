@@ -371,11 +371,16 @@ Fundtexte AnzeigezeilenNachladen(const Zustand& z, const Stromsuche& strom) {
   return ergebnis;
 }
 
-Fundanzeige Fundtexte::Anzeige(std::int32_t versindex) const {
-  Fundanzeige a;
+const Fundtexte::Vers* Fundtexte::Finden(std::int32_t versindex) const {
   const auto it = std::lower_bound(Verse.begin(), Verse.end(), versindex,
                                    [](const Vers& v, std::int32_t i) { return v.Index < i; });
-  if (it == Verse.end() || it->Index != versindex) return a;
+  return it == Verse.end() || it->Index != versindex ? nullptr : &*it;
+}
+
+Fundanzeige Fundtexte::Anzeige(std::int32_t versindex) const {
+  Fundanzeige a;
+  const Vers* it = Finden(versindex);
+  if (!it) return a;
   const auto& [text, buch, vers, kapitel] = Listen;
   a.Adresse = std::string(buch[it->Von]) + " " + std::string(kapitel[it->Von]) + "," + std::string(vers[it->Von]);
   for (std::size_t i = it->Von; i <= it->Bis; ++i) a.Zeilen.emplace_back(text[i]);

@@ -501,6 +501,12 @@ void Wortfeldsuche::AutomatZeilen(const std::string_view* zeilen, std::size_t n,
 }
 
 std::string FundlistenEintrag(std::int32_t versindex) {
+  // Der haeufige Fall ohne printf: acht Ziffern, vorn mit Nullen.
+  if (versindex >= 0 && versindex <= 99999999) {
+    std::string s(8, '0');
+    for (int i = 7; versindex > 0; --i, versindex /= 10) s[static_cast<std::size_t>(i)] = static_cast<char>('0' + versindex % 10);
+    return s;
+  }
   char puffer[16];
   std::snprintf(puffer, sizeof puffer, "%8.8d", versindex);
   return puffer;
