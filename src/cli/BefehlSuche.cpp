@@ -56,12 +56,17 @@ int FundeAusgeben(const std::vector<std::string>& fundliste, const Fundtexte& te
   aus.reserve(kBlock + (16 << 10));
   const auto& [text, buch, vers, kapitel] = texte.Listen;
   char zahl[24];
+  std::size_t j = 0;
   for (std::size_t k = 0; k < fundliste.size(); ++k) {
     if (aus.size() >= kBlock) {
       AusgabeSchreiben(aus.data(), aus.size());
       aus.clear();
     }
-    const Fundtexte::Vers* v = texte.Finden(FundlistenNummer(fundliste[k]));
+    // Die Funde kommen meist in Versreihenfolge: erst der naechste Eintrag, dann die Suche.
+    const std::int32_t nummer = FundlistenNummer(fundliste[k]);
+    while (j < texte.Verse.size() && texte.Verse[j].Index < nummer) ++j;
+    const Fundtexte::Vers* v =
+        j < texte.Verse.size() && texte.Verse[j].Index == nummer ? &texte.Verse[j] : texte.Finden(nummer);
     aus += fundliste[k];
     aus += ' ';
     if (v) {

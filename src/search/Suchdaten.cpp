@@ -333,8 +333,8 @@ Fundtexte AnzeigezeilenNachladen(const Zustand& z, const Stromsuche& strom) {
     text.emplace_back(static_cast<std::size_t>(von), static_cast<std::size_t>(bis));
     adresse.emplace_back(static_cast<std::size_t>(von), static_cast<std::size_t>(von));
   }
-  std::sort(text.begin(), text.end());
-  std::sort(adresse.begin(), adresse.end());
+  for (auto* l : {&text, &adresse})
+    if (!std::is_sorted(l->begin(), l->end())) std::sort(l->begin(), l->end());
   // Nur die gebrauchten Anzeigezeilen kommen in die Listen, dicht nummeriert in ihrer Reihenfolge;
   // die Zeilen eines Fundes bleiben so beisammen.
   std::vector<std::size_t> gebraucht;
@@ -361,13 +361,29 @@ Fundtexte AnzeigezeilenNachladen(const Zustand& z, const Stromsuche& strom) {
     for (std::size_t j = 1; j < kDateien.size(); ++j) nachladen(j);
   };
   Nebeneinander([&] { nachladen(0); }, &adressen);
-  // Die Funde zeigen in die dichte Nummerierung, nach Vers sortiert zum Nachsehen.
-  for (Fundtexte::Vers& v : ergebnis.Verse) {
-    v.Von = dicht(v.Von);
-    v.Bis = dicht(v.Bis);
+  // Die Funde zeigen in die dichte Nummerierung, nach Vers sortiert zum Nachsehen. Steigen die
+  // Zeilen mit den Funden (der Normalfall), genuegt je ein Zeiger statt einer Suche je Fund.
+  auto& verse = ergebnis.Verse;
+  const auto steigend = [&](std::size_t Fundtexte::Vers::*feld) {
+    return std::is_sorted(verse.begin(), verse.end(),
+                          [feld](const Fundtexte::Vers& a, const Fundtexte::Vers& c) { return a.*feld < c.*feld; });
+  };
+  if (steigend(&Fundtexte::Vers::Von) && steigend(&Fundtexte::Vers::Bis)) {
+    std::size_t von = 0, bis = 0;
+    for (Fundtexte::Vers& v : verse) {
+      while (von < gebraucht.size() && gebraucht[von] < v.Von) ++von;
+      while (bis < gebraucht.size() && gebraucht[bis] < v.Bis) ++bis;
+      v.Von = von;
+      v.Bis = bis;
+    }
+  } else {
+    for (Fundtexte::Vers& v : verse) {
+      v.Von = dicht(v.Von);
+      v.Bis = dicht(v.Bis);
+    }
   }
-  std::sort(ergebnis.Verse.begin(), ergebnis.Verse.end(),
-            [](const Fundtexte::Vers& a, const Fundtexte::Vers& c) { return a.Index < c.Index; });
+  const auto nachIndex = [](const Fundtexte::Vers& a, const Fundtexte::Vers& c) { return a.Index < c.Index; };
+  if (!std::is_sorted(verse.begin(), verse.end(), nachIndex)) std::sort(verse.begin(), verse.end(), nachIndex);
   return ergebnis;
 }
 
