@@ -11,6 +11,7 @@
 #include "search/Suche.h"
 #include "text/Dateien.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
@@ -44,6 +45,48 @@ void HeapInGrossenSeiten() {
   const auto ende = reinterpret_cast<std::uintptr_t>(sbrk(0)) & ~(kSeite - 1);
   if (ende > anfang) madvise(reinterpret_cast<void*>(anfang), ende - anfang, MADV_HUGEPAGE);
   std::free(p);
+}
+
+// Einspaltig in UTF-8 auf die Standardausgabe, der haeufigste Fall: jede Zeile gleich in den Block,
+// ohne sie erst als eigenen Text anzulegen. Dieselben Bytes wie ErgebnisExportZeilen mit
+// ZeilenAusgeben; nach dem Anlegen des Blocks braucht es keinen Speicher mehr.
+int FundeAusgeben(const std::vector<std::string>& fundliste, const Fundtexte& texte) {
+  constexpr std::size_t kBlock = 256 << 10;
+  std::string aus;
+  aus.reserve(kBlock + (16 << 10));
+  const auto& [text, buch, vers, kapitel] = texte.Listen;
+  char zahl[24];
+  std::size_t j = 0;
+  for (std::size_t k = 0; k < fundliste.size(); ++k) {
+    if (aus.size() >= kBlock) {
+      AusgabeSchreiben(aus.data(), aus.size());
+      aus.clear();
+    }
+    // Die Funde kommen meist in Versreihenfolge: erst der naechste Eintrag, dann die Suche.
+    const std::int32_t nummer = FundlistenNummer(fundliste[k]);
+    while (j < texte.Verse.size() && texte.Verse[j].Index < nummer) ++j;
+    const Fundtexte::Vers* v =
+        j < texte.Verse.size() && texte.Verse[j].Index == nummer ? &texte.Verse[j] : texte.Finden(nummer);
+    aus += fundliste[k];
+    aus += ' ';
+    if (v) {
+      aus += buch[v->Von];
+      aus += ' ';
+      aus += kapitel[v->Von];
+      aus += ',';
+      aus += vers[v->Von];
+    }
+    aus += " (";
+    aus.append(zahl, static_cast<std::size_t>(std::to_chars(zahl, zahl + sizeof zahl, k + 1).ptr - zahl));
+    aus += ")\r\n";
+    if (!v) continue;
+    for (std::size_t i = v->Von; i <= v->Bis; ++i) {
+      aus += text[i];
+      aus += "\r\n";
+    }
+  }
+  AusgabeSchreiben(aus.data(), aus.size());
+  return std::cout.flush().good() ? 0 : 2;
 }
 
 }  // namespace
@@ -100,6 +143,7 @@ int BefehlSuche(int argc, char** argv) {
   }
   if (!imStrom) return ZeilenAusgeben(ErgebnisExportZeilen(z.Bibel, z.Fundliste, aus.Format, false, aus.WfName), aus.Datei);
   const Fundtexte texte = AnzeigezeilenNachladen(z, strom);
+  if (aus.Format == Ausgabeformat::Utf8 && aus.Datei.empty()) return FundeAusgeben(z.Fundliste, texte);
   const std::vector<std::string> zeilen = ErgebnisExportZeilen(
       z.Bibel, z.Fundliste, aus.Format, false, aus.WfName, [&](std::int32_t v) { return texte.Anzeige(v); });
   return ZeilenAusgeben(zeilen, aus.Datei);

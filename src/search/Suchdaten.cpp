@@ -1,10 +1,12 @@
 #include "search/Suchdaten.h"
 
 #include <cerrno>
+#include <ctime>
 #include <new>
 
 #include "app/Zustand.h"
 #include "corpus/Bibeldaten.h"
+#include "search/Vermessung.h"
 #include "text/Dateien.h"
 #include "text/Nebeneinander.h"
 #include "text/Zeilenliste.h"
@@ -53,6 +55,69 @@ DateiErgebnis OriginalteilDurchsuchen(const std::string& pfad, const Wortfeldsuc
       },
       t.Ab);
 }
+
+// Die gemerkten Vermessungen der ersten kVermessen Adressdateien (siehe Vermessung.h).
+class GemerkteVermessung {
+ public:
+  GemerkteVermessung(const std::string& verzeichnis, const std::array<const char*, Stromsuche::kVermessen>& namen)
+      : datei_(PfadVerbinden(verzeichnis, kVermessungsdatei)) {
+    std::string inhalt;
+    std::vector<Vermessung> liste;
+    if (DateiExistiert(datei_) && DateiLesen(datei_, inhalt)) VermessungenLesen(inhalt, liste);
+    for (std::size_t j = 0; j < namen.size(); ++j) {
+      Vermessung& v = vermessungen_[j];
+      v.Name = namen[j];
+      if (!DateistandLesen(PfadVerbinden(verzeichnis, namen[j]), v.Stand)) continue;
+      for (const Vermessung& g : liste)
+        if (g.Name == v.Name && g.Stand == v.Stand && g.Jede == Stromsuche::kSprungweite) {
+          v = g;
+          bekannt_[j] = true;
+        }
+    }
+  }
+
+  // Uebernimmt die gemerkte Vermessung von Datei j; false, wenn es keine passende gibt.
+  bool Nehmen(std::size_t j, std::size_t& zeilen, std::vector<std::uint64_t>& marken) const {
+    if (!bekannt_[j]) return false;
+    zeilen = static_cast<std::size_t>(vermessungen_[j].Zeilen);
+    marken = vermessungen_[j].Marken;
+    return true;
+  }
+
+  // Nach dem Vermessen der uebrigen: merkt alle, wenn jede Datei vermessen ist und seit einer
+  // Weile ruht (eine eben geschriebene Datei kann sich in derselben Zeitmarke noch einmal aendern).
+  // Ein Bibelverzeichnis ohne Schreibrecht bleibt ungemerkt.
+  void Merken(const std::string& verzeichnis, const Stromsuche& strom) {
+    if (std::all_of(bekannt_.begin(), bekannt_.end(), [](bool b) { return b; })) return;
+    struct timespec jetzt{};
+    ::clock_gettime(CLOCK_REALTIME, &jetzt);
+    const std::int64_t grenze = (static_cast<std::int64_t>(jetzt.tv_sec) - 2) * 1000000000;
+    std::vector<Vermessung> liste;
+    for (std::size_t j = 0; j < vermessungen_.size(); ++j) {
+      Vermessung v = vermessungen_[j];
+      Dateistand danach;
+      if (!bekannt_[j]) {
+        if (!DateistandLesen(PfadVerbinden(verzeichnis, v.Name), danach) || !(danach == v.Stand) ||
+            v.Stand.Geaendert > grenze || v.Stand.Status > grenze)
+          return;
+        v.Jede = Stromsuche::kSprungweite;
+        v.Zeilen = strom.Zeilen[j];
+        v.Marken = strom.Sprungmarken[j];
+      }
+      liste.push_back(std::move(v));
+    }
+    DateiSchreiben(datei_, VermessungenSchreiben(liste));
+  }
+
+ private:
+  std::string datei_;
+  std::array<Vermessung, Stromsuche::kVermessen> vermessungen_;
+  std::array<bool, Stromsuche::kVermessen> bekannt_{};
+};
+
+constexpr std::array<const char*, Stromsuche::kVermessen> kVermesseneDateien = {
+    "TextMitAdressen_Text.txt", "TextMitAdressen_Buch.txt", "TextMitAdressen_Vers.txt",
+    "TextMitAdressen_Kapitel.txt"};
 
 }  // namespace
 
@@ -115,7 +180,9 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
     return *suche;
   };
   Originalteil teile[2];
+  std::optional<GemerkteVermessung> gemerkt;
   if (strom) {
+    gemerkt.emplace(z.Bibelverzeichnis, kVermesseneDateien);
     std::uint64_t groesse = 0;  // nicht lesbar: ein Teil, der den Fehler meldet
     DateiGroesse(b.Originaltextdatei, groesse);
     const std::uint64_t mitte = NaechsterZeilenanfang(b.Originaltextdatei, groesse / 2);
@@ -126,11 +193,13 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
   }
   for (std::size_t i = strom ? 1 : 0; i < dateien.size(); ++i) {
     Datei& d = dateien[i];
-    if (const std::size_t j = i - erste; strom && i >= erste && j < Stromsuche::kVermessen)
+    if (const std::size_t j = i - erste; strom && i >= erste && j < Stromsuche::kVermessen) {
+      // Gemerkt und seitdem unveraendert: keine Aufgabe.
+      if (gemerkt->Nehmen(j, strom->Zeilen[j], strom->Sprungmarken[j])) continue;
       aufgaben.emplace_back(i, [&, j] {
         return ZeilenVermessen(d.pfad, Stromsuche::kSprungweite, strom->Zeilen[j], strom->Sprungmarken[j]);
       });
-    else
+    } else
       aufgaben.emplace_back(i, [&] { return ZeilenLesen(d.pfad, *d.liste); });
   }
   // Erst eine Suchaufgabe, dann eine Datei, dann die zweite Suchaufgabe: so wartet kein Faden
@@ -158,6 +227,10 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
   for (std::size_t i = 0; i < dateien.size(); ++i)
     if (dateien[i].ausnahme) std::rethrow_exception(dateien[i].ausnahme);
   bool adressenOk = true;
+  if (strom && std::all_of(dateien.begin() + static_cast<std::ptrdiff_t>(erste),
+                           dateien.begin() + static_cast<std::ptrdiff_t>(erste + Stromsuche::kVermessen),
+                           [](const Datei& d) { return d.ergebnis.Ok; }))
+    gemerkt->Merken(z.Bibelverzeichnis, *strom);
   static const std::string kKeinSpeicher = SystemFehlertext(ENOMEM);
   for (std::size_t i = erste; i < dateien.size(); ++i) {
     // Fehlte zum Lesen nur Speicher, liegt es nicht am Text mit Adressen.
@@ -260,8 +333,8 @@ Fundtexte AnzeigezeilenNachladen(const Zustand& z, const Stromsuche& strom) {
     text.emplace_back(static_cast<std::size_t>(von), static_cast<std::size_t>(bis));
     adresse.emplace_back(static_cast<std::size_t>(von), static_cast<std::size_t>(von));
   }
-  std::sort(text.begin(), text.end());
-  std::sort(adresse.begin(), adresse.end());
+  for (auto* l : {&text, &adresse})
+    if (!std::is_sorted(l->begin(), l->end())) std::sort(l->begin(), l->end());
   // Nur die gebrauchten Anzeigezeilen kommen in die Listen, dicht nummeriert in ihrer Reihenfolge;
   // die Zeilen eines Fundes bleiben so beisammen.
   std::vector<std::size_t> gebraucht;
@@ -271,9 +344,7 @@ Fundtexte AnzeigezeilenNachladen(const Zustand& z, const Stromsuche& strom) {
   auto dicht = [&](std::size_t zeile) {
     return static_cast<std::size_t>(std::lower_bound(gebraucht.begin(), gebraucht.end(), zeile) - gebraucht.begin());
   };
-  static constexpr std::array<const char*, Stromsuche::kVermessen> kDateien = {
-      "TextMitAdressen_Text.txt", "TextMitAdressen_Buch.txt", "TextMitAdressen_Vers.txt",
-      "TextMitAdressen_Kapitel.txt"};
+  const auto& kDateien = kVermesseneDateien;
   for (Zeilenliste& l : ergebnis.Listen) l.resize(gebraucht.size());
   auto nachladen = [&](std::size_t j) {
     Zeilenliste& liste = ergebnis.Listen[j];
@@ -290,21 +361,42 @@ Fundtexte AnzeigezeilenNachladen(const Zustand& z, const Stromsuche& strom) {
     for (std::size_t j = 1; j < kDateien.size(); ++j) nachladen(j);
   };
   Nebeneinander([&] { nachladen(0); }, &adressen);
-  // Die Funde zeigen in die dichte Nummerierung, nach Vers sortiert zum Nachsehen.
-  for (Fundtexte::Vers& v : ergebnis.Verse) {
-    v.Von = dicht(v.Von);
-    v.Bis = dicht(v.Bis);
+  // Die Funde zeigen in die dichte Nummerierung, nach Vers sortiert zum Nachsehen. Steigen die
+  // Zeilen mit den Funden (der Normalfall), genuegt je ein Zeiger statt einer Suche je Fund.
+  auto& verse = ergebnis.Verse;
+  const auto steigend = [&](std::size_t Fundtexte::Vers::*feld) {
+    return std::is_sorted(verse.begin(), verse.end(),
+                          [feld](const Fundtexte::Vers& a, const Fundtexte::Vers& c) { return a.*feld < c.*feld; });
+  };
+  if (steigend(&Fundtexte::Vers::Von) && steigend(&Fundtexte::Vers::Bis)) {
+    std::size_t von = 0, bis = 0;
+    for (Fundtexte::Vers& v : verse) {
+      while (von < gebraucht.size() && gebraucht[von] < v.Von) ++von;
+      while (bis < gebraucht.size() && gebraucht[bis] < v.Bis) ++bis;
+      v.Von = von;
+      v.Bis = bis;
+    }
+  } else {
+    for (Fundtexte::Vers& v : verse) {
+      v.Von = dicht(v.Von);
+      v.Bis = dicht(v.Bis);
+    }
   }
-  std::sort(ergebnis.Verse.begin(), ergebnis.Verse.end(),
-            [](const Fundtexte::Vers& a, const Fundtexte::Vers& c) { return a.Index < c.Index; });
+  const auto nachIndex = [](const Fundtexte::Vers& a, const Fundtexte::Vers& c) { return a.Index < c.Index; };
+  if (!std::is_sorted(verse.begin(), verse.end(), nachIndex)) std::sort(verse.begin(), verse.end(), nachIndex);
   return ergebnis;
+}
+
+const Fundtexte::Vers* Fundtexte::Finden(std::int32_t versindex) const {
+  const auto it = std::lower_bound(Verse.begin(), Verse.end(), versindex,
+                                   [](const Vers& v, std::int32_t i) { return v.Index < i; });
+  return it == Verse.end() || it->Index != versindex ? nullptr : &*it;
 }
 
 Fundanzeige Fundtexte::Anzeige(std::int32_t versindex) const {
   Fundanzeige a;
-  const auto it = std::lower_bound(Verse.begin(), Verse.end(), versindex,
-                                   [](const Vers& v, std::int32_t i) { return v.Index < i; });
-  if (it == Verse.end() || it->Index != versindex) return a;
+  const Vers* it = Finden(versindex);
+  if (!it) return a;
   const auto& [text, buch, vers, kapitel] = Listen;
   a.Adresse = std::string(buch[it->Von]) + " " + std::string(kapitel[it->Von]) + "," + std::string(vers[it->Von]);
   for (std::size_t i = it->Von; i <= it->Bis; ++i) a.Zeilen.emplace_back(text[i]);

@@ -46,6 +46,8 @@ struct Fundtexte {
   std::vector<Vers> Verse;  // nach Index
   // Adresse und Anzeigezeilen wie aus den vollen Listen; leer fuer einen Vers ohne Fund.
   Fundanzeige Anzeige(std::int32_t versindex) const;
+  // Der Eintrag von versindex in Verse; nullptr fuer einen Vers ohne Fund.
+  const Vers* Finden(std::int32_t versindex) const;
 };
 
 // Fuer "Und" im Umkreis: liest Buch (VerslisteS[VsBuch]) und Kapitel (VerslisteI[ViKapitel]) jedes

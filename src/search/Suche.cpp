@@ -318,10 +318,23 @@ void Wortfeldsuche::PassendeZeilen(const std::string_view* zeilen, std::size_t n
     for (std::size_t i = 0; i < n; ++i) treffer[i] = FragmentPasst(zeilen[i]);
   else
     BereichDurchsuchen(zeilen, n, treffer);
-  // Wie Passt: Zeilen mit anderen Zeichen, die sich falten, zaehlen gefaltet.
-  if (Faltet())
-    for (std::size_t i = 0; i < n; ++i)
-      if (FaltungAusserhalbAscii(zeilen[i])) treffer[i] = FragmentPasst(TextFalten(zeilen[i]));
+  // Wie Passt: Zeilen mit anderen Zeichen, die sich falten, zaehlen gefaltet. Welche das sein
+  // koennen, sagt ein Durchgang ueber den ganzen Bereich; nur sie werden Zeichen fuer Zeichen geprueft.
+  if (!Faltet()) return;
+  const char* anfang = zeilen[0].data();
+  const auto bis = static_cast<std::size_t>(zeilen[n - 1].data() + zeilen[n - 1].size() - anfang);
+  std::size_t i = 0;  // erste Zeile, die nicht vor der Stelle endet
+  for (std::size_t p = FaltungsVerdacht(anfang, 0, bis); p < bis; p = FaltungsVerdacht(anfang, p, bis)) {
+    while (i < n && zeilen[i].data() + zeilen[i].size() <= anfang + p) ++i;
+    if (i == n) break;
+    if (anfang + p < zeilen[i].data()) {  // zwischen den Zeilen: weiter ab der naechsten
+      p = static_cast<std::size_t>(zeilen[i].data() - anfang);
+      continue;
+    }
+    if (FaltungAusserhalbAscii(zeilen[i])) treffer[i] = FragmentPasst(TextFalten(zeilen[i]));
+    p = static_cast<std::size_t>(zeilen[i].data() + zeilen[i].size() - anfang);
+    ++i;
+  }
 }
 
 void Wortfeldsuche::BereichDurchsuchen(const std::string_view* zeilen, std::size_t n, std::vector<char>& treffer) const {
@@ -490,6 +503,12 @@ void Wortfeldsuche::AutomatZeilen(const std::string_view* zeilen, std::size_t n,
 }
 
 std::string FundlistenEintrag(std::int32_t versindex) {
+  // Der haeufige Fall ohne printf: acht Ziffern, vorn mit Nullen.
+  if (versindex >= 0 && versindex <= 99999999) {
+    std::string s(8, '0');
+    for (int i = 7; versindex > 0; --i, versindex /= 10) s[static_cast<std::size_t>(i)] = static_cast<char>('0' + versindex % 10);
+    return s;
+  }
   char puffer[16];
   std::snprintf(puffer, sizeof puffer, "%8.8d", versindex);
   return puffer;

@@ -1,5 +1,9 @@
 #include "text/Unicode.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <unicode/uchar.h>
 
 #include <cstring>
@@ -135,6 +139,51 @@ bool FaltungAusserhalbAscii(std::string_view text) {
     p += laenge - 1;
   }
   return false;
+}
+
+namespace {
+
+// Die sicheren Paare wie in FaltungAusserhalbAscii: C3 9F-BF, C2 80-BF ohne B5, E2 80.
+bool Verdaechtig(unsigned char a, unsigned char b) {
+  if (a < 0xC0) return false;
+  if (a == 0xC3) return b < 0x9F || b > 0xBF;
+  if (a == 0xC2) return (b & 0xC0) != 0x80 || b == 0xB5;
+  if (a == 0xE2) return b != 0x80;
+  return true;
+}
+
+}  // namespace
+
+std::size_t FaltungsVerdacht(const char* text, std::size_t ab, std::size_t n) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text);
+  std::size_t p = ab;
+#if defined(__SSE2__)
+  const __m128i c0 = _mm_set1_epi8(static_cast<char>(0xC0));
+  const __m128i c2 = _mm_set1_epi8(static_cast<char>(0xC2));
+  const __m128i c3 = _mm_set1_epi8(static_cast<char>(0xC3));
+  const __m128i e2 = _mm_set1_epi8(static_cast<char>(0xE2));
+  const __m128i b5 = _mm_set1_epi8(static_cast<char>(0xB5));
+  const __m128i x80 = _mm_set1_epi8(static_cast<char>(0x80));
+  const __m128i x9f = _mm_set1_epi8(static_cast<char>(0x9F));
+  const __m128i xbf = _mm_set1_epi8(static_cast<char>(0xBF));
+  for (; p + 17 <= n; p += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + p));
+    const __m128i fuehrend = _mm_cmpeq_epi8(_mm_and_si128(a, c0), c0);
+    if (_mm_movemask_epi8(fuehrend) == 0) continue;  // nur ASCII und Folgebytes
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + p + 1));
+    const __m128i bFolge = _mm_cmpeq_epi8(_mm_and_si128(b, c0), x80);
+    const __m128i b9fbf = _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(b, x9f), b), _mm_cmpeq_epi8(_mm_min_epu8(b, xbf), b));
+    const __m128i sicher = _mm_or_si128(
+        _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(a, c3), b9fbf),
+                     _mm_andnot_si128(_mm_cmpeq_epi8(b, b5), _mm_and_si128(_mm_cmpeq_epi8(a, c2), bFolge))),
+        _mm_and_si128(_mm_cmpeq_epi8(a, e2), _mm_cmpeq_epi8(b, x80)));
+    const auto maske = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(sicher, fuehrend)));
+    if (maske != 0) return p + static_cast<std::size_t>(__builtin_ctz(maske));
+  }
+#endif
+  for (; p < n; ++p)
+    if (Verdaechtig(s[p], p + 1 < n ? s[p + 1] : 0)) return p;
+  return n;
 }
 
 void Utf8Anhaengen(std::string& s, char32_t c) {

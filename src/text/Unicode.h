@@ -55,3 +55,8 @@ std::string TextFalten(std::string_view text);
 std::string TextFalten(std::string_view text, std::vector<std::uint32_t>& stellen);
 // Aendert die Faltung ein Zeichen ausserhalb von A-Z? Dann reicht es nicht, nur A-Z zu falten.
 bool FaltungAusserhalbAscii(std::string_view text);
+// Erste Stelle in [ab, n), an der ein Zeichen beginnen koennte, das sich ausserhalb von A-Z faltet;
+// n, wenn keine. Schnell und grosszuegig (sechzehn Bytes auf einmal): jeder Fund von
+// FaltungAusserhalbAscii in einem Stueck von s liegt an einer solchen Stelle, nicht jede solche
+// Stelle ist einer. Liest s[n] nie.
+std::size_t FaltungsVerdacht(const char* s, std::size_t ab, std::size_t n);

@@ -4,12 +4,14 @@
 #include "cli/Befehle.h"
 #include "corpus/Laden.h"
 #include "fixtures/Testbibel.h"
+#include "search/Vermessung.h"
 #include "support/SkriptDialoge.h"
 #include "support/Befehlslauf.h"
 #include "support/TempOrdner.h"
 #include "text/Dateien.h"
 #include "text/Kodierung.h"
 #include "text/Zeichen.h"
+#include "text/Zeilenstrom.h"
 
 #include <gtest/gtest.h>
 
@@ -349,4 +351,60 @@ TEST(SucheCli, GrosseBibelNurDieZeilenDerFunde) {
   EXPECT_EQ(a.Status, 1);
   EXPECT_EQ(a.Fehlerausgabe, "Das Lesen der Datei \"" + bibel +
                                  "/Originaltext.txt\" ist nicht möglich: Datei oder Verzeichnis nicht gefunden.\n");
+}
+
+// Die gemerkte Vermessung der Adressdateien gilt nur, solange jede Datei genau so daliegt wie beim
+// Vermessen; eine neu geschriebene Datei oder eine verdorbene Vermessungsdatei wird neu vermessen.
+TEST(SucheCli, GemerkteVermessungNurFuerUnveraenderteDateien) {
+  TempOrdner o;
+  const std::string bibel = o / "Bibel";
+  Bibeldateien d = TestbibelDateien(KanonBuecher(3));
+  std::vector<std::string>& original = d["Originaltext.txt"];
+  const int verse = static_cast<int>(original.size());
+  for (const int v : {0, 900, verse - 1}) original[static_cast<std::size_t>(v)] += " Selten";
+  TestbibelSchreiben(bibel, d);
+  ASSERT_TRUE(DateiSchreiben(o / "selten.ut8", "Selten\r\n"));
+  const std::string vermessung = bibel + "/" + kVermessungsdatei;
+  // Wie der Befehl sie schreibt, aber sofort (er selbst wartet, bis die Dateien eine Weile ruhen);
+  // zeilenPlus verfaelscht die Zeilenzahl des Anzeigetexts.
+  auto merken = [&](std::uint64_t zeilenPlus) {
+    std::vector<Vermessung> liste;
+    for (const char* name : {"TextMitAdressen_Text.txt", "TextMitAdressen_Buch.txt", "TextMitAdressen_Vers.txt",
+                             "TextMitAdressen_Kapitel.txt"}) {
+      Vermessung v;
+      v.Name = name;
+      v.Jede = 64;
+      std::size_t zeilen = 0;
+      ASSERT_TRUE(DateistandLesen(bibel + "/" + name, v.Stand));
+      ASSERT_TRUE(ZeilenVermessen(bibel + "/" + name, 64, zeilen, v.Marken));
+      v.Zeilen = zeilen + (liste.empty() ? zeilenPlus : 0);
+      liste.push_back(v);
+    }
+    ASSERT_TRUE(DateiSchreiben(vermessung, VermessungenSchreiben(liste)));
+  };
+  auto suchen = [&] { return Suche({bibel, o / "selten.ut8", "-o", o / "aus.ut8"}); };
+  ASSERT_EQ(suchen().Status, 0);
+  const std::string richtig = Lesen(o / "aus.ut8");
+  ASSERT_NE(richtig.find("(3)"), std::string::npos);
+
+  merken(0);
+  ASSERT_TRUE(DateiLoeschen(o / "aus.ut8"));
+  EXPECT_EQ(suchen().Status, 0);
+  EXPECT_EQ(Lesen(o / "aus.ut8"), richtig);
+  // Eine falsche Zahl fuer unveraenderte Dateien wird geglaubt (daran sieht man, dass sie gilt) ...
+  merken(1);
+  EXPECT_EQ(suchen().Fehlerausgabe, "Text mit Adressen wurde nicht korrekt eingelesen.\n");
+  // ... nach dem Neuschreiben der Dateien nicht mehr.
+  TestbibelSchreiben(bibel, d);
+  ASSERT_TRUE(DateiLoeschen(o / "aus.ut8"));
+  EXPECT_EQ(suchen().Status, 0);
+  EXPECT_EQ(Lesen(o / "aus.ut8"), richtig);
+  // Verdorben: wird nicht gelesen.
+  merken(1);
+  std::string inhalt = Lesen(vermessung);
+  inhalt[inhalt.size() / 2] = static_cast<char>(inhalt[inhalt.size() / 2] ^ 0x10);
+  ASSERT_TRUE(DateiSchreiben(vermessung, inhalt));
+  ASSERT_TRUE(DateiLoeschen(o / "aus.ut8"));
+  EXPECT_EQ(suchen().Status, 0);
+  EXPECT_EQ(Lesen(o / "aus.ut8"), richtig);
 }

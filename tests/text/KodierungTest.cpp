@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 // Die veroeffentlichte Zuordnung von Windows-1252, unabhaengig von der Tabelle im Programm
@@ -141,4 +146,29 @@ TEST(Kodierung, DoppelteKodierungAufheben) {
   // Bytes, die kein UTF-8 ergeben, und Fehlgeformtes.
   for (const char* bleibt : {"", "agape", "אהב", "'âhab", "agápē", "Ã", "5 €", "×× ✓", "\xFF", "Ã\xC2"})
     EXPECT_EQ(DoppelteKodierungAufheben(bleibt), bleibt) << bleibt;
+}
+
+TEST(Kodierung, FaltungsVerdachtUebersiehtKeineFaltung) {
+  // Zufaellige Puffer aus heiklen Bytes: faltet sich ein Stueck darin (FaltungAusserhalbAscii), liegt
+  // in ihm eine verdaechtige Stelle; der sichere Fall (nur ASCII und Kleines) hat keine.
+  const std::string teile[] = {"a", "Z", " ", "\r\n", "ä", "Ä", "ß", "ẞ", "µ", "«", "’", "–", "\u2126", "\u212A",
+                               "Σ", "ς", "\xC3", "\xC2", "\xE2", "\x80", "\xB5", "\x9F", "\xFF"};
+  std::uint32_t zufall = 12345;
+  auto naechste = [&] { return zufall = zufall * 1103515245u + 12345u, zufall >> 8; };
+  for (int runde = 0; runde < 3000; ++runde) {
+    std::string puffer;
+    for (int i = 0, n = static_cast<int>(naechste() % 40); i < n; ++i) puffer += teile[naechste() % std::size(teile)];
+    std::vector<std::size_t> verdacht;
+    for (std::size_t p = FaltungsVerdacht(puffer.data(), 0, puffer.size()); p < puffer.size();
+         p = FaltungsVerdacht(puffer.data(), p + 1, puffer.size()))
+      verdacht.push_back(p);
+    for (std::size_t a = 0; a <= puffer.size(); ++a)
+      for (std::size_t e = a; e <= puffer.size(); ++e) {
+        if (!FaltungAusserhalbAscii(std::string_view(puffer).substr(a, e - a))) continue;
+        const auto it = std::lower_bound(verdacht.begin(), verdacht.end(), a);
+        ASSERT_TRUE(it != verdacht.end() && *it < e) << "Stueck " << a << ".." << e << " von '" << puffer << "'";
+      }
+  }
+  const std::string ruhig = "über öl? nein: GOTT ß«»’“– und noch mehr Text, damit sechzehn Bytes auf einmal laufen";
+  EXPECT_EQ(FaltungsVerdacht(ruhig.data(), 0, ruhig.size()), ruhig.size());
 }
