@@ -2,21 +2,13 @@
 #include "cli/AnalyseAusgabe.h"
 #include "text/Dateien.h"
 
-#include <QGuiApplication>
+#include "cli/Zeichenanwendung.h"
 
 #include <iostream>
 #include <memory>
 
 int AnalyseZeichnen(const Verteilungsbild& bild, bool pdf, int breite, const std::string& ausgabe) {
-  // Schriften brauchen eine QGuiApplication, immer ohne Bildschirm.
-  std::unique_ptr<QGuiApplication> app;
-  if (!QCoreApplication::instance()) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tessaril-cli";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
-  }
+  ZeichenanwendungBereitstellen();
   std::string daten;
   bool speicherFehlt = false;
   if (!(pdf ? VerteilungPdf(bild, breite, daten) : VerteilungPng(bild, breite, daten, &speicherFehlt))) {

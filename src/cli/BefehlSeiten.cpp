@@ -5,6 +5,7 @@
 #include "cli/Befehle.h"
 #include "cli/Bibelladen.h"
 #include "cli/Suchaufruf.h"
+#include "cli/Zeichenanwendung.h"
 #include "cli/Zeilendialoge.h"
 #include "corpus/Buchstruktur.h"
 #include "corpus/Laden.h"
@@ -12,7 +13,6 @@
 #include "pages/Seitensatz.h"
 #include "stats/Statistik.h"
 
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -102,19 +102,7 @@ int BefehlSeiten(int argc, char** argv) {
   }
   if (const int status = WortfelderLesen(frei[1], suche); status != 0) return status;
 
-  // Schriften brauchen eine QGuiApplication; ohne Bildschirm auf der Offscreen-Plattform.
-  std::unique_ptr<QGuiApplication> app;
-  if (!QGuiApplication::instance()) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int qtArgc = 1;
-    static char name[] = "tessaril-cli";
-    static char* qtArgv[] = {name, nullptr};
-    // Hinweise von Qt (etwa zu fehlenden Laufzeitordnern) gehoeren nicht in die Ausgabe des Befehls.
-    qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
-      if (art == QtCriticalMsg || art == QtFatalMsg) std::cerr << text.toStdString() << "\n";
-    });
-    app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
-  }
+  ZeichenanwendungBereitstellen();
 
   Zustand z;
   z.Bibelverzeichnis = frei[0];

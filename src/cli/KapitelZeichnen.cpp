@@ -3,35 +3,21 @@
 #include "chapter/Druckversion.h"
 #include "chapter/Kapitelexport.h"
 #include "cli/KapitelAusgabe.h"
+#include "cli/Zeichenanwendung.h"
 #include "text/Dateien.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QPageSize>
 #include <QPdfWriter>
 
 #include <iostream>
 #include <memory>
 
-namespace {
-
-// Nur die zeichnenden Formate brauchen Schriften und damit eine QGuiApplication, immer ohne
-// Bildschirm; alle anderen Befehle starten ohne Qt-Anwendung.
-std::unique_ptr<QGuiApplication> Zeichenanwendung() {
-  if (QCoreApplication::instance()) return nullptr;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "tessaril-cli";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
-
-}  // namespace
-
 int KapitelZeichnen(Kapitelformat f, const std::vector<std::string>& zeilen, const std::vector<std::string>& formate,
                     const std::string& ausgabe) {
-  const std::unique_ptr<QGuiApplication> app = Zeichenanwendung();
+  // Nur die zeichnenden Formate brauchen Schriften und damit eine Qt-Anwendung.
+  ZeichenanwendungBereitstellen();
   Druckversion dv;
   dv.Rendern(zeilen, formate);
   if (f == Kapitelformat::Bmp) {

@@ -218,6 +218,38 @@ TEST_F(Befehlsprozess, KeinSpeicherBeimLaden) {
   }
 }
 
+// Jeder Befehl unter einigen engen Grenzen des Adressraums: er gelingt, oder er sagt auf Deutsch,
+// dass Speicher fehlt (Status 1, keine Ausgabedatei); nie ein Abbruch, nie englische Zeilen des
+// Laders, von Qt oder der C++-Laufzeit, nie eine Meldung, die der Bibel die Schuld gibt. Auch ein
+// Hilfsprogramm, das mit seinen Bibliotheken nicht in die Grenze passt.
+TEST_F(Befehlsprozess, JederBefehlUnterEngenGrenzen) {
+#ifdef TESSARIL_SANITIZER
+  GTEST_SKIP() << "ulimit -v und AddressSanitizer vertragen sich nicht";
+#endif
+  for (const long speicher : {20000L, 32000L, 48000L, 80000L})
+    for (const char* args :
+         {"pruefen Bibel", "wortliste Bibel", "suche Bibel feld.ut8 -o aus.txt",
+          "statistik Bibel feld.ut8 -o aus.txt", "analyse Bibel feld.ut8 --ansicht woerter -o aus.txt",
+          "analyse Bibel feld.ut8 --ansicht verteilung --format png -o aus.png", "kapitel Bibel 1 -o aus.txt",
+          "kapitel Bibel 1 --format pdf -o aus.pdf", "seiten Bibel feld.ut8 -o aus.pdf",
+          "vorbereiten --text quelle Ziel"}) {
+      for (const char* datei : {"aus.txt", "aus.png", "aus.pdf", "Ziel"}) std::filesystem::remove_all(o / datei);
+      const std::string fall = std::to_string(speicher) + " KB: " + args;
+      const Lauf l = Starten(o, args, "/dev/null", 0, speicher);
+      if (l.Status != 0) {
+        EXPECT_EQ(l.Status, 1) << fall << ": " << l.Fehler;
+        EXPECT_TRUE(l.Fehler.find("Nicht genügend Speicher") != std::string::npos ||
+                    l.Fehler.find("nicht genügend Speicher") != std::string::npos)
+            << fall << ": " << l.Fehler;
+        for (const char* datei : {"aus.txt", "aus.png", "aus.pdf", "Ziel"})
+          EXPECT_FALSE(std::filesystem::exists(o / datei)) << fall << ": " << datei;
+      }
+      for (const char* fremd : {"terminate called", "bad_alloc", "error while loading", "QPainter",
+                                "nicht korrekt eingelesen", "Ungleiche Dateilänge"})
+        EXPECT_EQ(l.Fehler.find(fremd), std::string::npos) << fall << ": " << l.Fehler;
+    }
+}
+
 // Der Verteilungsstreifen als PNG und PDF unter knappen Grenzen des Adressraums: entweder er
 // entsteht, oder der Befehl sagt auf Deutsch, dass Speicher fehlt (Status 1, keine Datei); nie
 // ein Abbruch (134), nie englische Zeilen von Qt oder der C++-Laufzeit.
