@@ -5,6 +5,7 @@
 #include "cli/Befehle.h"
 #include "cli/Zeilendialoge.h"
 #include "corpus/Laden.h"
+#include "corpus/Pruefstand.h"
 #include "text/Dateien.h"
 
 #include <filesystem>
@@ -53,17 +54,34 @@ int BefehlPruefen(int argc, char** argv) {
   VerzeichnisseLesen(z);
   z.Bibelverzeichnis = verzeichnis;
 
+  // Ruht das Verzeichnis seit der letzten vollen Pruefung, steht ihr Ergebnis fest (ohne
+  // --laufzeit, dessen Zeiten jeder Lauf neu misst).
+  std::vector<std::pair<std::string, Dateistand>> dateien;
+  const bool erfasst = !laufzeit && DateienErfassen(verzeichnis, z.Programmverzeichnis, dateien);
+  const std::string merkdatei = PfadVerbinden(verzeichnis, kPruefstanddatei);
+  if (erfasst && DateiExistiert(merkdatei)) {
+    std::string inhalt;
+    Pruefstand p;
+    if (DateiLesen(merkdatei, inhalt) && PruefstandLesen(inhalt, p) && p.Verzeichnis == verzeichnis &&
+        p.Arbeitsordner == z.Programmverzeichnis && p.Dateien == dateien) {
+      std::cout << p.Ausgabe;
+      std::cout.flush();
+      return p.Status;
+    }
+  }
+
   // Die Meldungen erst nach dem Laden: fehlte dabei nur Speicher, steht allein das da
   // (BefehlRahmen), nicht eine Meldung, die der Bibel die Schuld gibt.
   std::ostringstream meldungen;
   Zeilendialoge dialoge(meldungen, "MELDUNG: ");
   const Ladeergebnis erg = BibelLaden(z, dialoge);
   if (erg.SpeicherFehlte) throw std::bad_alloc();
-  std::cout << meldungen.str();
+  std::ostringstream aus;
+  aus << meldungen.str();
   const Bibeldaten& b = z.Bibel;
 
-  for (const auto& zeile : z.Ladeprotokoll) std::cout << zeile << "\n";
-  std::cout << "Bücher: " << b.AnzBuecher << "\n"
+  for (const auto& zeile : z.Ladeprotokoll) aus << zeile << "\n";
+  aus << "Bücher: " << b.AnzBuecher << "\n"
             << "Verse: " << b.LetzterVersIndex + 1 << "\n"
             << "Anzeigezeilen: " << b.AdrText.size() << "\n"
             << "Wörter: " << b.AnzWoerter << "\n"
@@ -72,16 +90,25 @@ int BefehlPruefen(int argc, char** argv) {
             << "VerslistenOK: " << JaNein(b.VerslistenOK) << "\n"
             << "TextMitAdressenOK: " << JaNein(b.TextMitAdressenOK) << "\n";
   if (laufzeit) {
-    std::cout << "[Laufzeitinformation]\n";
-    for (const auto& zeile : z.Laufzeitinformation) std::cout << zeile << "\n";
-    std::cout << "[KapUe1]\n";
-    for (const auto& zeile : erg.Diagnose.KapUe1) std::cout << zeile << "\n";
-    std::cout << "[KapUe2]\n";
-    for (const auto& zeile : erg.Diagnose.KapUe2) std::cout << zeile << "\n";
+    aus << "[Laufzeitinformation]\n";
+    for (const auto& zeile : z.Laufzeitinformation) aus << zeile << "\n";
+    aus << "[KapUe1]\n";
+    for (const auto& zeile : erg.Diagnose.KapUe1) aus << zeile << "\n";
+    aus << "[KapUe2]\n";
+    for (const auto& zeile : erg.Diagnose.KapUe2) aus << zeile << "\n";
   }
+  const int status = !erg.OriginaltextGelesen ? 1
+                     : b.BuchnamenOK && b.VerslistenOK && b.TextMitAdressenOK && b.AnzBuecher == b.AnzBuchnamen ? 0
+                                                                                                                : 1;
+  std::cout << aus.str();
   std::cout.flush();
-
-  if (!erg.OriginaltextGelesen) return 1;
-  const bool gut = b.BuchnamenOK && b.VerslistenOK && b.TextMitAdressenOK && b.AnzBuecher == b.AnzBuchnamen;
-  return gut ? 0 : 1;
+  // Merken, wenn sich waehrend der Pruefung nichts geaendert hat und alles eine Weile ruht; ohne
+  // Schreibrecht bleibt es ungemerkt.
+  std::vector<std::pair<std::string, Dateistand>> danach;
+  if (erfasst && DateienRuhen(dateien) && DateienErfassen(verzeichnis, z.Programmverzeichnis, danach) &&
+      danach == dateien) {
+    Pruefstand p{verzeichnis, z.Programmverzeichnis, std::move(dateien), aus.str(), status};
+    DateiSchreiben(merkdatei, PruefstandSchreiben(p));
+  }
+  return status;
 }

@@ -1,7 +1,5 @@
 #include "search/Vermessung.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 
 namespace {
@@ -66,17 +64,6 @@ bool EintragLesen(Leser& l, Vermessung& v) {
 }
 
 }  // namespace
-
-bool DateistandLesen(const std::string& pfad, Dateistand& stand) {
-  struct stat st{};
-  if (::stat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  stand.Groesse = static_cast<std::uint64_t>(st.st_size);
-  stand.Inode = static_cast<std::uint64_t>(st.st_ino);
-  stand.Geraet = static_cast<std::uint64_t>(st.st_dev);
-  stand.Geaendert = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-  stand.Status = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-  return true;
-}
 
 bool VermessungenLesen(std::string_view inhalt, std::vector<Vermessung>& liste) {
   liste.clear();

@@ -5,21 +5,13 @@
 // vermessen und die Datei ersetzt. Was sie nicht lesen kann (kaputt, fremd, zu kurz), verwirft sie.
 #pragma once
 
+#include "text/Dateien.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Stand einer Datei laut Dateisystem; gleich heisst: seitdem nicht geschrieben.
-struct Dateistand {
-  std::uint64_t Groesse = 0, Inode = 0, Geraet = 0;
-  std::int64_t Geaendert = 0, Status = 0;  // Nanosekunden
-  bool operator==(const Dateistand&) const = default;
-};
-
-// false, wenn die Datei nicht da oder keine gewoehnliche Datei ist.
-bool DateistandLesen(const std::string& pfad, Dateistand& stand);
 
 struct Vermessung {
   std::string Name;  // Dateiname im Bibelverzeichnis

@@ -66,3 +66,13 @@ std::string Dateinamenteil(std::string_view text);
 
 // Haengt die Erweiterung an, ausser die letzten Zeichen des Namens sind schon genau diese.
 std::string MitErweiterung(const std::string& name, const std::string& erweiterung);
+
+// Stand einer Datei laut Dateisystem; gleich heisst: seitdem nicht geschrieben.
+struct Dateistand {
+  std::uint64_t Groesse = 0, Inode = 0, Geraet = 0;
+  std::int64_t Geaendert = 0, Status = 0;  // Nanosekunden
+  bool operator==(const Dateistand&) const = default;
+};
+
+// false, wenn die Datei nicht da oder keine gewoehnliche Datei ist.
+bool DateistandLesen(const std::string& pfad, Dateistand& stand);

@@ -1,8 +1,15 @@
 // tessaril-cli pruefen: Meldungen, Ladeprotokoll, Zusammenfassung und Exit-Status.
+#include "corpus/Pruefstand.h"
 #include "fixtures/Testbibel.h"
 #include "support/TempOrdner.h"
 
+#include "text/Dateien.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include <sys/wait.h>
 
@@ -104,6 +111,61 @@ TEST(Pruefen, OhneOriginaltextUndFalscherAufruf) {
   EXPECT_EQ(ohne.Zusammenfassung()[1], "Verse: 0");
   EXPECT_EQ(Pruefen(o.Pfad(), "2>/dev/null").Status, 2);
   EXPECT_EQ(Pruefen(o.Pfad(), "a b 2>/dev/null").Status, 2);
+}
+
+// Das gemerkte Ergebnis: geschrieben und gelesen gleich; jede Verfaelschung (gekuerzt, ein Byte
+// anders, fremde Kennung, falsche Summe) wird verworfen.
+TEST(Pruefstand, SchreibenLesenUndVerfaelscht) {
+  Pruefstand p{"Bibel", "/tmp/a", {{"Originaltext.txt", {10, 2, 3, 4, 5}}, {"/Tessaril.ini", {1, 1, 1, 1, 1}}},
+               "Bücher: 3\nMELDUNG: x:y\n", 1};
+  const std::string text = PruefstandSchreiben(p);
+  Pruefstand q;
+  ASSERT_TRUE(PruefstandLesen(text, q));
+  EXPECT_EQ(q, p);
+  std::vector<std::string> falsch = {"", text.substr(0, text.size() - 1), "TSPRUEF2" + text.substr(8), text + "x"};
+  for (std::size_t i = 9; i < text.size(); i += 7) {
+    std::string t = text;
+    t[i] = static_cast<char>(t[i] ^ 0x01);
+    falsch.push_back(t);
+  }
+  for (const std::string& t : falsch) {
+    EXPECT_FALSE(PruefstandLesen(t, q)) << t;
+    EXPECT_EQ(q, Pruefstand{});
+  }
+}
+
+// Ein ruhendes Verzeichnis: der zweite Lauf gibt dasselbe aus dem gemerkten Ergebnis; eine
+// geaenderte, neue oder geloeschte Datei fuehrt wieder zur vollen Pruefung. --laufzeit merkt nichts.
+TEST(Pruefen, GemerktesErgebnisNurFuerUnveraenderteDateien) {
+  TempOrdner o;
+  const std::string bibel = o / "Bibel";
+  TestbibelSchreiben(bibel, TestbibelDateien());
+  const std::string merk = bibel + "/" + kPruefstanddatei;
+  // Eben geschriebene Dateien koennen sich in derselben Zeitmarke noch aendern: nichts merken.
+  const Lauf frisch = Pruefen(o.Pfad(), "Bibel");
+  EXPECT_FALSE(std::filesystem::exists(merk));
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  Pruefen(o.Pfad(), "Bibel --laufzeit");
+  EXPECT_FALSE(std::filesystem::exists(merk));
+  const Lauf voll = Pruefen(o.Pfad(), "Bibel");
+  ASSERT_TRUE(std::filesystem::exists(merk));
+  EXPECT_EQ(voll.Zeilen, frisch.Zeilen);
+  const Lauf gemerkt = Pruefen(o.Pfad(), "Bibel");
+  EXPECT_EQ(gemerkt.Zeilen, voll.Zeilen);
+  EXPECT_EQ(gemerkt.Status, 0);
+  // Ein kaputtes gemerktes Ergebnis wird nicht geglaubt.
+  ASSERT_TRUE(DateiSchreiben(merk, "TSPRUEF1\nMuell"));
+  EXPECT_EQ(Pruefen(o.Pfad(), "Bibel").Zeilen, voll.Zeilen);
+  // Eine kuerzere Buchnamenliste: die volle Pruefung findet den Fehler.
+  std::vector<std::string> namen;
+  ASSERT_TRUE(ZeilenLesen(bibel + "/Buchnamen_lang.txt", namen));
+  namen.pop_back();
+  ASSERT_TRUE(ZeilenSchreiben(bibel + "/Buchnamen_lang.txt", namen));
+  EXPECT_EQ(Pruefen(o.Pfad(), "Bibel").Status, 1);
+  // Ein anderer Weg zum selben Verzeichnis steht anders in der Ausgabe.
+  const Lauf anders = Pruefen(o.Pfad(), "./Bibel");
+  EXPECT_NE(std::find(anders.Zeilen.begin(), anders.Zeilen.end(), "Bibeltext aus ./Bibel/Originaltext.txt"),
+            anders.Zeilen.end());
 }
 
 }  // namespace
