@@ -1,4 +1,5 @@
 #include "analysis/Verteilungsbild.h"
+#include "pages/Druckmaler.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -194,7 +195,8 @@ bool VerteilungPdf(const Verteilungsbild& d, int breite, std::string& daten) {
     pdf.setPageSize(QPageSize(QSizeF(breite * 72.0 / 96.0, hoehe * 72.0 / 96.0), QPageSize::Point));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setTitle(QStringLiteral("Verteilung der Funde"));
-    QPainter p;
+    Druckmaler maler;
+    QPainter& p = *maler;
     if (!p.begin(&pdf)) return false;
     VerteilungMalen(p, d, breite);
     p.end();

@@ -1,4 +1,5 @@
 #include "chapter/Druckversion.h"
+#include "pages/Druckmaler.h"
 
 #include "text/Felder.h"
 
@@ -297,7 +298,8 @@ QImage Druckversion::Seitenbild(int seite) const {
 }
 
 bool Druckversion::Drucken(QPagedPaintDevice& geraet) const {
-  QPainter p;
+  Druckmaler maler;
+  QPainter& p = *maler;
   if (!p.begin(&geraet)) return false;
   // Das bedruckbare Rechteck; das Seitenverhaeltnis wird wie beim Strecken nicht angeglichen.
   const QRectF ziel(0, 0, geraet.width(), geraet.height());

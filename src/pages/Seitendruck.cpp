@@ -1,4 +1,5 @@
 #include "pages/Seitendruck.h"
+#include "pages/Druckmaler.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -12,7 +13,8 @@ DateiErgebnis Fehler(std::string text) { return DateiErgebnis{false, std::move(t
 DateiErgebnis SeitenDrucken(QPagedPaintDevice& geraet, const std::vector<Seite>& seiten,
                             const std::vector<int32_t>& auswahl) {
   if (auswahl.empty()) return {};
-  QPainter p;
+  Druckmaler maler;
+  QPainter& p = *maler;
   if (!p.begin(&geraet)) return Fehler("Der Druck konnte nicht begonnen werden.");
   // Der Maler beginnt in der linken oberen Ecke des druckbaren Bereichs; Breite und Hoehe des
   // Geraets sind dessen Groesse in Geraetepixeln.
