@@ -33,7 +33,8 @@ struct Leser {
     std::size_t laenge = 0;
     const auto [p, ec] = std::from_chars(d.data(), d.data() + d.size(), laenge);
     const std::size_t kopf = static_cast<std::size_t>(p - d.data());
-    if (ec != std::errc() || kopf == 0 || kopf >= d.size() || d[kopf] != ':' || laenge > d.size() - kopf - 2 ||
+    // Die Laenge ohne fuehrende Null; nach ihr muessen ':', laenge Bytes und '\n' noch Platz haben.
+    if (ec != std::errc() || kopf == 0 || (kopf > 1 && d[0] == '0') || d.size() - kopf < 2 || d[kopf] != ':' || laenge > d.size() - kopf - 2 ||
         d[kopf + 1 + laenge] != '\n') {
       ok = false;
       d = {};
@@ -47,7 +48,8 @@ struct Leser {
     const std::string_view t = Text();
     std::uint64_t z = 0;
     const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), z);
-    if (!ok || t.empty() || ec != std::errc() || p != t.data() + t.size()) ok = false;
+    // Nur die Form, die PruefstandSchreiben schreibt: keine fuehrende Null.
+    if (!ok || t.empty() || ec != std::errc() || p != t.data() + t.size() || (t.size() > 1 && t[0] == '0')) ok = false;
     return z;
   }
 };

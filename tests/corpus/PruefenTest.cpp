@@ -122,7 +122,8 @@ TEST(Pruefstand, SchreibenLesenUndVerfaelscht) {
   Pruefstand q;
   ASSERT_TRUE(PruefstandLesen(text, q));
   EXPECT_EQ(q, p);
-  std::vector<std::string> falsch = {"", text.substr(0, text.size() - 1), "TSPRUEF2" + text.substr(8), text + "x"};
+  std::vector<std::string> falsch = {"", "TSPRUEF2" + text.substr(8), text + "x", "TSPRUEF1\n5:Bibel\n1:"};
+  for (std::size_t n = 0; n < text.size(); ++n) falsch.push_back(text.substr(0, n));  // jedes Stueck vom Anfang
   for (std::size_t i = 9; i < text.size(); i += 7) {
     std::string t = text;
     t[i] = static_cast<char>(t[i] ^ 0x01);
