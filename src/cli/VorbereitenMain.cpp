@@ -3,9 +3,11 @@
 #include <string>
 
 #include "cli/Befehle.h"
+#include "cli/Fehlerausgabe.h"
 #include "cli/Zeilenausgabe.h"
 
 int main(int argc, char** argv) {
+  FehlerausgabeUebernehmen();
   // argv[0] gilt als Befehlsname wie bei tessaril-cli; "holen" kommt von tessaril-cli, "--holen"
   // als erstes Argument vom Programm.
   if (argc > 1 && std::strcmp(argv[1], "--holen") == 0)

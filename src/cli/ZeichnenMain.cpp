@@ -1,5 +1,6 @@
 // tessaril-zeichnen: die zeichnenden Befehle ("seiten", "kapitel" mit bmp oder pdf) als eigenes
 // Programm mit QtGui. tessaril-cli startet es; argv[0] ist der Befehlsname.
+#include "cli/Fehlerausgabe.h"
 #include "cli/Befehle.h"
 #include "cli/Zeilenausgabe.h"
 
@@ -45,6 +46,7 @@ void QtMeldung(QtMsgType art, const QMessageLogContext&, const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  FehlerausgabeUebernehmen();
   std::set_terminate(Abbruch);
   qInstallMessageHandler(QtMeldung);
   if (argc >= 1 && std::strcmp(argv[0], "seiten") == 0)

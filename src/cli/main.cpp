@@ -1,6 +1,7 @@
 // tessaril-cli: Kommandozeile des Kerns, ohne Fenster.
 #include "cli/AnalyseAusgabe.h"
 #include "cli/Befehle.h"
+#include "cli/Fehlerausgabe.h"
 #include "cli/KapitelAusgabe.h"
 #include "cli/Zeilenausgabe.h"
 #include "text/Dateien.h"
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <fcntl.h>
@@ -55,9 +57,20 @@ int ProgrammStarten(const char* name, int argc, char** argv) {
   posix_spawn_file_actions_t umleitung;
   ::posix_spawn_file_actions_init(&umleitung);
   const bool umgeleitet = ::pipe2(rohr, O_CLOEXEC) == 0;
-  if (umgeleitet) ::posix_spawn_file_actions_adddup2(&umleitung, rohr[1], STDERR_FILENO);
+  // Die eigentliche Fehlerausgabe bekommt das Kind als kFehlerausgabeFd mit (Fehlerausgabe.h).
+  std::vector<char*> umgebung;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "TESSARIL_FEHLERAUSGABE=", 23) != 0) umgebung.push_back(*e);
+  static char variable[64];
+  std::snprintf(variable, sizeof variable, "%s", kFehlerausgabeVariable);
+  if (umgeleitet) {
+    ::posix_spawn_file_actions_adddup2(&umleitung, STDERR_FILENO, kFehlerausgabeFd);
+    ::posix_spawn_file_actions_adddup2(&umleitung, rohr[1], STDERR_FILENO);
+    umgebung.push_back(variable);
+  }
+  umgebung.push_back(nullptr);
   // posix_spawn teilt den Speicher bis zum exec: auch unter einer engen Speichergrenze.
-  const int f = ::posix_spawn(&kind, programm.c_str(), &umleitung, nullptr, args.data(), environ);
+  const int f = ::posix_spawn(&kind, programm.c_str(), &umleitung, nullptr, args.data(), umgebung.data());
   ::posix_spawn_file_actions_destroy(&umleitung);
   if (umgeleitet) ::close(rohr[1]);
   if (f == 0) {
