@@ -25,17 +25,7 @@ const char kAufruf[] =
 
 constexpr int kMaxZeilen = 8;  // Zeilen des Streifens samt Ergebnis
 
-int Falsch(const std::string& meldung) {
-  if (!meldung.empty()) std::cerr << "Fehler: " << meldung << "\n";
-  std::cerr << kAufruf;
-  return 2;
-}
-
-bool ZahlLesen(const std::string& text, int min, int max, int& wert) {
-  if (!IstZahl(text)) return false;
-  wert = std::stoi(text);
-  return wert >= min && wert <= max;
-}
+int Falsch(const std::string& meldung) { return Aufruffehler(kAufruf, meldung); }
 
 }  // namespace
 

@@ -29,18 +29,6 @@ const char kAufrufWiedergaben[] =
     "Aufruf: tessaril-cli wiedergaben BIBELVERZEICHNIS NUMMER... [--vergleich BIBELVERZEICHNIS]\n"
     "        [--von VERSNUMMER] [--bis VERSNUMMER] [--mindestens N] [--anzahl N] [--format tsv|htm] [-o DATEI]\n";
 
-int Falsch(const char* aufruf, const std::string& meldung) {
-  if (!meldung.empty()) std::cerr << "Fehler: " << meldung << "\n";
-  std::cerr << aufruf;
-  return 2;
-}
-
-bool ZahlLesen(const std::string& text, int min, int max, int& wert) {
-  if (!IstZahl(text)) return false;
-  wert = std::stoi(text);
-  return wert >= min && wert <= max;
-}
-
 // Gemeinsame Optionen beider Befehle.
 struct Grundoptionen {
   std::string Vergleich, Mindestens = "3", Anzahl = "50", Format = "tsv", Ausgabe;
@@ -114,10 +102,10 @@ int BefehlGrundtext(int argc, char** argv) {
     const std::string a = argv[i];
     if (SuchoptionLesen(argc, argv, i, suche, fehler) || o.Lesen(argc, argv, i, fehler)) continue;
     if (!a.empty() && a[0] != '-') frei.push_back(a);
-    else return Falsch(kAufrufGrundtext, "Unbekannte Option " + a + ".");
+    else return Aufruffehler(kAufrufGrundtext, "Unbekannte Option " + a + ".");
   }
-  if (fehler || frei.size() != 2) return Falsch(kAufrufGrundtext, "");
-  if (const std::string f = o.Pruefen(); !f.empty()) return Falsch(kAufrufGrundtext, f);
+  if (fehler || frei.size() != 2) return Aufruffehler(kAufrufGrundtext, "");
+  if (const std::string f = o.Pruefen(); !f.empty()) return Aufruffehler(kAufrufGrundtext, f);
   if (const int status = WortfelderLesen(frei[1], suche); status != 0) return status;
 
   Zustand z;
@@ -167,14 +155,14 @@ int BefehlWiedergaben(int argc, char** argv) {
     }
     if (o.Lesen(argc, argv, i, fehler)) continue;
     if (!a.empty() && a[0] != '-') frei.push_back(a);
-    else return Falsch(kAufrufWiedergaben, "Unbekannte Option " + a + ".");
+    else return Aufruffehler(kAufrufWiedergaben, "Unbekannte Option " + a + ".");
   }
-  if (fehler || frei.size() < 2) return Falsch(kAufrufWiedergaben, "");
-  if (const std::string f = o.Pruefen(); !f.empty()) return Falsch(kAufrufWiedergaben, f);
+  if (fehler || frei.size() < 2) return Aufruffehler(kAufrufWiedergaben, "");
+  if (const std::string f = o.Pruefen(); !f.empty()) return Aufruffehler(kAufrufWiedergaben, f);
   const std::vector<std::string> nummern(frei.begin() + 1, frei.end());
   for (const std::string& n : nummern)
     if (std::string x; !NummerNormalisieren(n, x))
-      return Falsch(kAufrufWiedergaben, n + " ist keine Grundtextnummer (wie G26 oder H157).");
+      return Aufruffehler(kAufrufWiedergaben, n + " ist keine Grundtextnummer (wie G26 oder H157).");
 
   Zustand z;
   if (const int status = BibelLadenFuer(z, frei[0]); status != 0) return status;

@@ -48,6 +48,18 @@ bool IstZahl(const std::string& s) {
   return true;
 }
 
+bool ZahlLesen(const std::string& text, int min, int max, int& wert) {
+  if (!IstZahl(text)) return false;
+  wert = std::stoi(text);
+  return wert >= min && wert <= max;
+}
+
+int Aufruffehler(const char* aufruf, const std::string& meldung) {
+  if (!meldung.empty()) std::cerr << "Fehler: " << meldung << "\n";
+  std::cerr << aufruf;
+  return 2;
+}
+
 void OptionswertLesen(int argc, char** argv, int& i, std::string& ziel, bool& fehler) {
   if (i + 1 >= argc) {
     fehler = true;

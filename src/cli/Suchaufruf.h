@@ -64,6 +64,10 @@ bool AusgabeoptionLesen(int argc, char** argv, int& i, Ausgabeoptionen& a, bool&
 
 // Nur Ziffern, hoechstens neun.
 bool IstZahl(const std::string& s);
+// IstZahl und im Bereich [min, max]; dann steht sie in wert.
+bool ZahlLesen(const std::string& text, int min, int max, int& wert);
+// Falscher Aufruf: "Fehler: meldung" (wenn nicht leer) und der Aufruf auf die Fehlerausgabe; 2.
+int Aufruffehler(const char* aufruf, const std::string& meldung);
 
 // "ut8", "txt" oder "htm"; false bei anderem Text.
 bool FormatLesen(const std::string& text, Ausgabeformat& f);

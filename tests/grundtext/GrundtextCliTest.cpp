@@ -5,7 +5,7 @@
 #include "support/Befehlslauf.h"
 #include "support/TempOrdner.h"
 #include "text/Dateien.h"
-#include "text/Wortgrenzen.h"
+#include "support/OhneNummern.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +19,6 @@ std::string Lesen(const std::string& pfad) {
   std::string inhalt;
   DateiLesen(pfad, inhalt);
   return inhalt;
-}
-
-std::string OhneNummern(std::string_view text) {
-  std::vector<std::uint32_t> grenzen;
-  std::string r;
-  WoerterDurchgehen(text, grenzen, [&](std::string_view, std::uint32_t, std::uint32_t) { r += r.empty() ? "-" : " -"; });
-  return r;
 }
 
 // "Mit": englische Testbibel mit Nummern; "Ohne": dieselbe deutsch ohne Nummern.

@@ -9,7 +9,7 @@
 #include "search/Suche.h"
 #include "support/Fensterlauf.h"
 #include "text/Dateien.h"
-#include "text/Wortgrenzen.h"
+#include "support/OhneNummern.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,13 +25,6 @@
 namespace {
 
 using L = std::vector<std::string>;
-
-std::string OhneNummern(std::string_view text) {
-  std::vector<std::uint32_t> grenzen;
-  std::string r;
-  WoerterDurchgehen(text, grenzen, [&](std::string_view, std::uint32_t, std::uint32_t) { r += r.empty() ? "-" : " -"; });
-  return r;
-}
 
 // Setzt Verstexte (Originaltext, Versliste, erste Anzeigezeile) und, wenn gegeben, die Nummern.
 Bibeldateien MitTexten(const std::map<std::size_t, std::pair<std::string, std::string>>& verse, bool nummern,

@@ -7,7 +7,7 @@
 #include "grundtext/Grundtextanalyse.h"
 #include "search/Suche.h"
 #include "search/Suchkorpus.h"
-#include "text/Wortgrenzen.h"
+#include "support/OhneNummern.h"
 #include "text/Zeilenliste.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +17,6 @@
 namespace {
 
 using L = std::vector<std::string>;
-
-// So viele "-" wie der Text Woerter hat: ein Vers ohne Nummern.
-std::string OhneNummern(std::string_view text) {
-  std::vector<std::uint32_t> grenzen;
-  std::string r;
-  WoerterDurchgehen(text, grenzen, [&](std::string_view, std::uint32_t, std::uint32_t) { r += r.empty() ? "-" : " -"; });
-  return r;
-}
 
 std::vector<std::string> Fundliste(std::initializer_list<std::int32_t> verse) {
   std::vector<std::string> f;
