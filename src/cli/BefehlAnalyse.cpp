@@ -4,6 +4,7 @@
 #include "app/Zustand.h"
 #include "cli/AnalyseAusgabe.h"
 #include "cli/Befehle.h"
+#include "cli/Bibelladen.h"
 #include "cli/Suchaufruf.h"
 #include "cli/Zeilendialoge.h"
 #include "cli/Zeilenausgabe.h"
@@ -91,6 +92,7 @@ int BefehlAnalyse(int argc, char** argv) {
 
   Zustand z;
   z.Bibelverzeichnis = frei[0];
+  if (BibelverzeichnisVorpruefen(z.Bibelverzeichnis) == Vorpruefung::Unbrauchbar) return 1;
   if (std::string f; !SuchdatenLaden(z, true, f) || (suche.Umkreis > 0 && !KapitelzuordnungLaden(z, f))) {
     std::cerr << f << "\n";
     return 1;

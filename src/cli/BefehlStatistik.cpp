@@ -77,8 +77,15 @@ int BefehlStatistik(int argc, char** argv) {
 
   Zustand z;
   z.Bibelverzeichnis = frei[0];
+  // Hat das Verzeichnis die volle Pruefung bestanden, genuegen Verstexte und Verslisten: Text mit
+  // Adressen und Wortlisten braucht die Statistik nicht.
+  const Vorpruefung vorab = BibelverzeichnisVorpruefen(z.Bibelverzeichnis);
+  if (vorab == Vorpruefung::Unbrauchbar) return 1;
+  const bool einwandfrei = vorab == Vorpruefung::Einwandfrei;
+  z.Bibel.TextMitAdressenOK = einwandfrei;
   Ladedialoge laden(std::cerr, "");
-  if (!BibelBrauchbar(z, BibelLaden(z, laden), "")) return 1;
+  if (!BibelBrauchbar(z, BibelLaden(z, laden, nullptr, true, einwandfrei ? Ladeumfang::Zaehlen : Ladeumfang::Alles), ""))
+    return 1;
   if (const int status = GrundnummernLaden(z, suche); status != 0) return status;
   Zeilendialoge d(std::cerr, "");
   const int32_t buch = kapitel ? std::stoi(buchText) : 0;

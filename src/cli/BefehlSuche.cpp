@@ -4,6 +4,7 @@
 #include "app/Dialoge.h"
 #include "app/Zustand.h"
 #include "cli/Befehle.h"
+#include "cli/Bibelladen.h"
 #include "cli/Suchaufruf.h"
 #include "cli/Zeilendialoge.h"
 #include "search/Export.h"
@@ -115,6 +116,7 @@ int BefehlSuche(int argc, char** argv) {
 
   Zustand z;
   z.Bibelverzeichnis = frei[0];
+  if (BibelverzeichnisVorpruefen(z.Bibelverzeichnis) == Vorpruefung::Unbrauchbar) return 1;
   // Das ODER-Wortfeld laeuft schon beim Lesen; von den Anzeigetexten kommen nur die der Funde.
   // Nach Grundtextnummern sucht der Befehl erst, wenn Verstexte und Nummern geladen sind.
   const bool imStrom = !suche.Modus.Nummern;

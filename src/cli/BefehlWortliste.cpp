@@ -2,6 +2,7 @@
 // berechnet die Wortliste wie "Wortliste erzeugen" und gibt sie in der Ordnung der Listbox aus;
 // die Schlusszeile der Informationszeile geht nach stderr.
 #include "cli/Befehle.h"
+#include "cli/Bibelladen.h"
 #include "cli/Zeilenausgabe.h"
 #include "text/Dateien.h"
 #include "wordfield/Wortliste.h"
@@ -68,6 +69,10 @@ int BefehlWortliste(int argc, char** argv) {
     if (groesse == 0) return Fehler(kKeinText, 1);
     return Fehler(bereich.Fehler, 2);
   }
+
+  // Gelesen wird nur der Bibeltext; dass das Verzeichnis brauchbar ist, sagt die (meist gemerkte)
+  // volle Pruefung.
+  if (BibelverzeichnisVorpruefen(verzeichnis) == Vorpruefung::Unbrauchbar) return 1;
 
   // Die Datei wird gestroemt, die Liste in Bloecken geschrieben: nichts davon liegt ganz im Speicher.
   // Die Ordnung der Listbox ist die Woerterbuchordnung, in der die Woerter kommen.

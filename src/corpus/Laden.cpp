@@ -75,6 +75,9 @@ using Dateiauswahl = std::array<bool, VlAnzahl>;
 // uebrigen an ihrer Stelle.
 constexpr Dateiauswahl kImLaden = {false, false, false, false, false, true, false,
                                    false, true,  true,  true,  true,  true,  false};
+// Nur zum Zaehlen: der zweite Faden liest den Verstext, Wortlisten und Text mit Adressen keiner.
+constexpr Dateiauswahl kZumZaehlen = {false, false, false, false, false, true, false,
+                                      false, false, false, false, false, false, false};
 // Beim Programmstart liest der zweite Faden alle.
 constexpr Dateiauswahl kAlle = [] {
   Dateiauswahl a{};
@@ -263,11 +266,11 @@ std::unique_ptr<Vorleser>& Vorab() {
 }
 
 // Der Vorleser fuer ein Laden: das Vorlesen vom Start, wenn es demselben Verzeichnis galt.
-std::unique_ptr<Vorleser> VorleserFuer(const std::string& verzeichnis) {
+std::unique_ptr<Vorleser> VorleserFuer(const std::string& verzeichnis, Ladeumfang umfang) {
   std::unique_ptr<Vorleser> v = std::move(Vorab());
   if (v && v->Verzeichnis() == verzeichnis) return v;
   v.reset();
-  return std::make_unique<Vorleser>(verzeichnis, kImLaden, false);
+  return std::make_unique<Vorleser>(verzeichnis, umfang == Ladeumfang::Alles ? kImLaden : kZumZaehlen, false);
 }
 
 // ---- Schritt 2: Buchnamen
@@ -558,7 +561,8 @@ void TextMitAdressenLaden(Zustand& z, Vorleser& vorleser) {
 
 }  // namespace
 
-Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich, bool rechtetext) {
+Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich, bool rechtetext, Ladeumfang umfang) {
+  const bool alles = umfang == Ladeumfang::Alles;
   Ladeergebnis erg;
   Bibeldaten& b = z.Bibel;
   auto& log = z.Ladeprotokoll;
@@ -569,7 +573,7 @@ Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich, bool r
   log.push_back("Bibeltext aus " + b.Originaltextdatei);
   log.push_back("Projektverzeichnis " + z.Projektverzeichnis);
   log.push_back("Projekt " + z.Projektname);
-  const std::unique_ptr<Vorleser> vorleserZeiger = VorleserFuer(z.Bibelverzeichnis);
+  const std::unique_ptr<Vorleser> vorleserZeiger = VorleserFuer(z.Bibelverzeichnis, umfang);
   Vorleser& vorleser = *vorleserZeiger;
   DateiErgebnis gelesen = vorleser.Zeilen(VlOriginaltext, b.Originaltext);
   if (!gelesen) {
@@ -594,9 +598,9 @@ Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich, bool r
 
   // 4. und 5.
   b.Wortlistendatei = PfadVerbinden(z.Bibelverzeichnis, "Wortliste.txt");
-  erg.WortlisteGelesen = WortlisteLaden(z, vorleser, VlWortliste, "Wortliste erfolgreich eingelesen aus ",
-                                        "Probleme beim Einlesen der Wortliste aus ", b.Wortliste,
-                                        b.AnzWoerter);
+  erg.WortlisteGelesen =
+      alles && WortlisteLaden(z, vorleser, VlWortliste, "Wortliste erfolgreich eingelesen aus ",
+                              "Probleme beim Einlesen der Wortliste aus ", b.Wortliste, b.AnzWoerter);
   if (bereich && erg.WortlisteGelesen) {
     std::optional<std::vector<std::string>> w = vorleser.Woerterbuch();
     if (!w) {
@@ -606,9 +610,10 @@ Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich, bool r
     erg.WortlisteSortiert = std::move(*w);
   }
   b.GrWortlistendatei = PfadVerbinden(z.Bibelverzeichnis, "GrWortliste.txt");
-  WortlisteLaden(z, vorleser, VlGrWortliste, "Wortliste der Hauptwörter erfolgreich eingelesen aus ",
-                 "Probleme beim Einlesen der Wortliste der Hauptwörter aus ", b.GrWortliste,
-                 b.AnzGrWoerter);
+  if (alles)
+    WortlisteLaden(z, vorleser, VlGrWortliste, "Wortliste der Hauptwörter erfolgreich eingelesen aus ",
+                   "Probleme beim Einlesen der Wortliste der Hauptwörter aus ", b.GrWortliste,
+                   b.AnzGrWoerter);
 
   // 6. Struktur; der Bereich wird die ganze Bibel.
   erg.Diagnose = AnzKapVerserz(z, d);
@@ -618,12 +623,12 @@ Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich, bool r
   }
 
   // 7. bis 9.
-  TextMitAdressenLaden(z, vorleser);
+  if (alles) TextMitAdressenLaden(z, vorleser);
   z.Fundliste.clear();
   z.ErgebnisVon = 0;
   z.ErgebnisBis = -1;
   AnalyseAuftreten(z);
-  if (!b.TextMitAdressenOK) d.Zeige("Text mit Adressen wurde nicht korrekt eingelesen.");
+  if (alles && !b.TextMitAdressenOK) d.Zeige("Text mit Adressen wurde nicht korrekt eingelesen.");
 
   // 10. Direkteinstieg
   if (bereich) {

@@ -26,7 +26,12 @@ struct Ladeergebnis {
 // Mit bereich werden auch die Buchlisten gefuellt und der Bereich auf die ganze Bibel gesetzt
 // (wie im Hauptfenster); ohne bereich (Kommandozeile) entfallen diese Schritte. Ohne rechtetext
 // zeigt es den Rechtetext nicht (ihn hat "Neuen Bibeltext einlesen" eben gezeigt).
-Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich = nullptr, bool rechtetext = true);
+// Mit Ladeumfang::Zaehlen (Befehle, die nur suchen und zaehlen) entfallen Wortlisten und Text
+// mit Adressen; TextMitAdressenOK bleibt dann, wie der Aufrufer es vorher gesetzt hat (etwa nach
+// einer bestandenen vollen Pruefung).
+enum class Ladeumfang { Alles, Zaehlen };
+Ladeergebnis BibelLaden(Zustand& z, Dialoge& d, Bereichsauswahl* bereich = nullptr, bool rechtetext = true,
+                        Ladeumfang umfang = Ladeumfang::Alles);
 
 // Beginnt beim Programmstart, das Bibelverzeichnis aus der Einstellungsdatei des
 // Programmverzeichnisses in einem zweiten Faden zu lesen, waehrend die Fenster entstehen. Das

@@ -38,8 +38,9 @@ struct Lauf {
   }
 };
 
-Lauf Pruefen(const std::string& arbeitsordner, const std::string& argumente) {
-  const std::string befehl = "cd '" + arbeitsordner + "' && '" TESSARIL_CLI "' pruefen " + argumente;
+// tessaril-cli mit den Argumenten (samt Umleitungen der Shell) im Arbeitsordner.
+Lauf Cli(const std::string& arbeitsordner, const std::string& argumente) {
+  const std::string befehl = "cd '" + arbeitsordner + "' && '" TESSARIL_CLI "' " + argumente;
   Lauf l;
   FILE* p = popen(befehl.c_str(), "r");
   if (!p) return l;
@@ -51,6 +52,10 @@ Lauf Pruefen(const std::string& arbeitsordner, const std::string& argumente) {
   std::istringstream ein(alles);
   for (std::string z; std::getline(ein, z);) l.Zeilen.push_back(z);
   return l;
+}
+
+Lauf Pruefen(const std::string& arbeitsordner, const std::string& argumente) {
+  return Cli(arbeitsordner, "pruefen " + argumente);
 }
 
 TEST(Pruefen, GueltigesVerzeichnis) {
@@ -167,6 +172,57 @@ TEST(Pruefen, GemerktesErgebnisNurFuerUnveraenderteDateien) {
   const Lauf anders = Pruefen(o.Pfad(), "./Bibel");
   EXPECT_NE(std::find(anders.Zeilen.begin(), anders.Zeilen.end(), "Bibeltext aus ./Bibel/Originaltext.txt"),
             anders.Zeilen.end());
+}
+
+// Befehle, die nur einen Teil der Dateien lesen, pruefen das Verzeichnis trotzdem ganz (gemerkt
+// oder neu): ein unbrauchbares endet mit Status 1 und der Schlusszeile des Ladens, auch wenn das
+// gemerkte Ergebnis von vorher noch "in Ordnung" sagt.
+TEST(Pruefen, TeilladendeBefehleAufKaputtemVerzeichnis) {
+  TempOrdner o;
+  const std::string bibel = o / "Bibel";
+  TestbibelSchreiben(bibel, TestbibelDateien());
+  ASSERT_TRUE(DateiSchreiben(o / "feld.txt", "Wort\n"));
+  const std::vector<std::string> befehle = {
+      "suche Bibel feld.txt", "statistik Bibel feld.txt", "analyse Bibel feld.txt --ansicht woerter",
+      "wortliste Bibel"};
+  const std::string schluss =
+      "Fehler: Das Bibelverzeichnis Bibel wurde nicht richtig geladen (Einzelheiten: tessaril-cli pruefen).";
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  for (const auto& b : befehle) EXPECT_EQ(Cli(o.Pfad(), b + " >/dev/null 2>&1").Status, 0) << b;
+  ASSERT_TRUE(std::filesystem::exists(bibel + "/" + kPruefstanddatei));
+  std::vector<std::string> buecher;
+  ASSERT_TRUE(ZeilenLesen(bibel + "/VersListe_Buch.txt", buecher));
+  buecher.resize(14);
+  ASSERT_TRUE(ZeilenSchreiben(bibel + "/VersListe_Buch.txt", buecher));
+  for (const auto& b : befehle) {
+    const Lauf l = Cli(o.Pfad(), b + " 2>&1 >/dev/null");
+    EXPECT_EQ(l.Status, 1) << b;
+    EXPECT_TRUE(l.Hat(schluss)) << b;
+  }
+}
+
+// Die Statistik liest bei einwandfreiem Verzeichnis weniger (ohne Text mit Adressen und
+// Wortlisten); ihr Ergebnis ist dasselbe wie nach dem vollen Laden eines Verzeichnisses, das nur
+// einen Buchnamen zu viel hat (brauchbar, aber nicht einwandfrei).
+TEST(Pruefen, StatistikGleichMitWenigerGelesenem) {
+  TempOrdner o;
+  TestbibelSchreiben(o / "Voll", TestbibelDateien());
+  Bibeldateien d = TestbibelDateien();
+  for (const char* n : {"Buchnamen_Original.txt", "Buchnamen_kurz.txt", "Buchnamen_kurzmPkt.txt",
+                        "Buchnamen_lang.txt", "Buchnamen_gehoben.txt"})
+    d[n].push_back("Extra");
+  TestbibelSchreiben(o / "Mangel", d);
+  EXPECT_EQ(Pruefen(o.Pfad(), "Mangel").Status, 1);
+  ASSERT_TRUE(DateiSchreiben(o / "feld.txt", "Wort\nKapitel\n"));
+  for (const std::string ansicht : {"bereiche", "buecher", "kapitel --buch 1"}) {
+    const std::string rest = " feld.txt --ansicht " + ansicht + " 2>&1";
+    const Lauf voll = Cli(o.Pfad(), "statistik Voll" + rest);
+    const Lauf mangel = Cli(o.Pfad(), "statistik Mangel" + rest);
+    EXPECT_EQ(voll.Status, 0) << ansicht;
+    EXPECT_EQ(mangel.Status, 0) << ansicht;
+    EXPECT_GT(voll.Zeilen.size(), 3u) << ansicht;
+    EXPECT_EQ(voll.Zeilen, mangel.Zeilen) << ansicht;
+  }
 }
 
 }  // namespace
