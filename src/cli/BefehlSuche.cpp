@@ -127,6 +127,11 @@ int BefehlSuche(int argc, char** argv) {
     std::cerr << f << "\n";
     return 1;
   }
+  // Viele Funde: die Anzeigetexte ganz lesen, schon waehrend die Fundliste entsteht.
+  GanzeAnzeigetexte ganz;
+  if (imStrom && strom.Ergebnis.Funde.size() * 3 >= static_cast<std::size_t>(strom.Ergebnis.Verse) &&
+      !strom.Ergebnis.Funde.empty())
+    ganz.Beginnen(z.Bibelverzeichnis);
   if (const int status = GrundnummernLaden(z, suche); status != 0) return status;
   // "Und" im Umkreis braucht Buch und Kapitel jedes Verses.
   if (std::string f; suche.Umkreis > 0 && !suche.Schritte.empty() && !KapitelzuordnungLaden(z, f)) {
@@ -144,7 +149,7 @@ int BefehlSuche(int argc, char** argv) {
     return 0;
   }
   if (!imStrom) return ZeilenAusgeben(ErgebnisExportZeilen(z.Bibel, z.Fundliste, aus.Format, false, aus.WfName), aus.Datei);
-  const Fundtexte texte = AnzeigezeilenNachladen(z, strom);
+  const Fundtexte texte = AnzeigezeilenNachladen(z, strom, &ganz);
   if (aus.Format == Ausgabeformat::Utf8 && aus.Datei.empty()) return FundeAusgeben(z.Fundliste, texte);
   const std::vector<std::string> zeilen = ErgebnisExportZeilen(
       z.Bibel, z.Fundliste, aus.Format, false, aus.WfName, [&](std::int32_t v) { return texte.Anzeige(v); });

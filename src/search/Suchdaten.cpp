@@ -17,8 +17,10 @@
 #include <atomic>
 #include <exception>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -320,18 +322,69 @@ void ZeilenNachladen(const std::string& pfad, const std::vector<std::uint64_t>& 
 
 }  // namespace
 
-Fundtexte AnzeigezeilenNachladen(const Zustand& z, const Stromsuche& strom) {
+struct GanzeAnzeigetexte::Innen {
+  std::future<std::array<Zeilenliste, Stromsuche::kVermessen>> Ergebnis;
+};
+
+GanzeAnzeigetexte::GanzeAnzeigetexte() : innen_(std::make_unique<Innen>()) {}
+
+GanzeAnzeigetexte::~GanzeAnzeigetexte() {
+  if (innen_->Ergebnis.valid()) innen_->Ergebnis.wait();
+}
+
+void GanzeAnzeigetexte::Beginnen(const std::string& bibelverzeichnis) {
+  auto lesen = [bibelverzeichnis] {
+    std::array<Zeilenliste, Stromsuche::kVermessen> listen;
+    for (std::size_t j = 0; j < listen.size(); ++j) {
+      const std::string pfad = PfadVerbinden(bibelverzeichnis, kVermesseneDateien[j]);
+      // In einem Stueck, ohne Kopie je Zeile; nicht lesbar: leer, wie beim Nachlesen.
+      if (const DateiErgebnis e = ZeilenKopiertLesen(pfad, listen[j]); !e) {
+        if (e.Fehler.find(SystemFehlertext(ENOMEM)) != std::string::npos) throw std::bad_alloc();
+        listen[j].clear();
+      }
+    }
+    return listen;
+  };
+  try {
+    innen_->Ergebnis = std::async(std::launch::async, lesen);
+  } catch (const std::system_error&) {
+    // Kein Faden: dann liest Nehmen selbst.
+    innen_->Ergebnis = std::async(std::launch::deferred, lesen);
+  }
+}
+
+bool GanzeAnzeigetexte::Begonnen() const { return innen_->Ergebnis.valid(); }
+
+std::array<Zeilenliste, Stromsuche::kVermessen> GanzeAnzeigetexte::Nehmen() { return innen_->Ergebnis.get(); }
+
+Fundtexte AnzeigezeilenNachladen(const Zustand& z, const Stromsuche& strom, GanzeAnzeigetexte* ganz) {
   const Bibeldaten& b = z.Bibel;
   Fundtexte ergebnis;
+  auto& verse = ergebnis.Verse;
+  const auto nachIndex = [](const Fundtexte::Vers& a, const Fundtexte::Vers& c) { return a.Index < c.Index; };
+  const bool ganzGelesen = ganz && ganz->Begonnen();
   // Die Funde mit ihren Anzeigezeilen; die Adresse steht bei der ersten.
   std::vector<std::pair<std::size_t, std::size_t>> text, adresse;
+  std::size_t noetig = 0;  // Zeilen bis zur letzten gebrauchten
+  verse.reserve(z.Fundliste.size());
   for (const std::string& eintrag : z.Fundliste) {
     int32_t von = 0, bis = 0;
     const std::int32_t v = FundlistenNummer(eintrag);
     if (!Anzeigezeilen(b, v, von, bis, strom.Zeilen[0])) continue;
-    ergebnis.Verse.push_back({v, static_cast<std::size_t>(von), static_cast<std::size_t>(bis)});
+    verse.push_back({v, static_cast<std::size_t>(von), static_cast<std::size_t>(bis)});
+    noetig = std::max(noetig, static_cast<std::size_t>(bis) + 1);
+    if (ganzGelesen) continue;
     text.emplace_back(static_cast<std::size_t>(von), static_cast<std::size_t>(bis));
     adresse.emplace_back(static_cast<std::size_t>(von), static_cast<std::size_t>(von));
+  }
+  // Ganz gelesen (viele Funde): die Zeilennummern bleiben, wie sie sind.
+  if (ganzGelesen) {
+    ergebnis.Listen = ganz->Nehmen();
+    // Inzwischen kuerzer: was fehlt, bleibt leer.
+    for (Zeilenliste& liste : ergebnis.Listen)
+      if (liste.size() < noetig) liste.resize(noetig);
+    if (!std::is_sorted(verse.begin(), verse.end(), nachIndex)) std::sort(verse.begin(), verse.end(), nachIndex);
+    return ergebnis;
   }
   for (auto* l : {&text, &adresse})
     if (!std::is_sorted(l->begin(), l->end())) std::sort(l->begin(), l->end());
@@ -363,7 +416,6 @@ Fundtexte AnzeigezeilenNachladen(const Zustand& z, const Stromsuche& strom) {
   Nebeneinander([&] { nachladen(0); }, &adressen);
   // Die Funde zeigen in die dichte Nummerierung, nach Vers sortiert zum Nachsehen. Steigen die
   // Zeilen mit den Funden (der Normalfall), genuegt je ein Zeiger statt einer Suche je Fund.
-  auto& verse = ergebnis.Verse;
   const auto steigend = [&](std::size_t Fundtexte::Vers::*feld) {
     return std::is_sorted(verse.begin(), verse.end(),
                           [feld](const Fundtexte::Vers& a, const Fundtexte::Vers& c) { return a.*feld < c.*feld; });
@@ -382,7 +434,6 @@ Fundtexte AnzeigezeilenNachladen(const Zustand& z, const Stromsuche& strom) {
       v.Bis = dicht(v.Bis);
     }
   }
-  const auto nachIndex = [](const Fundtexte::Vers& a, const Fundtexte::Vers& c) { return a.Index < c.Index; };
   if (!std::is_sorted(verse.begin(), verse.end(), nachIndex)) std::sort(verse.begin(), verse.end(), nachIndex);
   return ergebnis;
 }

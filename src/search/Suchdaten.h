@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ struct Stromsuche {
 // Suchergebnis steht in strom->Ergebnis, die Zeilenzahlen in strom->Zeilen.
 bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche* strom = nullptr);
 
-// Die nachgelesenen Anzeigezeilen und Adressen der Funde, dicht nummeriert (nur diese Zeilen).
+// Die nachgelesenen Anzeigezeilen und Adressen der Funde: bei wenigen Funden dicht nummeriert (nur
+// diese Zeilen), bei vielen die ganzen Dateien.
 struct Fundtexte {
   std::array<Zeilenliste, Stromsuche::kVermessen> Listen;  // Text, Buch, Vers, Kapitel
   struct Vers {
@@ -54,6 +56,26 @@ struct Fundtexte {
 // Verses nach. false mit dem Fehlertext, wenn eine der Dateien nicht lesbar ist.
 bool KapitelzuordnungLaden(Zustand& z, std::string& fehler);
 
+// Bei vielen Funden: Anzeigezeilen und Adressen ganz lesen, auf einem eigenen Faden, waehrend der
+// Befehl die Fundliste baut. Beginnen nach SuchdatenLaden, wenn das ODER-Wortfeld mindestens ein
+// Drittel der Verse fand; AnzeigezeilenNachladen nimmt das Ergebnis.
+class GanzeAnzeigetexte {
+ public:
+  GanzeAnzeigetexte();
+  ~GanzeAnzeigetexte();
+  GanzeAnzeigetexte(const GanzeAnzeigetexte&) = delete;
+  GanzeAnzeigetexte& operator=(const GanzeAnzeigetexte&) = delete;
+  void Beginnen(const std::string& bibelverzeichnis);
+  bool Begonnen() const;
+  // Wartet auf das Lesen; eine nicht lesbare Datei ergibt eine leere Liste. Wirft std::bad_alloc,
+  // wenn der Speicher nicht reichte.
+  std::array<Zeilenliste, Stromsuche::kVermessen> Nehmen();
+
+ private:
+  struct Innen;
+  std::unique_ptr<Innen> innen_;
+};
+
 // Nach SuchdatenLaden mit strom: liest Anzeigezeilen und Adressen der Verse in z.Fundliste nach.
 // Hat sich eine Datei inzwischen geaendert, bleiben fehlende Zeilen leer.
-Fundtexte AnzeigezeilenNachladen(const Zustand& z, const Stromsuche& strom);
+Fundtexte AnzeigezeilenNachladen(const Zustand& z, const Stromsuche& strom, GanzeAnzeigetexte* ganz = nullptr);

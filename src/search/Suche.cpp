@@ -132,8 +132,14 @@ Wortfeldsuche::Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus
     for (int c = 'A'; c <= 'Z'; ++c) klasse_[c] = klasse_[c - 'A' + 'a'];
   const std::uint32_t k = klassen_;
 
-  // Trie; 0 heisst beim Aufbau "kein Kind" (die Wurzel ist niemandes Kind).
-  std::vector<std::uint32_t> kind(k, 0);
+  // Trie; 0 heisst beim Aufbau "kein Kind" (die Wurzel ist niemandes Kind). Hoechstens ein Zustand
+  // je Musterbyte: der Platz vorab, sonst kopiert jedes Wachsen die ganze Tabelle.
+  std::size_t bytes = 1;
+  for (const std::string& m : muster) bytes += m.size();
+  std::vector<std::uint32_t> kind;
+  kind.reserve(bytes * k);
+  kind.assign(k, 0);
+  eigen_.reserve(bytes);
   eigen_.assign(1, 0);
   for (const std::string& m : muster) {
     std::uint32_t s = 0;
@@ -174,11 +180,8 @@ Wortfeldsuche::Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus
       }
     }
   }
-  uebergang_.resize(kind.size());
-  for (std::size_t i = 0; i < kind.size(); ++i) {
-    const std::uint32_t t = kind[i];
-    uebergang_[i] = t * k | (treffer[t] ? kTreffer : 0);
-  }
+  for (std::uint32_t& t : kind) t = t * k | (treffer[t] ? kTreffer : 0);
+  uebergang_ = std::move(kind);
 }
 
 Wortfeldsuche::Fragmentmuster Wortfeldsuche::VorfilterMuster(const std::string& text, bool gross) {
@@ -569,6 +572,7 @@ Suchergebnis Suchen(const Bibeldaten& b, const std::vector<std::string>& wortfel
     }
     if (a.Vorab) {
       e.Untersucht = std::max(bis - von + 1, 0);
+      fundliste.reserve(fundliste.size() + a.Vorab->Funde.size());
       for (const std::int32_t v : a.Vorab->Funde) {
         if (v < von || v > bis) continue;
         fundliste.push_back(FundlistenEintrag(v));

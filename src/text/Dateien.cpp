@@ -299,12 +299,12 @@ void ListeZurueck(Zeilenliste& zeilen) {
 }
 
 // Ohne Schutz vor Speichermangel; ZeilenLesen faengt ihn ab. Freund der Zeilenliste.
-DateiErgebnis ZeilenlisteLesen(const std::string& pfad, Zeilenliste& zeilen, int& fd) {
+DateiErgebnis ZeilenlisteLesen(const std::string& pfad, Zeilenliste& zeilen, int& fd, bool abbilden) {
   zeilen.clear();
   size_t groesse = 0;
   if (DateiErgebnis e = Oeffnen(pfad, fd, groesse); !e) return e;
   // Oeffnen laesst nur gewoehnliche Dateien durch; nur sie werden abgebildet.
-  if (abbildungErlaubt && groesse > 0 && groesse < Zeilenliste::kGroessterPuffer) {
+  if (abbilden && abbildungErlaubt && groesse > 0 && groesse < Zeilenliste::kGroessterPuffer) {
     // Alle Seiten auf einmal eintragen: ein Aufruf statt eines Seitenfehlers je 64 KB.
     void* p = ::mmap(nullptr, groesse, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
     if (p != MAP_FAILED) {
@@ -380,14 +380,24 @@ DateiErgebnis ZeilenlisteLesen(const std::string& pfad, Zeilenliste& zeilen, int
   return e;
 }
 
-DateiErgebnis ZeilenLesen(const std::string& pfad, Zeilenliste& zeilen) {
+namespace {
+DateiErgebnis ZeilenlisteGeschuetztLesen(const std::string& pfad, Zeilenliste& zeilen, bool abbilden) {
   int fd = -1;
   try {
-    return ZeilenlisteLesen(pfad, zeilen, fd);
+    return ZeilenlisteLesen(pfad, zeilen, fd, abbilden);
   } catch (const std::bad_alloc&) {
     zeilen.clear();
     return SpeicherFehlt(pfad, fd);
   }
+}
+}  // namespace
+
+DateiErgebnis ZeilenLesen(const std::string& pfad, Zeilenliste& zeilen) {
+  return ZeilenlisteGeschuetztLesen(pfad, zeilen, true);
+}
+
+DateiErgebnis ZeilenKopiertLesen(const std::string& pfad, Zeilenliste& zeilen) {
+  return ZeilenlisteGeschuetztLesen(pfad, zeilen, false);
 }
 
 namespace {

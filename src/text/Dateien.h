@@ -39,6 +39,9 @@ size_t ZeilenZahl(std::string_view inhalt, bool* nurLf = nullptr);
 DateiErgebnis ZeilenLesen(const std::string& pfad, std::vector<std::string>& zeilen);
 // Dasselbe ohne Kopie jeder Zeile: die Liste behaelt den Dateiinhalt als Puffer.
 DateiErgebnis ZeilenLesen(const std::string& pfad, Zeilenliste& zeilen);
+// Dasselbe immer in eigenen Speicher, auch wenn Abbilden erlaubt ist: wo der Heap schon in grossen
+// Seiten liegt, ist das erste Lesen abgebildeter Seiten teurer als die Kopie.
+DateiErgebnis ZeilenKopiertLesen(const std::string& pfad, Zeilenliste& zeilen);
 
 // Erlaubt ZeilenLesen, gewoehnliche Dateien nur lesbar abzubilden statt sie zu kopieren: spart
 // das Kopieren und die Seitenfehler frischen Speichers. Fuer kurzlebige Prozesse (Kommandozeile):

@@ -96,7 +96,7 @@ class Zeilenliste {
 
  private:
   friend DateiErgebnis ZeilenLesen(const std::string& pfad, Zeilenliste& zeilen);
-  friend DateiErgebnis ZeilenlisteLesen(const std::string& pfad, Zeilenliste& zeilen, int& fd);
+  friend DateiErgebnis ZeilenlisteLesen(const std::string& pfad, Zeilenliste& zeilen, int& fd, bool abbilden);
   friend void ListeVorab(Zeilenliste& zeilen, size_t n);
   friend void ListeZurueck(Zeilenliste& zeilen);
   struct Spanne {

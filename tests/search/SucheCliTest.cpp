@@ -313,8 +313,10 @@ TEST(SucheCli, GrosseBibelNurDieZeilenDerFunde) {
   std::vector<std::string>& original = d["Originaltext.txt"];
   const int verse = static_cast<int>(original.size());
   ASSERT_GT(verse, 3000);
-  for (const int v : {0, 1, 700, 701, verse / 2 - 1, verse / 2, verse / 2 + 1, 2500, verse - 1})
+  for (const int v : {0, 1, 700, 701, verse / 2 - 1, verse / 2, verse / 2 + 1, 2500, verse - 1}) {
     original[static_cast<std::size_t>(v)] += " Selten";
+    d["VersListe_Text.txt"][static_cast<std::size_t>(v)] += " Selten";
+  }
   TestbibelSchreiben(bibel, d);
   ASSERT_TRUE(DateiSchreiben(o / "selten.ut8", "Selten\r\n"));
   // Dreizehn Fragmente: mehr, als der Vorfilter nimmt.
@@ -337,6 +339,26 @@ TEST(SucheCli, GrosseBibelNurDieZeilenDerFunde) {
     ASSERT_EQ(a.Status, 0) << a.Fehlerausgabe;
     EXPECT_EQ(Lesen(o / "aus.ut8"), Ergebnisdatei(z.Bibel, fund, "ut8", "")) << zusatz.back();
   }
+  // Zwei Drittel der Verse: die Anzeigetexte werden ganz gelesen, auf die Standardausgabe wie in
+  // die Datei dieselben Zeilen; auch nach einem UND, das die meisten wieder wegnimmt.
+  ASSERT_TRUE(DateiSchreiben(o / "wort.ut8", "Wort\r\n"));
+  std::vector<int> wort, wortSelten;
+  for (int v = 0; v < verse; ++v)
+    if (z.Bibel.VerslisteS[VsText][static_cast<std::size_t>(v)].find("Wort") != std::string_view::npos) {
+      wort.push_back(v);
+      if (original[static_cast<std::size_t>(v)].find("Selten") != std::string::npos) wortSelten.push_back(v);
+    }
+  ASSERT_GT(wort.size() * 3, static_cast<std::size_t>(verse));
+  ASSERT_FALSE(wortSelten.empty());
+  const Aufruf viel = Suche({bibel, o / "wort.ut8", "-o", o / "aus.ut8"});
+  ASSERT_EQ(viel.Status, 0) << viel.Fehlerausgabe;
+  EXPECT_EQ(Lesen(o / "aus.ut8"), Ergebnisdatei(z.Bibel, wort, "ut8", ""));
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Suche({bibel, o / "wort.ut8"}).Status, 0);
+  std::cout.flush();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), Lesen(o / "aus.ut8"));
+  ASSERT_EQ(Suche({bibel, o / "wort.ut8", "--und", o / "selten.ut8", "-o", o / "aus.ut8"}).Status, 0);
+  EXPECT_EQ(Lesen(o / "aus.ut8"), Ergebnisdatei(z.Bibel, wortSelten, "ut8", ""));
 
   // Eine Anzeigezeile zu wenig, eine fehlende Adressdatei, ein fehlender Originaltext.
   d["TextMitAdressen_Text.txt"].pop_back();
