@@ -1,6 +1,11 @@
 #include "search/Suchdaten.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <ctime>
 #include <new>
 
@@ -281,6 +286,56 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
 
 namespace {
 
+// Wie ZeilenNachladen, aber ueber eine nur lesbare Abbildung der Datei: jede Zeile wird ab der
+// Sprungmarke davor gesucht, nur die Seiten um die Funde werden beruehrt, nichts wird kopiert und
+// kein frischer Speicher gebraucht. false, wenn die Datei sich nicht abbilden laesst. Nur fuer die
+// Kommandozeile: wird die Datei waehrenddessen gekuerzt, endet der Prozess mit SIGBUS.
+bool ZeilenAbgebildetNachladen(const std::string& pfad, const std::vector<std::uint64_t>& marken,
+                               const std::vector<std::pair<std::size_t, std::size_t>>& bereiche,
+                               const std::function<void(std::size_t, std::string_view)>& setzen) {
+  constexpr std::size_t w = Stromsuche::kSprungweite;
+  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
+    ::close(fd);
+    return false;
+  }
+  const auto groesse = static_cast<std::size_t>(st.st_size);
+  void* abbild = ::mmap(nullptr, groesse, PROT_READ, MAP_PRIVATE, fd, 0);
+  ::close(fd);
+  if (abbild == MAP_FAILED) return false;
+  const char* d = static_cast<const char*>(abbild);
+  // Ende der Zeile ab pos (vor CR oder LF) und Anfang der naechsten (hinter CR LF, LF oder CR).
+  auto zeilenende = [&](std::size_t pos) {
+    while (pos < groesse && d[pos] != '\n' && d[pos] != '\r') ++pos;
+    return pos;
+  };
+  auto weiter = [&](std::size_t ende) {
+    if (ende < groesse && d[ende] == '\r') ++ende;
+    else if (ende < groesse) return ende + 1;
+    return ende < groesse && d[ende] == '\n' ? ende + 1 : ende;
+  };
+  std::size_t zeile = SIZE_MAX, pos = 0;  // noch keine Stelle
+  for (const auto& [von, bis] : bereiche) {
+    // Springen, wenn die Zeile weit voraus liegt oder schon hinter der Stelle.
+    if (zeile == SIZE_MAX || von < zeile || von >= zeile + 2 * w) {
+      const std::size_t marke = std::min(von / w, marken.size() - 1);
+      if (marken[marke] > groesse) break;  // Datei inzwischen kuerzer
+      zeile = marke * w;
+      pos = static_cast<std::size_t>(marken[marke]);
+    }
+    for (; zeile < von && pos < groesse; ++zeile) pos = weiter(zeilenende(pos));
+    for (; zeile <= bis && pos < groesse; ++zeile) {
+      const std::size_t ende = zeilenende(pos);
+      setzen(zeile, std::string_view(d + pos, ende - pos));
+      pos = weiter(ende);
+    }
+  }
+  ::munmap(abbild, groesse);
+  return true;
+}
+
 // Liest die Zeilen der Bereiche [von, bis] (aufsteigend nach von) aus der Datei in liste, ab der
 // Sprungmarke vor jedem Bereich, bis eine grosse Luecke einen neuen Sprung lohnt.
 void ZeilenNachladen(const std::string& pfad, const std::vector<std::uint64_t>& marken,
@@ -289,6 +344,8 @@ void ZeilenNachladen(const std::string& pfad, const std::vector<std::uint64_t>& 
   constexpr std::size_t w = Stromsuche::kSprungweite;
   const std::size_t n = bereiche.size();
   if (n == 0 || marken.empty()) return;
+  // Viele verstreute Funde: ueber die Abbildung, die Stuecke laesen sonst fast die ganze Datei.
+  if (n * 4 > marken.size() && ZeilenAbgebildetNachladen(pfad, marken, bereiche, setzen)) return;
   // Wenige Funde: kleine Stuecke, etwa zwei Abstaende zwischen Sprungmarken; meist wird je Sprung
   // nur eine Zeile gebraucht.
   const std::uint64_t abstand = marken.size() > 1 ? (marken.back() - marken.front()) / (marken.size() - 1) : 4096;

@@ -317,6 +317,8 @@ TEST(SucheCli, GrosseBibelNurDieZeilenDerFunde) {
     original[static_cast<std::size_t>(v)] += " Selten";
     d["VersListe_Text.txt"][static_cast<std::size_t>(v)] += " Selten";
   }
+  // Jeder siebte Vers: zu viele Funde fuer einzelne Spruenge, zu wenige fuer das ganze Lesen.
+  for (int v = 3; v < verse; v += 7) original[static_cast<std::size_t>(v)] += " Mittel";
   TestbibelSchreiben(bibel, d);
   ASSERT_TRUE(DateiSchreiben(o / "selten.ut8", "Selten\r\n"));
   // Dreizehn Fragmente: mehr, als der Vorfilter nimmt.
@@ -339,6 +341,11 @@ TEST(SucheCli, GrosseBibelNurDieZeilenDerFunde) {
     ASSERT_EQ(a.Status, 0) << a.Fehlerausgabe;
     EXPECT_EQ(Lesen(o / "aus.ut8"), Ergebnisdatei(z.Bibel, fund, "ut8", "")) << zusatz.back();
   }
+  ASSERT_TRUE(DateiSchreiben(o / "mittel.ut8", "Mittel\r\n"));
+  std::vector<int> mittel;
+  for (int v = 3; v < verse; v += 7) mittel.push_back(v);
+  ASSERT_EQ(Suche({bibel, o / "mittel.ut8", "-o", o / "aus.ut8"}).Status, 0);
+  EXPECT_EQ(Lesen(o / "aus.ut8"), Ergebnisdatei(z.Bibel, mittel, "ut8", ""));
   // Zwei Drittel der Verse: die Anzeigetexte werden ganz gelesen, auf die Standardausgabe wie in
   // die Datei dieselben Zeilen; auch nach einem UND, das die meisten wieder wegnimmt.
   ASSERT_TRUE(DateiSchreiben(o / "wort.ut8", "Wort\r\n"));
