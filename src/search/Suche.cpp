@@ -30,6 +30,12 @@
 #define TESSARIL_AVX2 1
 #endif
 
+#ifdef TESSARIL_AVX2
+namespace {
+const bool kBuendelAvx2 = __builtin_cpu_supports("avx2");
+}
+#endif
+
 namespace {
 
 using wortkennung::Kennung;
@@ -64,6 +70,39 @@ namespace {
 
 // Bis zu so vielen Fragmenten ist der Vorfilter schneller als der Automat.
 constexpr std::size_t kWenigeFragmente = 12;
+
+}  // namespace
+
+// Je Position k (bis zu drei) und Eimer b: Bit b in Lo[k][x & 15] und Hi[k][x >> 4], wenn ein Muster
+// des Eimers an Position k ein Byte x hat (ohne Gross-/Kleinschreibung beide Faelle).
+struct Wortfeldsuche::Buendel {
+  std::size_t Laenge = 0;  // Bytes je Fingerabdruck: kuerzestes Muster, hoechstens drei
+  alignas(16) std::uint8_t Lo[3][16] = {};
+  alignas(16) std::uint8_t Hi[3][16] = {};
+  std::vector<std::size_t> Eimer[8];  // Indizes in wenige_
+};
+
+namespace {
+
+std::shared_ptr<const Wortfeldsuche::Buendel> BuendelBauenImpl(const std::vector<std::string>& muster, bool gross) {
+  auto b = std::make_shared<Wortfeldsuche::Buendel>();
+  std::size_t kuerzest = SIZE_MAX;
+  for (const std::string& m : muster) kuerzest = std::min(kuerzest, m.size());
+  b->Laenge = std::min<std::size_t>(kuerzest, 3);
+  if (b->Laenge == 0) return nullptr;
+  for (std::size_t i = 0; i < muster.size(); ++i) {
+    const std::size_t eimer = i % 8;
+    b->Eimer[eimer].push_back(i);
+    for (std::size_t k = 0; k < b->Laenge; ++k) {
+      const auto c = static_cast<unsigned char>(muster[i][k]);
+      for (const unsigned char x : {c, static_cast<unsigned char>(!gross && c >= 'a' && c <= 'z' ? c - 32 : c)}) {
+        b->Lo[k][x & 15] |= static_cast<std::uint8_t>(1u << eimer);
+        b->Hi[k][x >> 4] |= static_cast<std::uint8_t>(1u << eimer);
+      }
+    }
+  }
+  return b;
+}
 
 // Wie haeufig ein Byte in deutschem Bibeltext ungefaehr ist (groesser: haeufiger); der Vorfilter
 // vergleicht die zwei seltensten Bytes eines Musters.
@@ -121,6 +160,11 @@ Wortfeldsuche::Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus
     for (const std::string& m : muster) {
       wenige_.push_back(VorfilterMuster(m, modus.GrossBeachten));
       bereichsweise_ = bereichsweise_ && m.find_first_of("\r\n") == std::string::npos;
+    }
+    if (bereichsweise_ && wenige_.size() >= 2) {
+#ifdef TESSARIL_AVX2
+      if (kBuendelAvx2) buendel_ = BuendelBauenImpl(muster, modus.GrossBeachten);
+#endif
     }
     return;
   }
@@ -340,7 +384,85 @@ void Wortfeldsuche::PassendeZeilen(const std::string_view* zeilen, std::size_t n
   }
 }
 
+#ifdef TESSARIL_AVX2
+namespace {
+
+// Bit j: an Stelle q + j beginnt der Fingerabdruck eines Musters aus einem der Eimer in eimer[j].
+__attribute__((target("avx2"))) inline std::uint32_t BuendelBlock(const unsigned char* s, std::size_t q,
+                                                                 const Wortfeldsuche::Buendel& b,
+                                                                 std::uint8_t* eimer) {
+  const __m256i vier = _mm256_set1_epi8(0x0f);
+  __m256i alle = _mm256_set1_epi8(static_cast<char>(0xff));
+  for (std::size_t k = 0; k < b.Laenge; ++k) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + q + k));
+    const __m256i lo = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(b.Lo[k])));
+    const __m256i hi = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(b.Hi[k])));
+    const __m256i l = _mm256_shuffle_epi8(lo, _mm256_and_si256(x, vier));
+    const __m256i h = _mm256_shuffle_epi8(hi, _mm256_and_si256(_mm256_srli_epi16(x, 4), vier));
+    alle = _mm256_and_si256(alle, _mm256_and_si256(l, h));
+  }
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(eimer), alle);
+  return ~static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(alle, _mm256_setzero_si256())));
+}
+
+}  // namespace
+
+bool Wortfeldsuche::BuendelDurchsuchen(const std::string_view* zeilen, std::size_t n, std::vector<char>& treffer) const {
+  // Wie BereichDurchsuchen, aber alle Muster zugleich: Stellen aufsteigend, ein Fund zaehlt nur
+  // ganz in einer Zeile; nach einem Fund weiter ab dem Ende seiner Zeile.
+  const Buendel& b = *buendel_;
+  const char* anfang = zeilen[0].data();
+  const auto* s = reinterpret_cast<const unsigned char*>(anfang);
+  const auto bis = static_cast<std::size_t>(zeilen[n - 1].data() + zeilen[n - 1].size() - anfang);
+  if (bis < 32 + b.Laenge) return false;
+  const bool falten = !modus_.GrossBeachten;
+  const std::size_t letzte = bis - b.Laenge + 1;  // Anfangsstellen, deren Fingerabdruck ganz im Bereich liegt
+  std::size_t i = 0;  // Zeile der zuletzt gefundenen Stelle (die Stellen steigen)
+  // Prueft die Stelle; bei einem Fund ganz in einer Zeile: deren Ende, sonst kKein.
+  auto pruefen = [&](std::size_t stelle, std::uint8_t eimer) -> std::size_t {
+    while (i + 1 < n && zeilen[i + 1].data() <= anfang + stelle) ++i;
+    const auto zeilenende = static_cast<std::size_t>(zeilen[i].data() + zeilen[i].size() - anfang);
+    if (anfang + stelle < zeilen[i].data()) return kKein;
+    for (; eimer != 0; eimer &= static_cast<std::uint8_t>(eimer - 1))
+      for (const std::size_t m : b.Eimer[__builtin_ctz(eimer)]) {
+        const std::string& text = wenige_[m].Text;
+        if (stelle + text.size() <= zeilenende && MusterGleich(s + stelle, text, falten)) {
+          treffer[i] = 1;
+          return zeilenende;
+        }
+      }
+    return kKein;
+  };
+  alignas(32) std::uint8_t eimer[32];
+  std::size_t q = 0;
+  while (q < letzte) {
+    // Der letzte Block endet genau an der letzten Anfangsstelle; schon gepruefte Stellen fallen weg.
+    std::size_t block = q;
+    std::uint32_t maske;
+    if (q + 32 <= letzte) {
+      maske = BuendelBlock(s, q, b, eimer);
+    } else {
+      block = letzte - 32;
+      maske = BuendelBlock(s, block, b, eimer) & (0xFFFFFFFFu << (q - block));
+    }
+    std::size_t weiter = block + 32;
+    for (; maske != 0; maske &= maske - 1) {
+      const auto j = static_cast<std::size_t>(__builtin_ctz(maske));
+      if (const std::size_t ende = pruefen(block + j, eimer[j]); ende != kKein) {
+        weiter = ende;
+        break;
+      }
+    }
+    q = weiter;
+  }
+  return true;
+}
+#else
+bool Wortfeldsuche::BuendelDurchsuchen(const std::string_view*, std::size_t, std::vector<char>&) const { return false; }
+#endif
+
 void Wortfeldsuche::BereichDurchsuchen(const std::string_view* zeilen, std::size_t n, std::vector<char>& treffer) const {
+  if (buendel_ && BuendelDurchsuchen(zeilen, n, treffer)) return;
   // Wenige Fragmente: jedes Muster einmal ueber den ganzen Bereich. Zaehlt nur, wenn der Fund ganz
   // in einer Zeile liegt (zwischen den Zeilen stehen Zeilenenden und Adressen); danach weiter ab
   // dem Ende dieser Zeile.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,7 @@ class Wortfeldsuche {
   bool Leer() const { return leer_; }
   // Fragmente ohne Gross-/Kleinschreibung: die Suche vergleicht gefaltete Texte.
   bool Faltet() const { return modus_.Fragmente && !modus_.GrossBeachten; }
+  struct Buendel;  // nur in Suche.cpp
 
  private:
   bool GanzwortPasst(std::string_view text) const;
@@ -79,6 +81,10 @@ class Wortfeldsuche {
   };
   std::vector<Fragmentmuster> wenige_;
   bool bereichsweise_ = false;  // wenige_ und kein Muster enthaelt ein Zeilenende
+  // Zwei bis zwoelf Fragmente bereichsweise: alle in einem Durchgang (die ersten bis zu drei Bytes
+  // jedes Musters als Halbbyte-Tabellen, acht Eimer); nur wo der Prozessor AVX2 kann.
+  std::shared_ptr<const Buendel> buendel_;
+  bool BuendelDurchsuchen(const std::string_view* zeilen, std::size_t n, std::vector<char>& treffer) const;
   static Fragmentmuster VorfilterMuster(const std::string& text, bool gross);
   // Erste Anfangsstelle in [ab, n), an der m steht; sonst SIZE_MAX.
   std::size_t MusterFinden(const Fragmentmuster& m, const unsigned char* s, std::size_t ab, std::size_t n) const;

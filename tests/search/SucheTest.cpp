@@ -105,7 +105,8 @@ TEST(Wortfeldsuche, GleichDerEinfachenSucheBeiZufallstexten) {
       feld.push_back(text(zufall() % 5));
     for (Suchmodus m : {kGanz, kFragment, kFragmentGross}) {
       const Wortfeldsuche suche(feld, m);
-      // Bis zu zwanzig Zeilen einzeln und als ein Block in einem Puffer, getrennt durch Zeilenenden.
+      // Bis zu zwanzig Zeilen einzeln und als ein Block in einem Puffer, getrennt durch Zeilenenden
+      // und eine Art Adresse davor (ein Fund, der dort beginnt, zaehlt nicht).
       std::vector<std::string> zeilen;
       std::string puffer;
       std::vector<std::size_t> anfang;
@@ -113,6 +114,7 @@ TEST(Wortfeldsuche, GleichDerEinfachenSucheBeiZufallstexten) {
         const std::string t = text(zufall() % (runde % 2 ? 30 : 90));
         ASSERT_EQ(suche.Passt(t), Einfach(feld, t, m)) << "Text '" << t << "' Feld[0] '" << feld[0] << "'";
         zeilen.push_back(t);
+        puffer += runde % 4 ? text(zufall() % 4) : "";
         anfang.push_back(puffer.size());
         puffer += t + (i % 3 ? "\r\n" : "\n");
       }
