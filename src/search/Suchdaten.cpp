@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <ctime>
@@ -286,95 +286,71 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
 
 namespace {
 
-// Wie ZeilenNachladen, aber ueber eine nur lesbare Abbildung der Datei: jede Zeile wird ab der
-// Sprungmarke davor gesucht, nur die Seiten um die Funde werden beruehrt, nichts wird kopiert und
-// kein frischer Speicher gebraucht. false, wenn die Datei sich nicht abbilden laesst. Nur fuer die
-// Kommandozeile: wird die Datei waehrenddessen gekuerzt, endet der Prozess mit SIGBUS.
-bool ZeilenAbgebildetNachladen(const std::string& pfad, const std::vector<std::uint64_t>& marken,
-                               const std::vector<std::pair<std::size_t, std::size_t>>& bereiche,
-                               const std::function<void(std::size_t, std::string_view)>& setzen) {
-  constexpr std::size_t w = Stromsuche::kSprungweite;
-  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
-    ::close(fd);
-    return false;
-  }
-  const auto groesse = static_cast<std::size_t>(st.st_size);
-  void* abbild = ::mmap(nullptr, groesse, PROT_READ, MAP_PRIVATE, fd, 0);
-  ::close(fd);
-  if (abbild == MAP_FAILED) return false;
-  const char* d = static_cast<const char*>(abbild);
-  // Ende der Zeile ab pos (vor CR oder LF) und Anfang der naechsten (hinter CR LF, LF oder CR).
-  auto zeilenende = [&](std::size_t pos) {
-    while (pos < groesse && d[pos] != '\n' && d[pos] != '\r') ++pos;
-    return pos;
-  };
-  auto weiter = [&](std::size_t ende) {
-    if (ende < groesse && d[ende] == '\r') ++ende;
-    else if (ende < groesse) return ende + 1;
-    return ende < groesse && d[ende] == '\n' ? ende + 1 : ende;
-  };
-  std::size_t zeile = SIZE_MAX, pos = 0;  // noch keine Stelle
-  for (const auto& [von, bis] : bereiche) {
-    // Springen, wenn die Zeile weit voraus liegt oder schon hinter der Stelle.
-    if (zeile == SIZE_MAX || von < zeile || von >= zeile + 2 * w) {
-      const std::size_t marke = std::min(von / w, marken.size() - 1);
-      if (marken[marke] > groesse) break;  // Datei inzwischen kuerzer
-      zeile = marke * w;
-      pos = static_cast<std::size_t>(marken[marke]);
-    }
-    for (; zeile < von && pos < groesse; ++zeile) pos = weiter(zeilenende(pos));
-    for (; zeile <= bis && pos < groesse; ++zeile) {
-      const std::size_t ende = zeilenende(pos);
-      setzen(zeile, std::string_view(d + pos, ende - pos));
-      pos = weiter(ende);
-    }
-  }
-  ::munmap(abbild, groesse);
-  return true;
-}
-
-// Liest die Zeilen der Bereiche [von, bis] (aufsteigend nach von) aus der Datei in liste, ab der
-// Sprungmarke vor jedem Bereich, bis eine grosse Luecke einen neuen Sprung lohnt.
+// Liest die Zeilen der Bereiche [von, bis] (aufsteigend nach von) aus der Datei: je Bereich genau
+// die Bytes von der Sprungmarke davor bis zur Sprungmarke dahinter, in einem Aufruf und nur, wenn
+// das schon Gelesene sie nicht enthaelt. Wo die Datei inzwischen kuerzer ist oder nicht lesbar,
+// bleiben die Zeilen leer. (Eine Abbildung waere hier teurer: jede erste Beruehrung einer Seite
+// kostet in virtuellen Maschinen mehr als das Kopieren durch den Kern.)
 void ZeilenNachladen(const std::string& pfad, const std::vector<std::uint64_t>& marken,
                      const std::vector<std::pair<std::size_t, std::size_t>>& bereiche,
                      const std::function<void(std::size_t, std::string_view)>& setzen) {
   constexpr std::size_t w = Stromsuche::kSprungweite;
-  const std::size_t n = bereiche.size();
-  if (n == 0 || marken.empty()) return;
-  // Viele verstreute Funde: ueber die Abbildung, die Stuecke laesen sonst fast die ganze Datei.
-  if (n * 4 > marken.size() && ZeilenAbgebildetNachladen(pfad, marken, bereiche, setzen)) return;
-  // Wenige Funde: kleine Stuecke, etwa zwei Abstaende zwischen Sprungmarken; meist wird je Sprung
-  // nur eine Zeile gebraucht.
-  const std::uint64_t abstand = marken.size() > 1 ? (marken.back() - marken.front()) / (marken.size() - 1) : 4096;
-  const std::size_t stueck =
-      n * 4 > marken.size() ? 64 << 10 : static_cast<std::size_t>(std::clamp<std::uint64_t>(2 * abstand, 512, 64 << 10));
-  Zeilenleser leser(pfad);
-  std::size_t k = 0;  // erster noch offener Bereich
-  while (k < n) {
-    const std::size_t marke = std::min(bereiche[k].first / w, marken.size() - 1);
-    std::size_t zeile = marke * w;
-    bool springen = false;
-    auto erledigte = [&] {
-      while (k < n && bereiche[k].second < zeile) ++k;
-    };
-    const DateiErgebnis e = leser.Lesen(
-        [&](const Zeilenblock& blk) {
-          for (std::size_t i = 0; i < blk.Anzahl; ++i, ++zeile) {
-            erledigte();
-            if (k == n) return false;
-            if (zeile >= bereiche[k].first) setzen(zeile, blk.Zeilen[i]);
-          }
-          erledigte();
-          springen = k < n && bereiche[k].first >= zeile + 4 * w;
-          return k < n && !springen;
-        },
-        marken[marke], stueck);
-    // Fertig, Datei zu Ende oder nicht mehr lesbar: was fehlt, bleibt leer.
-    if (!e || !springen) return;
+  if (bereiche.empty() || marken.empty()) return;
+  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || st.st_size <= 0) {
+    ::close(fd);
+    return;
   }
+  const auto groesse = static_cast<std::uint64_t>(st.st_size);
+  std::string puffer;
+  std::uint64_t pufferAb = 0;  // Dateiposition von puffer[0]
+  // Bytes von der Marke vor bis zur Marke hinter Bereich k.
+  auto fenster = [&](std::size_t k) {
+    const std::size_t m1 = std::min(bereiche[k].first / w, marken.size() - 1);
+    const std::size_t m2 = bereiche[k].second / w + 1;
+    return std::pair<std::uint64_t, std::uint64_t>(marken[m1],
+                                                   std::min(m2 < marken.size() ? marken[m2] : groesse, groesse));
+  };
+  for (std::size_t k = 0; k < bereiche.size(); ++k) {
+    const auto& [von, bis] = bereiche[k];
+    const std::size_t m1 = std::min(von / w, marken.size() - 1);
+    const auto [ab, ende] = fenster(k);
+    if (ab >= ende) continue;
+    if (ab < pufferAb || ende > pufferAb + puffer.size()) {
+      // Liegen die naechsten Fenster nah dahinter, gleich mit: ein Aufruf kostet so viel wie
+      // einige KB zu lesen.
+      std::uint64_t bisZu = ende;
+      for (std::size_t j = k + 1; j < bereiche.size(); ++j) {
+        const auto [a, e] = fenster(j);
+        if (a > bisZu + (8 << 10) || e - ab > (256 << 10)) break;
+        bisZu = std::max(bisZu, e);
+      }
+      puffer.resize(static_cast<std::size_t>(bisZu - ab));
+      std::size_t gelesen = 0;
+      while (gelesen < puffer.size()) {
+        const ssize_t r = ::pread(fd, puffer.data() + gelesen, puffer.size() - gelesen,
+                                  static_cast<off_t>(ab + gelesen));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        gelesen += static_cast<std::size_t>(r);
+      }
+      puffer.resize(gelesen);
+      pufferAb = ab;
+    }
+    // Ab der Marke Zeile fuer Zeile; Zeilenenden CR LF, LF oder CR.
+    const char* d = puffer.data();
+    const std::size_t n = puffer.size();
+    std::size_t pos = static_cast<std::size_t>(ab - pufferAb);
+    for (std::size_t zeile = m1 * w; zeile <= bis && pos < n; ++zeile) {
+      std::size_t e = pos;
+      while (e < n && d[e] != '\n' && d[e] != '\r') ++e;
+      if (zeile >= von) setzen(zeile, std::string_view(d + pos, e - pos));
+      pos = e < n && d[e] == '\r' && e + 1 < n && d[e + 1] == '\n' ? e + 2 : e + 1;
+    }
+  }
+  ::close(fd);
 }
 
 }  // namespace
