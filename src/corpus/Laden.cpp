@@ -230,8 +230,7 @@ class Vorleser {
   }
 
   DateiErgebnis Merken(DateiErgebnis e) {
-    static const std::string kOhneSpeicher = ": " + SystemFehlertext(ENOMEM) + ".";
-    if (!e && e.Fehler.ends_with(kOhneSpeicher)) speicherFehlte_ = true;
+    if (::SpeicherFehlte(e)) speicherFehlte_ = true;
     return e;
   }
 

@@ -2,10 +2,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <ctime>
 #include <new>
 
@@ -14,6 +10,7 @@
 #include "search/Vermessung.h"
 #include "text/Dateien.h"
 #include "text/Nebeneinander.h"
+#include "text/Zeilengrenzen.h"
 #include "text/Zeilenliste.h"
 #include "text/Zeilenstrom.h"
 
@@ -238,11 +235,9 @@ bool SuchdatenLaden(Zustand& z, bool verstexte, std::string& fehler, Stromsuche*
                            dateien.begin() + static_cast<std::ptrdiff_t>(erste + Stromsuche::kVermessen),
                            [](const Datei& d) { return d.ergebnis.Ok; }))
     gemerkt->Merken(z.Bibelverzeichnis, *strom);
-  static const std::string kKeinSpeicher = SystemFehlertext(ENOMEM);
   for (std::size_t i = erste; i < dateien.size(); ++i) {
     // Fehlte zum Lesen nur Speicher, liegt es nicht am Text mit Adressen.
-    if (!dateien[i].ergebnis && dateien[i].ergebnis.Fehler.find(kKeinSpeicher) != std::string::npos)
-      throw std::bad_alloc();
+    if (SpeicherFehlte(dateien[i].ergebnis)) throw std::bad_alloc();
     adressenOk = adressenOk && dateien[i].ergebnis && !dateien[i].ausnahme;
   }
   if (strom && dateien[0].ergebnis) {
@@ -296,17 +291,12 @@ void ZeilenNachladen(const std::string& pfad, const std::vector<std::uint64_t>& 
                      const std::function<void(std::size_t, std::string_view)>& setzen) {
   constexpr std::size_t w = Stromsuche::kSprungweite;
   if (bereiche.empty() || marken.empty()) return;
-  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || st.st_size <= 0) {
-    ::close(fd);
-    return;
-  }
-  const auto groesse = static_cast<std::uint64_t>(st.st_size);
+  Zeilenleser leser(pfad);
+  const std::uint64_t groesse = leser.Groesse();
+  if (groesse == 0) return;
   std::string puffer;
   std::uint64_t pufferAb = 0;  // Dateiposition von puffer[0]
-  // Bytes von der Marke vor bis zur Marke hinter Bereich k.
+  // Bytes von der Marke vor bis zur Marke hinter Bereich k: lauter ganze Zeilen.
   auto fenster = [&](std::size_t k) {
     const std::size_t m1 = std::min(bereiche[k].first / w, marken.size() - 1);
     const std::size_t m2 = bereiche[k].second / w + 1;
@@ -315,7 +305,6 @@ void ZeilenNachladen(const std::string& pfad, const std::vector<std::uint64_t>& 
   };
   for (std::size_t k = 0; k < bereiche.size(); ++k) {
     const auto& [von, bis] = bereiche[k];
-    const std::size_t m1 = std::min(von / w, marken.size() - 1);
     const auto [ab, ende] = fenster(k);
     if (ab >= ende) continue;
     if (ab < pufferAb || ende > pufferAb + puffer.size()) {
@@ -327,30 +316,22 @@ void ZeilenNachladen(const std::string& pfad, const std::vector<std::uint64_t>& 
         if (a > bisZu + (8 << 10) || e - ab > (256 << 10)) break;
         bisZu = std::max(bisZu, e);
       }
-      puffer.resize(static_cast<std::size_t>(bisZu - ab));
-      std::size_t gelesen = 0;
-      while (gelesen < puffer.size()) {
-        const ssize_t r = ::pread(fd, puffer.data() + gelesen, puffer.size() - gelesen,
-                                  static_cast<off_t>(ab + gelesen));
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) break;
-        gelesen += static_cast<std::size_t>(r);
-      }
-      puffer.resize(gelesen);
+      if (!leser.Bytes(ab, static_cast<std::size_t>(bisZu - ab), puffer)) return;
       pufferAb = ab;
     }
-    // Ab der Marke Zeile fuer Zeile; Zeilenenden CR LF, LF oder CR.
-    const char* d = puffer.data();
-    const std::size_t n = puffer.size();
-    std::size_t pos = static_cast<std::size_t>(ab - pufferAb);
-    for (std::size_t zeile = m1 * w; zeile <= bis && pos < n; ++zeile) {
-      std::size_t e = pos;
-      while (e < n && d[e] != '\n' && d[e] != '\r') ++e;
-      if (zeile >= von) setzen(zeile, std::string_view(d + pos, e - pos));
-      pos = e < n && d[e] == '\r' && e + 1 < n && d[e + 1] == '\n' ? e + 2 : e + 1;
-    }
+    // Die Zeilen des Fensters, ab der Zeile der Marke gezaehlt.
+    const std::size_t anfang = static_cast<std::size_t>(ab - pufferAb);
+    const std::size_t laenge = static_cast<std::size_t>(std::min(ende - pufferAb, std::uint64_t{puffer.size()})) - anfang;
+    const char* d = puffer.data() + anfang;
+    std::size_t zeile = std::min(von / w, marken.size() - 1) * w;
+    auto eine = [&](std::size_t a, std::size_t n) {
+      if (zeile >= von && zeile <= bis) setzen(zeile, std::string_view(d + a, n));
+      ++zeile;
+    };
+    Zeilenteiler<decltype(eine)> teiler(d, eine);
+    teiler.Weiter(laenge);
+    teiler.Schluss();
   }
-  ::close(fd);
 }
 
 }  // namespace
@@ -372,7 +353,7 @@ void GanzeAnzeigetexte::Beginnen(const std::string& bibelverzeichnis) {
       const std::string pfad = PfadVerbinden(bibelverzeichnis, kVermesseneDateien[j]);
       // In einem Stueck, ohne Kopie je Zeile; nicht lesbar: leer, wie beim Nachlesen.
       if (const DateiErgebnis e = ZeilenKopiertLesen(pfad, listen[j]); !e) {
-        if (e.Fehler.find(SystemFehlertext(ENOMEM)) != std::string::npos) throw std::bad_alloc();
+        if (SpeicherFehlte(e)) throw std::bad_alloc();
         listen[j].clear();
       }
     }

@@ -32,8 +32,9 @@
 
 #ifdef TESSARIL_AVX2
 namespace {
-const bool kBuendelAvx2 = __builtin_cpu_supports("avx2");
-}
+// Zweiunddreissig Stellen auf einmal, wo der Prozessor AVX2 kann (zur Laufzeit geprueft).
+const bool kAvx2 = __builtin_cpu_supports("avx2");
+}  // namespace
 #endif
 
 namespace {
@@ -84,7 +85,7 @@ struct Wortfeldsuche::Buendel {
 
 namespace {
 
-std::shared_ptr<const Wortfeldsuche::Buendel> BuendelBauenImpl(const std::vector<std::string>& muster, bool gross) {
+std::shared_ptr<const Wortfeldsuche::Buendel> BuendelBauen(const std::vector<std::string>& muster, bool gross) {
   auto b = std::make_shared<Wortfeldsuche::Buendel>();
   std::size_t kuerzest = SIZE_MAX;
   for (const std::string& m : muster) kuerzest = std::min(kuerzest, m.size());
@@ -163,7 +164,7 @@ Wortfeldsuche::Wortfeldsuche(const std::vector<std::string>& wortfeld, Suchmodus
     }
     if (bereichsweise_ && wenige_.size() >= 2) {
 #ifdef TESSARIL_AVX2
-      if (kBuendelAvx2) buendel_ = BuendelBauenImpl(muster, modus.GrossBeachten);
+      if (kAvx2) buendel_ = BuendelBauen(muster, modus.GrossBeachten);
 #endif
     }
     return;
@@ -261,9 +262,6 @@ bool MusterGleich(const unsigned char* s, const std::string& m, bool falten) {
 constexpr std::size_t kKein = static_cast<std::size_t>(-1);
 
 #ifdef TESSARIL_AVX2
-// Zweiunddreissig Anfangsstellen auf einmal, wo der Prozessor AVX2 kann (zur Laufzeit geprueft).
-const bool kAvx2 = __builtin_cpu_supports("avx2");
-
 struct Paar {
   std::size_t Stelle1, Stelle2;
   __m256i Byte1, Byte2, Falten1, Falten2;

@@ -258,6 +258,11 @@ void SeitenZurueck(const void* anfang, size_t laenge) {
 
 void DateiabbildungErlauben(bool erlaubt) { abbildungErlaubt = erlaubt; }
 
+bool SpeicherFehlte(const DateiErgebnis& e) {
+  static const std::string kOhneSpeicher = ": " + SystemFehlertext(ENOMEM) + ".";
+  return !e.Ok && e.Fehler.ends_with(kOhneSpeicher);
+}
+
 DateiErgebnis DateiLesen(const std::string& pfad, std::string& inhalt) {
   int fd = -1;
   try {
@@ -442,6 +447,19 @@ DateiErgebnis ZeilenStroemenUngeschuetzt(int fd, const std::string& pfad, const 
 Zeilenleser::Zeilenleser(const std::string& pfad) : pfad_(pfad) {
   size_t groesse = 0;
   offen_ = Oeffnen(pfad_, fd_, groesse);
+  groesse_ = groesse;
+}
+
+DateiErgebnis Zeilenleser::Bytes(std::uint64_t ab, std::size_t n, std::string& ziel) {
+  if (!offen_) return offen_;
+  ziel.resize(n);
+  const ssize_t r = ::Lesen(fd_, ziel.data(), n, static_cast<std::int64_t>(ab));
+  if (r < 0) {
+    ziel.clear();
+    return Fehlschlag("Das Lesen der Datei", pfad_, errno);
+  }
+  ziel.resize(static_cast<std::size_t>(r));
+  return {};
 }
 
 Zeilenleser::~Zeilenleser() { Schliessen(fd_); }

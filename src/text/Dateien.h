@@ -19,6 +19,8 @@ struct DateiErgebnis {
 
 // Deutscher Text zu einer Fehlernummer des Systems (errno), ohne Punkt am Ende.
 std::string SystemFehlertext(int fehlernummer);
+// Scheiterte das Lesen nur, weil der Speicher nicht reichte (kein Fehler der Datei)?
+bool SpeicherFehlte(const DateiErgebnis& e);
 
 // Liest die ganze Datei in inhalt. Fehler: fehlende oder unlesbare Datei, Ordner.
 DateiErgebnis DateiLesen(const std::string& pfad, std::string& inhalt);

@@ -42,10 +42,15 @@ class Zeilenleser {
   Zeilenleser& operator=(const Zeilenleser&) = delete;
   // Wie ZeilenStroemen.
   DateiErgebnis Lesen(const Zeilenverbraucher& verbraucher, std::uint64_t ab = 0, std::size_t stueck = 128 << 10);
+  // Groesse beim Oeffnen (0, wenn es scheiterte).
+  std::uint64_t Groesse() const { return groesse_; }
+  // Die Bytes [ab, ab + n) nach ziel; am Dateiende weniger.
+  DateiErgebnis Bytes(std::uint64_t ab, std::size_t n, std::string& ziel);
 
  private:
   std::string pfad_;
   int fd_ = -1;
+  std::uint64_t groesse_ = 0;
   DateiErgebnis offen_;
   std::vector<char> puffer_;
 };
