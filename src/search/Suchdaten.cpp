@@ -304,7 +304,8 @@ void ZeilenNachladen(const std::string& pfad, const std::vector<std::uint64_t>& 
                                                    std::min(m2 < marken.size() ? marken[m2] : groesse, groesse));
   };
   for (std::size_t k = 0; k < bereiche.size(); ++k) {
-    const auto& [von, bis] = bereiche[k];
+    // Gewoehnliche Variablen: clang 14 laesst strukturierte Bindungen in Lambdas nicht zu.
+    const std::size_t von = bereiche[k].first, bis = bereiche[k].second;
     const auto [ab, ende] = fenster(k);
     if (ab >= ende) continue;
     if (ab < pufferAb || ende > pufferAb + puffer.size()) {
